@@ -1,0 +1,33 @@
+#pragma once
+
+#include "layout/items/MouseListener.h"
+
+#include <QString>
+
+namespace cindermoor {
+
+class Start;
+
+// The one listener of the action labels: on release it performs the label's action
+// and puts the new target screen into the window.
+class NavigationListener : public items::MouseListener {
+public:
+    explicit NavigationListener(Start& window);
+
+    void clicked(const items::MouseEvent& e) override;
+    void entered(const items::MouseEvent& e) override;
+    void exited(const items::MouseEvent& e) override;
+    void pressed(const items::MouseEvent& e) override;
+    void released(const items::MouseEvent& e) override;
+
+    // Performs one action by name, as a release on a label of that name would.
+    void perform(const QString& name);
+
+private:
+    void dispatch(const QString& name);
+    void show(const QString& screen, int gameNumber = 0, int slot = 0, int page = 0);
+
+    Start& window_;
+};
+
+} // namespace cindermoor

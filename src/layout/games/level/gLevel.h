@@ -1,0 +1,43 @@
+#pragma once
+
+#include "layout/games/binary/board/Grid.h"
+#include "layout/games/pipes/board/Grid.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace level {
+
+// One LEVELS row, decoded. Building it throws std::invalid_argument when a list does
+// not decode, so a broken level is never opened.
+class gLevel {
+public:
+    // Column name -> value text, as the level query returns them.
+    gLevel(int requestedId, const QMap<QString, QString>& row);
+
+    std::unique_ptr<binary::Grid> binarySolutionGrid() const;
+    std::unique_ptr<pipes::Grid> pipesGrid() const;
+
+    QString skin;
+    QString gift;
+    int rows = 0;
+    int cols = 0;
+    int number = 0;
+    int levelId = 0;
+    int requestedId = 0;
+    int gridX = 0;
+    int gridY = 0;
+    int gridP = 0;
+    int gridT = 0;
+    std::vector<std::vector<int>> binData;   // rows x cols
+    std::vector<std::vector<int>> pipesData; // 10 x 10
+    QString binSolution;
+    QString pipSolution;
+    QString mthSolution;
+    QMap<QString, QString> gameStates; // "1", "2", "3" -> "0" / "1"
+};
+
+} // namespace level

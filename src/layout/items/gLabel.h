@@ -1,0 +1,95 @@
+#pragma once
+
+#include "layout/items/MouseListener.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace items {
+
+// Every button, picture and caption of the game: a picture with a text drawn over it,
+// a hover and a normal picture and text colour. The action name is objectName().
+class gLabel : public QWidget {
+    Q_OBJECT
+public:
+    using Icon = std::optional<QPixmap>;
+
+    // plain
+    explicit gLabel(QWidget* parent = nullptr);
+    // text
+    gLabel(int alignment, const QString& text, const QFont& font, const QColor& highlight,
+           const QColor& normal);
+    // full
+    gLabel(int alignment, MouseListener* listener, const QString& name, const QString& text,
+           const QFont& font, const QColor& highlight, const QColor& normal);
+    // button
+    gLabel(bool hoverAsNormal, int alignment, const Icon& hoverIcon, const Icon& normalIcon,
+           MouseListener* listener, const QString& name, const QString& text, const QFont& font,
+           const QColor& highlight, const QColor& normal);
+    // picture
+    explicit gLabel(const Icon& icon);
+    // clickable picture
+    gLabel(const QString& name, MouseListener* listener, const Icon& icon);
+    // captioned picture
+    gLabel(const Icon& icon, const QString& text, const QFont& font, const QColor& highlight,
+           const QColor& normal);
+    // tagged
+    gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, MouseListener* listener,
+           const QString& name);
+
+    void attachListener(MouseListener* listener);
+    void detachListener();
+    MouseListener* listener() const { return listener_; }
+
+    void setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QString& text);
+    void showNormalIcon();
+    void showHoverIcon();
+    void setIcon(const Icon& icon); // what is shown now
+    const Icon& icon() const { return shown_; }
+    const Icon& normalIcon() const { return normalIcon_; }
+    const Icon& hoverIcon() const { return hoverIcon_; }
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setTextColor(const QColor& c);
+    QColor textColor() const { return textColor_; }
+    QColor highlightColor() const { return highlight_; }
+    QColor normalColor() const { return normal_; }
+    void setHorizontalAlignment(int alignment); // Qt::AlignmentFlag
+    int horizontalAlignment() const { return alignment_; }
+    void setBorder(const QColor& color, int width); // a line border; width 0 removes it
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    MouseEvent eventFor(const QPointF& pos, Qt::MouseButton button);
+
+    MouseListener* listener_ = nullptr;
+    Icon hoverIcon_;
+    Icon normalIcon_;
+    Icon shown_;
+    QString text_;
+    QColor highlight_;
+    QColor normal_;
+    QColor textColor_ = Qt::black;
+    QColor borderColor_;
+    int borderWidth_ = 0;
+    int alignment_ = Qt::AlignLeft;
+    int tag_ = 0;
+    bool pressInside_ = false;
+};
+
+} // namespace items

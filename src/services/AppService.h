@@ -1,0 +1,136 @@
+#pragma once
+
+#include "services/DaoService.h"
+#include "services/ImageService.h"
+#include "util/gui/ComponentMover.h"
+#include "util/sound/SoundPlayer.h"
+#include "util/xml/XlmLibReader.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace items {
+class MouseListener;
+struct MouseEvent;
+} // namespace items
+
+namespace cindermoor {
+class Start;
+}
+
+namespace services {
+
+// The program-wide service every screen is built with.
+class AppService {
+public:
+    using Icon = std::optional<QPixmap>;
+
+    // window may be null (tests build screens without a main window).
+    AppService(int width, int height, cindermoor::Start* window);
+    ~AppService();
+    AppService(const AppService&) = delete;
+    AppService& operator=(const AppService&) = delete;
+
+    // Text library
+    QString getText(const QString& id) const;
+    QString getStoryText(int n) const;
+    QString getStoryImage(int n) const;
+    QString getSetting(const QString& key) const;
+
+    // Profile
+    void loadProfile();
+    void parseProfileProgress();
+    int getProfileInt(const QString& key) const;
+    ProfileMap getProfileById(int slot);
+
+    // Cursors
+    QCursor getDefaultCursor() const { return cursors_[0]; }
+    QCursor getHoverCursor() const { return cursors_[1]; }
+    QCursor getDownCursor() const { return cursors_[2]; }
+    void initCursors();
+    void toggleCustomMouse();
+
+    // Looks of action labels and board tiles: state "on", "off" or "down".
+    void setMouseState(const items::MouseEvent& event, const QString& state);
+    void setIconMouseState(const items::MouseEvent& event, const QString& state);
+
+    void setActionListener(items::MouseListener* listener) { actionListener = listener; }
+
+    // Helpers
+    static Icon scaleIcon(const Icon& icon, double factor);
+    static QString formatTime(long long seconds);
+    static QString joinInts(const std::vector<int>& values);
+    static std::vector<int> toIntArray(const QString& text, const QString& separatorRegex);
+    static int countOccurrences(const QString& text, const QString& part);
+    static float roundTo(float value, int decimals);
+    static void setQualityHints(QPainter& painter);
+    // The total score with the locale's digit grouping.
+    static QString formatNumber(long long value);
+
+    // The font in one of its nine sizes (12, 14, 16, 18, 20, 22, 24, 36, 60).
+    QFont font(int size) const;
+
+    // Layout origin
+    const int x0 = -15;
+    const int y0 = 60;
+    const QString version = QStringLiteral("1.37");
+
+    gui::ComponentMover mover;
+
+    // Colours
+    const QColor white{255, 255, 255};
+    const QColor darkRed{85, 0, 0};
+    const QColor red{180, 0, 0};
+    const QColor lightGold{244, 203, 106};
+    const QColor black{0, 0, 0};
+    const QColor lightRed{255, 51, 51};
+    const QColor green{102, 255, 51};
+    const QColor amber{255, 204, 51};
+
+    bool fullScreen = false;
+    bool customMouse = true;
+
+    sound::SoundPlayer sound;
+    cindermoor::Start* window = nullptr;
+
+    QString language;
+    int mode = 0;
+    int speed = 1000;
+    int width = 1024;
+    int height = 768;
+    int centreX = 512;
+    int centreY = 384;
+
+    std::unique_ptr<DaoService> dao;
+
+    ProfileMap profile;
+    std::vector<int> prc, seq, puzz, boss, found;
+    QStringList cmp;
+
+    ImageService images;
+    Icon bookBackground;
+    Icon levelsBackground;
+    QString title;
+
+    items::MouseListener* actionListener = nullptr;
+
+private:
+    xml::XlmLibReader storyReader_;
+    xml::XlmLibReader dictionaryReader_;
+    xml::XlmLibReader propsReader_;
+    QCursor cursors_[3];
+    std::vector<QFont> fonts_;
+};
+
+} // namespace services

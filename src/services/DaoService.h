@@ -1,0 +1,76 @@
+#pragma once
+
+#include "layout/games/level/gBoss.h"
+#include "layout/games/level/gLevel.h"
+#include "util/db/Database.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace services {
+
+// The current player as text keys to text values (the keys of the profile table).
+using ProfileMap = QMap<QString, QString>;
+
+// The only place that knows the game's SQL. Reads print the error and return a
+// neutral result; writes throw (db::DbError) and let the caller stop its action.
+class DaoService {
+public:
+    explicit DaoService(const QString& version);
+
+    static ProfileMap blankProfile();
+
+    // Settings
+    bool isFullScreen();
+    bool isCustomMouse();
+    void saveSettings(bool fullScreen, bool customMouse);
+
+    // Levels and bosses
+    db::RowSet getLevels();
+    std::shared_ptr<level::gLevel> getLevel(int lvlId);     // throws when missing or undecodable
+    std::shared_ptr<level::gBoss> getBoss(int lvlId);       // throws when missing
+    QString getBossName(const QString& type);               // throws when missing
+    void updatePipSolution(int lvlId, const QString& list);
+    void updateBinData(int lvlId, const QString& list);
+    void updateLevelPosition(int lvlId, int x, int y);
+
+    // Profiles
+    db::RowSet getProfiles();
+    ProfileMap getProfile(int prfId);                       // throws when missing
+    ProfileMap getDefaultProfile();
+    bool nameExists(const QString& name);
+    void saveProfile(ProfileMap& profile, const QString& name, int dollId);
+    void setDefaultProfile(int prfId);
+    void resetProfile(int prfId);
+    void saveLevelResult(int prfId, const QString& prc, const QString& pct, const QString& cmp,
+                         const QString& puzz, const QString& found, long long score,
+                         long long playTime);
+    void saveBossResult(int prfId, const QString& boss, bool won, long long score,
+                        long long playTime);
+    void setStorySeen(int prfId);
+    void setHintsManualSeen(int prfId);
+    void setClocks(int prfId);
+    void setHints(int prfId);
+    void setMulti(int prfId);
+
+    // Avatar
+    db::RowSet getProfileGear(int prfId);
+    void addGear(int prfId, int dollId, const QString& item);
+
+    // Collections
+    void addAchievement(int prfId, const QString& achId);
+    QStringList getAchievements(int prfId);
+    void addPuzzlePiece(int prfId, const QString& skin, const QString& piece);
+    QStringList getPuzzlePieces(int prfId, const QString& skin);
+    db::RowSet getHighScores();
+
+    db::Database& database() { return database_; }
+
+private:
+    db::Database database_;
+};
+
+} // namespace services

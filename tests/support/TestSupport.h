@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+namespace testing_support {
+
+// Points the game's data folder (XDG data home) at a fresh temporary folder while it
+// lives, so a test starts from an empty machine and never touches the real one.
+class ScopedDataHome {
+public:
+    ScopedDataHome();
+    ~ScopedDataHome();
+    ScopedDataHome(const ScopedDataHome&) = delete;
+    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+    // <data home>/Cindermoor
+    QString databaseFolder() const { return dir_.path() + QStringLiteral("/Cindermoor"); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_ = false;
+};
+
+// The descendant of root whose objectName (the action name) is `action`, or null.
+QWidget* findByAction(QWidget* root, const QString& action);
+
+} // namespace testing_support
