@@ -1,13 +1,17 @@
 #pragma once
 
-#include "layout/games/binary/board/Grid.h"
-#include "layout/games/pipes/board/Grid.h"
-
 #include <QMap>
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+namespace binary {
+class Grid;
+}
+namespace pipes {
+class Grid;
+}
 
 namespace level {
 
