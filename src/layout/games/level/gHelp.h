@@ -9,7 +9,6 @@ namespace level {
 // game and a close button. Modes: 2 binary puzzle, 3 pipes, 4 match game. It starts
 // hidden at (2000, 2000); the game moves it into view.
 class gHelp : public items::gPanel, private items::MouseListener {
-    Q_OBJECT
 public:
     gHelp(int mode, services::AppService& service, QWidget* parent = nullptr);
 
