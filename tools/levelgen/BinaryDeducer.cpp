@@ -94,6 +94,10 @@ private:
             for (int index = 0; index < n_ && !result_.contradiction; ++index) {
                 const Line current = line(index, column);
                 if (current.filled == full) {
+                    if (!LinePatterns::valid(current.ones, n_)) {
+                        result_.contradiction = true;
+                        return filled;
+                    }
                     continue;
                 }
                 const std::vector<std::uint32_t> taken = completeLines(column);

@@ -107,7 +107,7 @@ const std::string& LevelContent::level27Pipes() {
 int LevelContent::givensFor(int level) {
     const int size = LevelTable::boardSize(level);
     const double step = static_cast<double>((level - 1) % levelsPerSize) / (levelsPerSize - 1);
-    const double share = 0.55 - 0.15 * step;
+    const double share = 0.53 - 0.13 * step;
     const int givens = static_cast<int>(std::lround(share * size * size));
     return std::clamp(givens, minGivens, maxGivens);
 }

@@ -37,8 +37,8 @@ public:
     static const LevelRow& firstLevel();
     static const std::string& level27Pipes();
 
-    // Givens of a binary puzzle: the share falls from about 55 % at the first level of a
-    // board size to about 40 % at its last, within 33..105.
+    // Givens of a binary puzzle: the share falls from 53 % (level 1's share) at the first
+    // level of a board size to 40 % at its last, within 33..105.
     static int givensFor(int level);
 
     static std::vector<LevelRow> generate(std::uint32_t seed);
