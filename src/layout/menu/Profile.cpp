@@ -152,7 +152,16 @@ void Profile::toggleSwitch(const QString& action) {
     value = value ? 0 : 1;
     showSwitch(action);
     if (action != QLatin1String("TIMED"))
+        applySound();
+}
+
+void Profile::applySound() {
+    // A track that will not play must not cost the player the settings or the save.
+    try {
         service().sound.setSwitches(sound_, effect_);
+    } catch (const std::exception& e) {
+        console::err(QString::fromUtf8(e.what()));
+    }
 }
 
 void Profile::chooseDoll(int doll) {
@@ -196,7 +205,7 @@ bool Profile::save() {
     profile_[QStringLiteral("sound")] = QString::number(sound_);
     profile_[QStringLiteral("effect")] = QString::number(effect_);
     profile_[QStringLiteral("timed")] = QString::number(timed_);
-    s.sound.setSwitches(sound_, effect_);
+    applySound();
     s.dao->saveProfile(profile_, typed, doll_);
     s.dao->setDefaultProfile(id_);
     deleteButton_->show();

@@ -49,6 +49,7 @@ private:
     void addSwitch(const QString& action, const QString& textId, int y);
     int& switchValue(const QString& action);
     void showSwitch(const QString& action);
+    void applySound();
     void showDialog(items::gDialog* dialog);
 
     ProfileListener listener_;

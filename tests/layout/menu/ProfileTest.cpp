@@ -110,6 +110,7 @@ TEST_F(ProfileTest, SaveRefusesAnEmptyNickname) {
 
 TEST_F(ProfileTest, SaveRefusesAnotherPlayersNicknameButKeepsOnesOwn) {
     createPlayer(1, QStringLiteral("ONeil"));
+    dao().setStorySeen(1);
     for (const char* name : {"ONeil", "O'Neil"}) {
         menu::Profile* editor = openEditor(2);
         enterName(editor, QString::fromUtf8(name));
