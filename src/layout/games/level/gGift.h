@@ -15,6 +15,7 @@ namespace level {
 
 // The gift card of the level end: a puzzle piece or a piece of avatar gear.
 class gGift : public gPopup {
+    Q_OBJECT
 public:
     gGift(items::gPanel& end, services::AppService& service);
 

@@ -13,6 +13,7 @@ namespace level {
 // (122, 94), painted with "ach_bg", with a close button that takes the card away so the
 // one beneath shows.
 class gPopup : public items::gPanel, private items::MouseListener {
+    Q_OBJECT
 public:
     static constexpr int x = 122;
     static constexpr int y = 94;

@@ -11,6 +11,7 @@ namespace level {
 
 // The medal card of the level end.
 class gStatus : public gPopup {
+    Q_OBJECT
 public:
     gStatus(items::gPanel& end, services::AppService& service);
 
