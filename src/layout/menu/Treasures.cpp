@@ -6,11 +6,15 @@
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
 
+#include <stdexcept>
+
 namespace menu {
 
 namespace {
 
 static layout::ScreenRegistration reg("Treasures", [](const layout::ScreenArgs& a) {
+    if (!a.level)
+        throw std::invalid_argument("the level screen needs a level");
     return new Treasures(a.level, *a.service);
 });
 
