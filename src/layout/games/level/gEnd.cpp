@@ -125,7 +125,7 @@ void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel
             s.dao->addPuzzlePiece(id, level.skin, gift.code);
             s.profile.insert(QStringLiteral("found"), progress.found());
             giftCard->show();
-        } else if (gift.any()) {
+        } else if (!gift.code.isEmpty()) {
             const int doll = s.getProfileInt(QStringLiteral("doll_id"));
             giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
                                s.images.getGiftIcon(doll, gift.code));
@@ -135,7 +135,8 @@ void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel
             giftCard->show();
         }
 
-        s.profile.insert(QStringLiteral("pct"), progress.pct() + QStringLiteral("%"));
+        const QString pct = services::ProfileProgress::pctText(progress.pct());
+        s.profile.insert(QStringLiteral("pct"), pct + QStringLiteral("%"));
         s.profile.insert(QStringLiteral("prc"), progress.prc());
         s.profile.insert(QStringLiteral("puzz"), progress.puzz());
         l.completed->setText(completed + s.profile.value(QStringLiteral("pct")));
@@ -148,7 +149,7 @@ void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel
         status->setMedal(medal);
         status->show();
 
-        s.dao->saveLevelResult(id, progress.prc(), progress.pct(), progress.cmp(), progress.puzz(),
+        s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
                                gift.piece ? progress.found() : QString(), totalScore, totalTime);
     } catch (const std::exception& e) {
         console::err(QStringLiteral("level result not stored: ") + QString::fromUtf8(e.what()));
