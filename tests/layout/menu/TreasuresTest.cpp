@@ -4,6 +4,8 @@
 #include "layout/menu/Treasures.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QTest>
 
 namespace {
@@ -107,14 +109,18 @@ TEST_F(TreasuresTest, BoardDesignModeKeepsEveryChestClosed) {
 
 TEST_F(TreasuresTest, HoveringTheBagExplainsIt) {
     menu::Treasures screen(level, *app);
-    screen.show();
     const QString story = app->getStoryText(1);
     ASSERT_EQ(screen.storyZone()->text(), story);
     auto* bag = label(screen, "PUZZLEBAG");
-    QTest::mouseMove(bag, QPoint(10, 10));
-    QTRY_COMPARE(screen.storyZone()->text(), app->getText(QStringLiteral("info.bag")));
-    QTest::mouseMove(&screen, QPoint(5, 5));
-    QTRY_COMPARE(screen.storyZone()->text(), story);
+    const QString info = app->getText(QStringLiteral("info.bag"));
+    ASSERT_NE(info, story);
+    // The pointer look as the toolkit delivers it: enter, then leave.
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), bag->mapToGlobal(QPointF(10, 10)));
+    QCoreApplication::sendEvent(bag, &enter);
+    EXPECT_EQ(screen.storyZone()->text(), info);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bag, &leave);
+    EXPECT_EQ(screen.storyZone()->text(), story);
 }
 
 TEST_F(TreasuresTest, ChestsAndBagOpenOnPress) {

@@ -237,7 +237,7 @@ TEST_F(gEndTest, BossLossStillCountsAsAFight) {
 }
 
 TEST_F(gEndTest, AchievementCardsStackInCheckOrder) {
-    setColumn(QStringLiteral("SCORE"), QStringLiteral("99500"));
+    setColumn(QStringLiteral("SCORE"), QStringLiteral("99600")); // over 99999 with any bonus
     play(1, 1, true, 10, 0);
 
     EXPECT_EQ(app->dao->getAchievements(slot),
