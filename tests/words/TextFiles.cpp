@@ -7,7 +7,7 @@
 namespace words {
 
 const QStringList& languages() {
-    static const QStringList codes{QStringLiteral("EN")};
+    static const QStringList codes{QStringLiteral("EN"), QStringLiteral("FR"), QStringLiteral("NL")};
     return codes;
 }
 
