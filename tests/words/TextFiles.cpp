@@ -1,5 +1,7 @@
 #include "TextFiles.h"
 
+#include "util/files/ProgramFiles.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -7,11 +9,11 @@
 namespace words {
 
 const QStringList& languages() {
-    static const QStringList codes{QStringLiteral("EN")};
+    static const QStringList codes{QStringLiteral("EN"), QStringLiteral("FR"), QStringLiteral("NL")};
     return codes;
 }
 
-QString textFile(const QString& name) { return QStringLiteral(CM_TEXT_DIR "/") + name; }
+QString textFile(const QString& name) { return files::beside(QStringLiteral("res/xml/") + name); }
 
 namespace {
 
