@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/ScreenFactory.h"
 #include "layout/items/MouseListener.h"
 
 #include <QString>
@@ -25,9 +26,12 @@ public:
 
 private:
     void dispatch(const QString& name);
+    layout::ScreenArgs baseArgs(const QString& action) const;
     void show(const QString& screen, int gameNumber = 0, int slot = 0, int page = 0);
+    void showWith(const QString& screen, const layout::ScreenArgs& args);
 
     Start& window_;
+    QString currentAction_;
 };
 
 } // namespace cindermoor

@@ -1,0 +1,210 @@
+#include "NavigationListener.h"
+
+#include "Start.h"
+#include "layout/ScreenFactory.h"
+#include "layout/items/gLabel.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+#include "util/gui/ScreenManager.h"
+
+#include <QApplication>
+
+#include <optional>
+
+namespace cindermoor {
+namespace {
+
+// The decimal argument of an action; none when it is not a whole number.
+std::optional<int> decimal(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+class BadArgument : public std::runtime_error {
+public:
+    explicit BadArgument(const QString& action)
+        : std::runtime_error(("Action with a bad argument: " + action).toStdString()) {}
+};
+
+int argument(const QString& action, const QString& text) {
+    const auto value = decimal(text);
+    if (!value)
+        throw BadArgument(action);
+    return *value;
+}
+
+} // namespace
+
+NavigationListener::NavigationListener(Start& window) : window_(window) {}
+
+void NavigationListener::clicked(const items::MouseEvent& e) {
+    Start::service()->setMouseState(e, QStringLiteral("on"));
+}
+
+void NavigationListener::entered(const items::MouseEvent& e) {
+    Start::service()->setMouseState(e, QStringLiteral("on"));
+}
+
+void NavigationListener::exited(const items::MouseEvent& e) {
+    Start::service()->setMouseState(e, QStringLiteral("off"));
+}
+
+void NavigationListener::pressed(const items::MouseEvent& e) {
+    Start::service()->setMouseState(e, QStringLiteral("down"));
+}
+
+void NavigationListener::released(const items::MouseEvent& e) {
+    services::AppService& service = *Start::service();
+    auto* label = qobject_cast<items::gLabel*>(e.source);
+    if (label) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        label->setTextColor(label->highlightColor());
+        label->showNormalIcon();
+        perform(label->objectName());
+        label->setCursor(service.getDefaultCursor());
+        label->setTextColor(label->normalColor());
+        QApplication::restoreOverrideCursor();
+    }
+    window_.setCursor(service.getDefaultCursor());
+}
+
+void NavigationListener::perform(const QString& name) {
+    services::AppService& service = *Start::service();
+    if (!name.contains(QLatin1String("LEVELS"))) {
+        try {
+            service.sound.switchMusic(QStringLiteral("S"), QStringLiteral("sounds/boss.mp3"));
+        } catch (const std::exception& e) {
+            console::err(QString::fromUtf8(e.what()));
+        }
+    }
+    currentAction_ = name;
+    try {
+        dispatch(name);
+    } catch (const std::exception& e) {
+        console::err(QString::fromUtf8(e.what()));
+    }
+}
+
+void NavigationListener::dispatch(const QString& name) {
+    services::AppService& service = *Start::service();
+    const auto slotAfter = [&](int prefix) { return argument(name, name.mid(prefix).trimmed()); };
+
+    if (name == QLatin1String("LEVELS")) {
+        show(service.profile.value(QStringLiteral("id")) == QLatin1String("-1")
+                 ? QStringLiteral("Profiles")
+                 : QStringLiteral("Levels"));
+    } else if (name.contains(QLatin1String("LEVEL_"))) {
+        const QStringList pieces = name.split(QLatin1Char('_'));
+        const int id = argument(name, pieces.value(1));
+        auto level = service.dao->getLevel(id);
+        window_.currentLevelAction = name;
+        window_.currentLevel = std::move(level);
+        show(QStringLiteral("Treasures"));
+    } else if (name.startsWith(QLatin1String("PUZZLEBAG"))) {
+        show(QStringLiteral("PuzzleBag"));
+    } else if (name.startsWith(QLatin1String("CHEST_"))) {
+        if (name.size() > 6)
+            window_.chestCode = name.mid(6);
+        if (window_.chestCode == QLatin1String("1"))
+            show(QStringLiteral("gBinary"), 1);
+        else if (window_.chestCode == QLatin1String("2"))
+            show(QStringLiteral("gPipes"), 2);
+        else if (window_.chestCode == QLatin1String("3"))
+            show(QStringLiteral("gMatch"), 3);
+    } else if (name.startsWith(QLatin1String("BOSS_"))) {
+        if (name.size() > 5)
+            window_.chestCode = name.mid(5);
+        const int id = argument(name, window_.chestCode);
+        layout::ScreenArgs args = baseArgs(name);
+        args.boss = service.dao->getBoss(id);
+        const QStringList list = service.profile.value(QStringLiteral("boss")).split(QLatin1Char(','));
+        const int i = (args.boss->LVL_ID + 1) / 10 - 1;
+        args.beaten = i >= 0 && i < list.size() && list[i] == QLatin1String("1");
+        showWith(QStringLiteral("gBoss"), args);
+    } else if (name.startsWith(QLatin1String("LOGIN"))) {
+        const int slot = slotAfter(5);
+        service.dao->setDefaultProfile(slot);
+        service.loadProfile();
+        if (service.profile.value(QStringLiteral("story")) == QLatin1String("-1")) {
+            service.dao->setStorySeen(slot);
+            service.profile.insert(QStringLiteral("story"), QStringLiteral("1"));
+            show(QStringLiteral("Story"));
+        } else {
+            show(QStringLiteral("Main"));
+        }
+    } else if (name.startsWith(QLatin1String("PLAYER"))) {
+        show(QStringLiteral("Profile"), 0, slotAfter(6));
+    } else if (name.startsWith(QLatin1String("DELETE"))) {
+        const int slot = slotAfter(6);
+        service.dao->resetProfile(slot);
+        service.loadProfile();
+        show(QStringLiteral("Profiles"));
+    } else if (name == QLatin1String("PROFILES")) {
+        show(QStringLiteral("Profiles"));
+    } else if (name == QLatin1String("BOOK")) {
+        show(QStringLiteral("Book"));
+    } else if (name == QLatin1String("CREDITS")) {
+        show(QStringLiteral("Credits"));
+    } else if (name == QLatin1String("STORY")) {
+        show(service.profile.value(QStringLiteral("boss")) == QLatin1String("1,1,1,1,1,1,1,1")
+                 ? QStringLiteral("TheEnd")
+                 : QStringLiteral("Story"));
+    } else if (name == QLatin1String("THEEND")) {
+        show(QStringLiteral("TheEnd"));
+    } else if (name == QLatin1String("SCORES")) {
+        show(QStringLiteral("HighScores"));
+    } else if (name == QLatin1String("MAIN")) {
+        show(QStringLiteral("Main"));
+    } else if (name == QLatin1String("ACHIEVEMENTS")) {
+        show(QStringLiteral("Achievements"));
+    } else if (name.startsWith(QLatin1String("HELP"))) {
+        const int page = name.size() > 4 ? argument(name, name.mid(4)) : 0;
+        show(QStringLiteral("Tutorial"), 0, 0, page);
+    } else if (name == QLatin1String("FULLSCREEN")) {
+        if (service.fullScreen) {
+            service.fullScreen = false;
+            window_.screenManager().leaveFullScreen();
+        } else {
+            service.fullScreen = true;
+            window_.screenManager().enterFullScreen();
+        }
+        service.dao->saveSettings(service.fullScreen, service.customMouse);
+        show(QStringLiteral("Book"));
+    } else if (name == QLatin1String("MOUSE")) {
+        service.toggleCustomMouse();
+        service.dao->saveSettings(service.fullScreen, service.customMouse);
+        show(QStringLiteral("Book"));
+    }
+}
+
+layout::ScreenArgs NavigationListener::baseArgs(const QString& action) const {
+    layout::ScreenArgs args;
+    args.service = Start::service();
+    args.level = window_.currentLevel;
+    args.levelAction = window_.currentLevelAction;
+    args.chestCode = window_.chestCode;
+    args.action = action;
+    return args;
+}
+
+void NavigationListener::show(const QString& screen, int gameNumber, int slot, int page) {
+    layout::ScreenArgs args = baseArgs(currentAction_);
+    args.gameNumber = gameNumber;
+    args.slot = slot;
+    args.page = page;
+    showWith(screen, args);
+}
+
+void NavigationListener::showWith(const QString& screen, const layout::ScreenArgs& args) {
+    QWidget* built = layout::ScreenFactory::create(screen, args);
+    if (!built) {
+        console::err(QStringLiteral("Screen not available: ") + screen);
+        return;
+    }
+    window_.setScreen(built);
+}
+
+} // namespace cindermoor

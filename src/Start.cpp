@@ -1,0 +1,90 @@
+#include "Start.h"
+
+#include "NavigationListener.h"
+#include "layout/ScreenFactory.h"
+#include "layout/menu/Splash.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+#include "util/gui/ScreenManager.h"
+#include "util/gui/Stage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace cindermoor {
+namespace {
+services::AppService* g_service = nullptr;
+}
+
+Start::Start() {
+    listener_ = std::make_unique<NavigationListener>(*this);
+    service_ = std::make_unique<services::AppService>(1024, 768, this);
+    g_service = service_.get();
+    service_->setActionListener(listener_.get());
+
+    setCursor(service_->getDefaultCursor());
+    if (const auto icon = service_->images.getIcon(QStringLiteral("app_")))
+        setWindowIcon(QIcon(*icon));
+
+    stage_ = new gui::Stage(service_->width, service_->height, this);
+    setCentralWidget(stage_);
+    layout::ScreenArgs args;
+    args.service = service_.get();
+    if (QWidget* book = layout::ScreenFactory::create(QStringLiteral("Book"), args))
+        setScreen(book);
+    else
+        console::err(QStringLiteral("Screen not available: Book"));
+
+    screenManager_ = std::make_unique<gui::ScreenManager>(*this, *service_);
+}
+
+Start::~Start() {
+    // Screens refer to the service: let them go first.
+    delete stage_;
+    stage_ = nullptr;
+    if (g_service == service_.get())
+        g_service = nullptr;
+}
+
+services::AppService* Start::service() { return g_service; }
+
+void Start::launch(int splashMillis) {
+    if (splashMillis > 0) {
+        try {
+            menu::Splash splash(QStringLiteral("res/img/splash.jpg"));
+            splash.show();
+            // Wait without freezing the splash's painting.
+            QEventLoop wait;
+            QTimer::singleShot(splashMillis, &wait, &QEventLoop::quit);
+            wait.exec();
+            splash.dispose();
+        } catch (const std::exception& e) {
+            console::err(QString::fromUtf8(e.what()));
+        }
+    }
+    if (service_->fullScreen) {
+        screenManager_->enterFullScreen();
+    } else {
+        screenManager_->showWindowed(true);
+    }
+}
+
+void Start::setScreen(QWidget* screen) { stage_->setScreen(screen); }
+
+QWidget* Start::screen() const { return stage_ ? stage_->screen() : nullptr; }
+
+void Start::exitGame() {
+    service_->sound.stopAll();
+    QCoreApplication::exit(0);
+}
+
+void Start::closeEvent(QCloseEvent* event) {
+    service_->sound.stopAll();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+} // namespace cindermoor

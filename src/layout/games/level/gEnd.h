@@ -1,0 +1,48 @@
+#pragma once
+
+#include "layout/items/gPanel.h"
+
+#include <random>
+
+namespace items {
+class gLabel;
+}
+
+namespace level {
+
+class gLevel;
+struct gBoss;
+
+// The panel a game puts on its screen when it ends: it shows the result and does the
+// bookkeeping of the finished game (bonus, totals, medal, gift, progress lists,
+// achievements, save, profile reload). The game places it at
+// (x0 + GRID_X - 2, y0 + GRID_Y - 2), 512 x 700.
+class gEnd : public items::gPanel {
+    Q_OBJECT
+public:
+    explicit gEnd(services::AppService& service, QWidget* parent = nullptr);
+
+    // The end of one of the three level games. The three labels belong to the game
+    // screen (score caption, score value, medal picture); any may be null, and so may
+    // the two total labels, which this game's screens do not have.
+    void showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel,
+                        items::gLabel* medalLabel, int gameNumber, const gLevel& level,
+                        bool won, long long seconds, items::gLabel* totalTimeLabel,
+                        items::gLabel* totalScoreLabel, int score);
+
+    // The end of a boss game.
+    void showBossResult(const gBoss& boss, bool won, long long seconds,
+                        items::gLabel* totalTimeLabel, items::gLabel* totalScoreLabel,
+                        int score);
+
+    static constexpr int bossBonus = 1000;
+
+private:
+    struct Labels;
+    Labels addResultLabels(bool won, bool boss);
+    int drawWinBonus();
+
+    std::mt19937 random_;
+};
+
+} // namespace level

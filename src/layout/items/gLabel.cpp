@@ -1,0 +1,219 @@
+#include "layout/items/gLabel.h"
+
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace items {
+namespace {
+
+int horizontal(int alignment, int fallback) {
+    return alignment < 0 ? fallback : alignment;
+}
+
+// A listener's failure is reported and absorbed: it must never reach Qt's loop.
+template <class F> void guarded(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("Action failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        console::err(QStringLiteral("Action failed"));
+    }
+}
+
+} // namespace
+
+gLabel::gLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+gLabel::gLabel(int alignment, const QString& text, const QFont& font, const QColor& highlight,
+               const QColor& normal)
+    : gLabel() {
+    text_ = text;
+    setFont(font);
+    highlight_ = highlight;
+    normal_ = normal;
+    textColor_ = normal;
+    alignment_ = horizontal(alignment, Qt::AlignLeft);
+}
+
+gLabel::gLabel(int alignment, MouseListener* listener, const QString& name, const QString& text,
+               const QFont& font, const QColor& highlight, const QColor& normal)
+    : gLabel(alignment, text, font, highlight, normal) {
+    setObjectName(name);
+    attachListener(listener);
+}
+
+gLabel::gLabel(bool hoverAsNormal, int alignment, const Icon& hoverIcon, const Icon& normalIcon,
+               MouseListener* listener, const QString& name, const QString& text,
+               const QFont& font, const QColor& highlight, const QColor& normal)
+    : gLabel(alignment, listener, name, text, font, highlight, normal) {
+    if (hoverIcon && normalIcon) {
+        hoverIcon_ = hoverIcon;
+        normalIcon_ = hoverAsNormal ? hoverIcon : normalIcon;
+        alignment_ = horizontal(alignment, Qt::AlignHCenter);
+    }
+    shown_ = normalIcon_;
+}
+
+gLabel::gLabel(const Icon& icon) : gLabel() {
+    alignment_ = Qt::AlignHCenter;
+    shown_ = icon;
+}
+
+gLabel::gLabel(const QString& name, MouseListener* listener, const Icon& icon) : gLabel(icon) {
+    setObjectName(name);
+    attachListener(listener);
+}
+
+gLabel::gLabel(const Icon& icon, const QString& text, const QFont& font, const QColor& highlight,
+               const QColor& normal)
+    : gLabel(Qt::AlignHCenter, text, font, highlight, normal) {
+    shown_ = icon;
+}
+
+gLabel::gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, MouseListener* listener,
+               const QString& name)
+    : gLabel(-1, listener, name, QString(), QFont(), QColor(), QColor()) {
+    if (hoverIcon && normalIcon) {
+        hoverIcon_ = hoverIcon;
+        normalIcon_ = normalIcon;
+    }
+    alignment_ = Qt::AlignHCenter;
+    shown_ = normalIcon_;
+    tag_ = tag;
+}
+
+void gLabel::attachListener(MouseListener* listener) {
+    listener_ = listener;
+    setAttribute(Qt::WA_TransparentForMouseEvents, listener == nullptr);
+}
+
+void gLabel::detachListener() { attachListener(nullptr); }
+
+void gLabel::setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QString& text) {
+    normalIcon_ = normalIcon;
+    hoverIcon_ = hoverIcon;
+    text_ = text;
+    showNormalIcon();
+}
+
+void gLabel::showNormalIcon() { setIcon(normalIcon_); }
+void gLabel::showHoverIcon() { setIcon(hoverIcon_); }
+
+void gLabel::setIcon(const Icon& icon) {
+    const bool same = (!icon && !shown_) ||
+                      (icon && shown_ && icon->cacheKey() == shown_->cacheKey());
+    shown_ = icon;
+    if (!same)
+        update();
+}
+
+void gLabel::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+void gLabel::setTextColor(const QColor& c) {
+    if (c == textColor_)
+        return;
+    textColor_ = c;
+    update();
+}
+
+void gLabel::setHorizontalAlignment(int alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void gLabel::setBorder(const QColor& color, int width) {
+    borderColor_ = color;
+    borderWidth_ = width;
+    update();
+}
+
+void gLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    services::AppService::setQualityHints(painter);
+    const QRect area = rect();
+    QRect textArea = area;
+    if (shown_ && !shown_->isNull()) {
+        const QSize size = shown_->deviceIndependentSize().toSize();
+        int x = (area.width() - size.width()) / 2;
+        if (alignment_ & Qt::AlignLeft)
+            x = 0;
+        else if (alignment_ & Qt::AlignRight)
+            x = area.width() - size.width();
+        const int y = (area.height() - size.height()) / 2;
+        const QRect target(QPoint(x, y), size);
+        painter.drawPixmap(target, *shown_);
+        if (!text_.isEmpty())
+            textArea = target.united(QRect(0, y, area.width(), size.height()));
+    }
+    if (!text_.isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(textColor_);
+        int flags = Qt::AlignVCenter | Qt::TextDontClip;
+        if (shown_)
+            flags |= Qt::AlignHCenter;
+        else
+            flags |= (alignment_ & Qt::AlignHorizontal_Mask) ? (alignment_ & Qt::AlignHorizontal_Mask)
+                                                            : Qt::AlignLeft;
+        painter.drawText(textArea, flags, text_);
+    }
+    if (borderWidth_ > 0) {
+        QPen pen(borderColor_);
+        pen.setWidth(borderWidth_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int half = borderWidth_ / 2;
+        painter.drawRect(area.adjusted(half, half, -half - (borderWidth_ % 2 ? 1 : 0),
+                                       -half - (borderWidth_ % 2 ? 1 : 0)));
+    }
+}
+
+MouseEvent gLabel::eventFor(const QPointF& pos, Qt::MouseButton button) {
+    return MouseEvent{this, static_cast<int>(pos.x()), static_cast<int>(pos.y()),
+                      static_cast<int>(button)};
+}
+
+void gLabel::enterEvent(QEnterEvent* e) {
+    if (MouseListener* l = listener_)
+        guarded([&] { l->entered(eventFor(e->position(), Qt::NoButton)); });
+}
+
+void gLabel::leaveEvent(QEvent*) {
+    if (MouseListener* l = listener_) {
+        const QPointF outside(-1, -1);
+        guarded([&] { l->exited(eventFor(outside, Qt::NoButton)); });
+    }
+}
+
+void gLabel::mousePressEvent(QMouseEvent* e) {
+    pressInside_ = true;
+    if (MouseListener* l = listener_)
+        guarded([&] { l->pressed(eventFor(e->position(), e->button())); });
+}
+
+void gLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressInside_ && rect().contains(e->position().toPoint());
+    pressInside_ = false;
+    MouseListener* l = listener_;
+    if (!l)
+        return;
+    const MouseEvent event = eventFor(e->position(), e->button());
+    guarded([&] { l->released(event); });
+    // The release may have replaced the screen; a click still goes to the same listener.
+    if (click && listener_ == l)
+        guarded([&] { l->clicked(event); });
+}
+
+} // namespace items

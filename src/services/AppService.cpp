@@ -1,0 +1,307 @@
+#include "services/AppService.h"
+
+#include "layout/items/MouseListener.h"
+#include "layout/items/gLabel.h"
+#include "util/console/Console.h"
+#include "util/files/ProgramFiles.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace services {
+namespace {
+
+// The pipe board of level 27 as it must stand; rewritten at every start.
+const char* const kLevel27Pipes =
+    "6,1,1,3,6,1,1,3,6,3,5,8,3,2,7,8,1,9,7,9,6,4,2,7,4,7,1,4,7,4,5,8,4,5,3,7,3,14,5,3,6,4,6,3,"
+    "2,12,5,10,3,2,2,6,4,2,5,1,3,6,0,4,5,0,3,7,1,3,5,4,5,3,6,0,4,7,3,5,3,6,3,2,2,7,8,4,7,3,5,9,"
+    "2,2,5,10,10,1,4,5,1,4,5,4";
+
+const int kFontSizes[] = {12, 14, 16, 18, 20, 22, 24, 36, 60};
+
+// A setting that must be a whole number; empty (or unreadable) gives the fallback.
+int settingInt(const QString& text, int fallback, const QString& key) {
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) {
+        console::err(QStringLiteral("Setting %1 is not a whole number: %2").arg(key, text));
+        return fallback;
+    }
+    return value;
+}
+
+std::vector<int> splitInts(const QString& text) {
+    std::vector<int> values;
+    const QStringList pieces = text.split(QLatin1Char(','));
+    values.reserve(pieces.size());
+    for (const QString& piece : pieces)
+        values.push_back(piece.trimmed().toInt());
+    return values;
+}
+
+} // namespace
+
+AppService::AppService(int w, int h, cindermoor::Start* mainWindow)
+    : window(mainWindow), width(w), height(h), centreX(w / 2), centreY(h / 2),
+      storyReader_(files::beside(QStringLiteral("res/xml/story.xml"))),
+      dictionaryReader_(files::beside(QStringLiteral("res/xml/dictionary.xml"))),
+      propsReader_(files::beside(QStringLiteral("res/xml/props.xml"))) {
+    language = getSetting(QStringLiteral("LANGUAGE")).trimmed();
+    if (language.isEmpty())
+        language = desktopLanguage();
+    mode = settingInt(getSetting(QStringLiteral("MODE")), 0, QStringLiteral("MODE"));
+    speed = settingInt(getSetting(QStringLiteral("SPEED")), 1000, QStringLiteral("SPEED"));
+    if (speed <= 0)
+        speed = 1000;
+
+    dao = std::make_unique<DaoService>(version);
+    try {
+        dao->updatePipSolution(27, QString::fromLatin1(kLevel27Pipes));
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("Level 27 could not be restored: ") + e.what());
+    }
+    customMouse = dao->isCustomMouse();
+    fullScreen = dao->isFullScreen();
+    loadProfile();
+
+    bookBackground = images.getIcon(QStringLiteral("book"));
+    levelsBackground = images.getIcon(QStringLiteral("levels"));
+    title = getText(QStringLiteral("title"));
+    initCursors();
+
+    QString family;
+    QFile fontFile(QStringLiteral(":/font.properties"));
+    if (fontFile.open(QIODevice::ReadOnly)) {
+        const int id = QFontDatabase::addApplicationFontFromData(fontFile.readAll());
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            family = families.first();
+    }
+    if (family.isEmpty())
+        console::err(QStringLiteral("The game's font could not be loaded; using a system font"));
+    for (int size : kFontSizes) {
+        QFont f = family.isEmpty() ? QFont() : QFont(family);
+        f.setBold(true);
+        f.setPixelSize(size);
+        f.setStyleStrategy(QFont::PreferAntialias);
+        fonts_.push_back(f);
+    }
+}
+
+AppService::~AppService() = default;
+
+QString AppService::desktopLanguage() const {
+    const QString wanted = QLocale::system().name().left(2).toUpper();
+    const auto known = [this](const QString& code) {
+        return code.size() == 2 && code.at(0).isLetter() && code.at(1).isLetter() &&
+               !dictionaryReader_
+                    .lookupText(QStringLiteral("results_table/row[@id='title']/") + code)
+                    .isEmpty();
+    };
+    return known(wanted) ? wanted : QStringLiteral("EN");
+}
+
+QString AppService::getText(const QString& id) const {
+    return dictionaryReader_.lookupText(QStringLiteral("results_table/row[@id='") + id +
+                                        QStringLiteral("']/") + language);
+}
+
+QString AppService::getStoryText(int n) const {
+    return storyReader_.lookupText(QStringLiteral("results_table/row[@id='") + QString::number(n) +
+                                   QStringLiteral("']/") + language);
+}
+
+QString AppService::getStoryImage(int n) const {
+    return storyReader_.lookupText(QStringLiteral("results_table/row[@id='") + QString::number(n) +
+                                   QStringLiteral("']/IMG"));
+}
+
+QString AppService::getSetting(const QString& key) const {
+    return propsReader_.lookupText(QStringLiteral("settings/") + key);
+}
+
+void AppService::loadProfile() {
+    profile = dao->getDefaultProfile();
+    parseProfileProgress();
+    try {
+        sound.setSwitches(getProfileInt(QStringLiteral("sound")),
+                          getProfileInt(QStringLiteral("effect")));
+    } catch (const std::exception& e) {
+        console::err(QString::fromUtf8(e.what()));
+    }
+}
+
+void AppService::parseProfileProgress() {
+    if (profile.value(QStringLiteral("seq")).isEmpty()) {
+        // No lists: forget those of a player loaded before.
+        prc.clear();
+        seq.clear();
+        puzz.clear();
+        boss.clear();
+        found.clear();
+        cmp.clear();
+        return;
+    }
+    prc = splitInts(profile.value(QStringLiteral("prc")));
+    seq = splitInts(profile.value(QStringLiteral("seq")));
+    puzz = splitInts(profile.value(QStringLiteral("puzz")));
+    boss = splitInts(profile.value(QStringLiteral("boss")));
+    found = splitInts(profile.value(QStringLiteral("found")));
+    cmp.clear();
+    for (const QString& medal : profile.value(QStringLiteral("cmp")).split(QLatin1Char(',')))
+        cmp << medal.trimmed();
+}
+
+int AppService::getProfileInt(const QString& key) const {
+    return profile.value(key).trimmed().toInt();
+}
+
+ProfileMap AppService::getProfileById(int slot) { return dao->getProfile(slot); }
+
+void AppService::initCursors() {
+    if (!customMouse) {
+        for (QCursor& c : cursors_)
+            c = QCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QString names[] = {QStringLiteral("cursor"), QStringLiteral("cursor_"),
+                             QStringLiteral("cursor__")};
+    for (int i = 0; i < 3; ++i) {
+        const Icon picture = images.getIcon(names[i]);
+        cursors_[i] = picture ? QCursor(*picture, 0, 0) : QCursor(Qt::ArrowCursor);
+    }
+}
+
+void AppService::toggleCustomMouse() {
+    customMouse = !customMouse;
+    initCursors();
+}
+
+void AppService::setMouseState(const items::MouseEvent& event, const QString& state) {
+    QWidget* source = event.source;
+    if (!source)
+        return;
+    auto* label = qobject_cast<items::gLabel*>(source);
+    const bool tile = source->property("cursorOnly").toBool();
+    if (!label && !tile)
+        return;
+    if (state == QLatin1String("on")) {
+        source->setCursor(getHoverCursor());
+        if (label && !tile) {
+            label->setTextColor(label->highlightColor());
+            if (label->hoverIcon())
+                label->showHoverIcon();
+        }
+    } else if (state == QLatin1String("off")) {
+        source->setCursor(getDefaultCursor());
+        if (label && !tile) {
+            label->setTextColor(label->normalColor());
+            if (label->normalIcon())
+                label->showNormalIcon();
+        }
+    } else if (state == QLatin1String("down")) {
+        source->setCursor(getDownCursor());
+        if (label && !tile) {
+            label->setTextColor(label->highlightColor());
+            if (label->hoverIcon())
+                label->showHoverIcon();
+        }
+    }
+}
+
+void AppService::setIconMouseState(const items::MouseEvent& event, const QString& state) {
+    auto* label = qobject_cast<items::gLabel*>(event.source);
+    if (!label)
+        return;
+    if (state == QLatin1String("on"))
+        label->setCursor(getHoverCursor());
+    else if (state == QLatin1String("off") && label->normalIcon())
+        label->showNormalIcon();
+}
+
+AppService::Icon AppService::scaleIcon(const Icon& icon, double factor) {
+    if (factor == 0 || !icon)
+        return icon;
+    const int w = static_cast<int>(icon->width() * factor);
+    const int h = static_cast<int>(icon->height() * factor);
+    return icon->scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QString AppService::formatTime(long long seconds) {
+    const long long hours = seconds / 3600;
+    const long long minutes = (seconds % 3600) / 60;
+    const long long secs = seconds % 60;
+    return QStringLiteral("%1:%2.%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(secs, 2, 10, QLatin1Char('0'));
+}
+
+QString AppService::joinInts(const std::vector<int>& values) {
+    QStringList pieces;
+    for (int v : values)
+        pieces << QString::number(v);
+    return pieces.join(QLatin1Char(','));
+}
+
+std::vector<int> AppService::toIntArray(const QString& text, const QString& separatorRegex) {
+    QStringList pieces = text.split(QRegularExpression(separatorRegex));
+    while (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    std::vector<int> values;
+    for (const QString& piece : pieces) {
+        bool ok = false;
+        const int v = piece.trimmed().toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument("not a whole number: " + piece.toStdString());
+        values.push_back(v);
+    }
+    return values;
+}
+
+int AppService::countOccurrences(const QString& text, const QString& part) {
+    if (part.isEmpty())
+        return 0;
+    int count = 0;
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+        ++count;
+    return count;
+}
+
+float AppService::roundTo(float value, int decimals) {
+    const float p = static_cast<float>(std::pow(10.0, decimals));
+    const float scaled = value * p;
+    return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5)) / p;
+}
+
+void AppService::setQualityHints(QPainter& painter) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+}
+
+QString AppService::formatNumber(long long value) {
+    QLocale locale;
+    // The bare C locale has no grouping; show thousands the English way then.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(value);
+}
+
+QFont AppService::font(int size) const {
+    for (size_t i = 0; i < std::size(kFontSizes); ++i)
+        if (kFontSizes[i] == size)
+            return fonts_[i];
+    console::err(QStringLiteral("No font of size %1; using 16").arg(size));
+    return fonts_[2];
+}
+
+} // namespace services

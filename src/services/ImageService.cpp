@@ -1,0 +1,93 @@
+#include "services/ImageService.h"
+
+#include "util/console/Console.h"
+#include "util/files/ProgramFiles.h"
+
+#include <QFileInfo>
+#include <QResource>
+
+namespace services {
+
+ImageService::ImageService() { registerPictures(); }
+
+void ImageService::registerPictures() {
+    static bool registered = false;
+    if (registered)
+        return;
+    const QString rcc = files::beside(QStringLiteral("images.rcc"));
+    if (QFileInfo::exists(rcc))
+        registered = QResource::registerResource(rcc);
+    if (!registered)
+        console::err(QStringLiteral("Picture set not found: ") + rcc);
+}
+
+ImageService::Icon ImageService::getIcon(const QString& name) {
+    return loadResourceIcon(QStringLiteral("icons/") + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getAchIcon(const QString& name) {
+    return loadResourceIcon(QStringLiteral("ach/") + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getCharIcon(const QString& name) {
+    return loadResourceIcon(QStringLiteral("chars/") + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getAvatarIcon(int doll, const QString& name) {
+    return loadResourceIcon(QStringLiteral("avat/%1/").arg(doll) + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getGiftIcon(int doll, const QString& name) {
+    return loadResourceIcon(QStringLiteral("avat/%1/gifts/").arg(doll) + name +
+                            QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getElemIcon(const QString& name, int kind) {
+    const QString folder = QString(name).remove(QLatin1Char('_'));
+    const QString file = kind == 2 ? name + QStringLiteral("___.png") : name + QStringLiteral(".png");
+    return loadResourceIcon(QStringLiteral("elem/") + folder + QLatin1Char('/') + file);
+}
+
+ImageService::Icon ImageService::getPieceIcon(const QString& elementName, const QString& piece) {
+    const QString folder = QString(elementName).remove(QLatin1Char('_'));
+    return loadResourceIcon(QStringLiteral("elem/") + folder + QLatin1Char('/') + piece +
+                            QStringLiteral(".jpg"));
+}
+
+ImageService::Icon ImageService::getMatchIcon(const QString& name) {
+    return loadResourceIcon(QStringLiteral("match/") + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getSkinIcon(const QString& skin, const QString& name) {
+    return loadResourceIcon(QStringLiteral("skins/") + skin + QLatin1Char('/') + name +
+                            QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getPipeIcon(const QString& skin, const QString& name) {
+    return loadResourceIcon(QStringLiteral("skins/") + skin + QStringLiteral("/pipe/") + name +
+                            QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
+    const auto hit = cache_.constFind(relativePath);
+    if (hit != cache_.constEnd())
+        return *hit;
+    QPixmap picture;
+    if (!picture.load(QStringLiteral(":/images/") + relativePath)) {
+        console::out(QStringLiteral("Couldn't find file: ") + relativePath);
+        return std::nullopt;
+    }
+    cache_.insert(relativePath, picture);
+    return picture;
+}
+
+ImageService::Icon ImageService::loadFileIcon(const QString& filePath) {
+    QPixmap picture;
+    if (!picture.load(files::beside(filePath))) {
+        console::out(QStringLiteral("Couldn't find file: ") + filePath);
+        return std::nullopt;
+    }
+    return picture;
+}
+
+} // namespace services

@@ -1,0 +1,51 @@
+#include "util/xml/XlmLibReader.h"
+
+#include "util/console/Console.h"
+
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+namespace xml {
+
+XlmLibReader::XlmLibReader(const QString& filePath) : path_(filePath) {}
+XlmLibReader::~XlmLibReader() = default;
+XlmLibReader::XlmLibReader(XlmLibReader&&) noexcept = default;
+XlmLibReader& XlmLibReader::operator=(XlmLibReader&&) noexcept = default;
+
+bool XlmLibReader::ensureParsed() const {
+    const QFileInfo info(path_);
+    if (!info.exists()) {
+        doc_.reset();
+        parsedOk_ = false;
+        stamp_ = QDateTime();
+        size_ = -1;
+        return false;
+    }
+    const QDateTime stamp = info.lastModified();
+    const qint64 size = info.size();
+    if (doc_ && stamp == stamp_ && size == size_)
+        return parsedOk_;
+
+    doc_ = std::make_unique<pugi::xml_document>();
+    const QByteArray native = path_.toLocal8Bit();
+    parsedOk_ = static_cast<bool>(doc_->load_file(native.constData()));
+    stamp_ = stamp;
+    size_ = size;
+    return parsedOk_;
+}
+
+QString XlmLibReader::lookupText(const QString& expression) const {
+    try {
+        if (!ensureParsed())
+            throw std::runtime_error("unreadable file");
+        const QByteArray query = expression.toUtf8();
+        const pugi::xpath_query xpath(query.constData());
+        return QString::fromStdString(xpath.evaluate_string(*doc_));
+    } catch (const std::exception&) {
+        console::out(QStringLiteral("node not found: ") + expression);
+        return {};
+    }
+}
+
+} // namespace xml
