@@ -1,5 +1,7 @@
 #include "TextFiles.h"
 
+#include "util/files/ProgramFiles.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,7 +13,7 @@ const QStringList& languages() {
     return codes;
 }
 
-QString textFile(const QString& name) { return QStringLiteral(CM_TEXT_DIR "/") + name; }
+QString textFile(const QString& name) { return files::beside(QStringLiteral("res/xml/") + name); }
 
 namespace {
 

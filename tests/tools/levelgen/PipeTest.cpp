@@ -80,7 +80,7 @@ PipeBoard randomClosedBoard(int rows, int cols, Random& random) {
 } // namespace
 
 TEST(PipeTiles, TurningFollowsTheShapes) {
-    const std::map<int, std::size_t> orbitSizes = {{0, 1}, {1, 2}, {2, 2}, {3, 4}, {6, 4},
+    const std::map<int, std::size_t> orbitSizes = {{0, 1}, {1, 2},  {2, 2},  {3, 4}, {6, 4},
                                                    {7, 4}, {10, 4}, {11, 4}, {14, 4}};
     for (int code = 0; code < PipeTiles::CodeCount; ++code) {
         EXPECT_EQ(PipeTiles::sides(PipeTiles::turned(code)), rotatedSides(PipeTiles::sides(code)))
@@ -111,12 +111,12 @@ TEST(PipeBoard, CensusOfSmallBoards) {
         int loops;
     };
     const std::vector<Case> cases = {
-        {2, 2, "6,3,5,4", 0, 1, 0, 0, 1},             // a ring of bends
-        {1, 2, "13,11", 0, 1, 2, 0, 0},               // two dead ends facing
-        {1, 2, "11,13", 2, 2, 2, 0, 0},               // both point off the board
-        {1, 2, "13,13", 2, 2, 2, 0, 0},               // one meets nothing, one leaves
-        {2, 4, "6,3,6,3,5,4,5,4", 0, 2, 0, 0, 2},     // two rings side by side
-        {3, 3, "6,8,3,7,0,9,5,10,4", 0, 1, 0, 1, 4},  // a cross in a full frame
+        {2, 2, "6,3,5,4", 0, 1, 0, 0, 1},            // a ring of bends
+        {1, 2, "13,11", 0, 1, 2, 0, 0},              // two dead ends facing
+        {1, 2, "11,13", 2, 2, 2, 0, 0},              // both point off the board
+        {1, 2, "13,13", 2, 2, 2, 0, 0},              // one meets nothing, one leaves
+        {2, 4, "6,3,6,3,5,4,5,4", 0, 2, 0, 0, 2},    // two rings side by side
+        {3, 3, "6,8,3,7,0,9,5,10,4", 0, 1, 0, 1, 4}, // a cross in a full frame
     };
     for (const Case& c : cases) {
         const PipeBoard::Census census = PipeBoard::fromCsv(c.codes, c.rows, c.cols).census();
@@ -138,13 +138,11 @@ TEST(PipeCounter, KnownCounts) {
         double ways;
     };
     const std::vector<Case> cases = {
-        {2, 2, "6,6,6,6", 1},         // four bends can only make the ring
-        {2, 2, "0,0,0,0", 0},         // crosses always leak at the edge
-        {1, 2, "11,11", 1},           // two dead ends must face each other
-        {1, 3, "11,1,11", 1},
-        {1, 3, "11,11,11", 0},
-        {2, 3, "6,1,3,5,1,4", 1},     // a 2 x 3 ring
-        {2, 2, "11,11,11,11", 2},     // two pairs side by side, or one above the other
+        {2, 2, "6,6,6,6", 1}, // four bends can only make the ring
+        {2, 2, "0,0,0,0", 0}, // crosses always leak at the edge
+        {1, 2, "11,11", 1},   // two dead ends must face each other
+        {1, 3, "11,1,11", 1},     {1, 3, "11,11,11", 0}, {2, 3, "6,1,3,5,1,4", 1}, // a 2 x 3 ring
+        {2, 2, "11,11,11,11", 2}, // two pairs side by side, or one above the other
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PipeCounter(PipeBoard::fromCsv(c.codes, c.rows, c.cols)).orientations(), c.ways)
