@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <random>
 
 namespace services {
 
@@ -70,7 +71,10 @@ public:
     db::Database& database() { return database_; }
 
 private:
+    db::Table table() { return database_.getTable(QString()); }
+
     db::Database database_;
+    std::mt19937 random_; // the game order of a new player's chests
 };
 
 } // namespace services

@@ -1,0 +1,232 @@
+#include "net/jsoundsystem/AudioThread.h"
+
+#include "net/jsoundsystem/JSound3D.h"
+#include "net/jsoundsystem/JSoundSystem.h"
+#include "net/jsoundsystem/utils/FileStream.h"
+#include "net/jsoundsystem/utils/Line.h"
+#include "net/jsoundsystem/utils/MemoryStream.h"
+#include "util/console/Console.h"
+
+#include <stdexcept>
+
+namespace jsoundsystem {
+
+// A line counted as active for exactly as long as it is open.
+struct AudioThread::ActiveLine {
+    explicit ActiveLine(utils::AudioFormat format) : line(format) { JSoundSystem::lineOpened(); }
+    ~ActiveLine() { JSoundSystem::lineClosed(); }
+    ActiveLine(const ActiveLine&) = delete;
+    ActiveLine& operator=(const ActiveLine&) = delete;
+
+    utils::Line line;
+};
+
+AudioThread::AudioThread(utils::AudioFormat format,
+                         std::shared_ptr<const std::vector<std::int16_t>> data, std::string path,
+                         std::string name)
+    : format_(format), data_(std::move(data)), path_(std::move(path)), name_(std::move(name)) {}
+
+AudioThread::~AudioThread() {
+    {
+        std::lock_guard lock(mutex_);
+        killed_ = true;
+        stopRequested_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void AudioThread::play() {
+    std::lock_guard lock(mutex_);
+    if (killed_ || endAfterPlay_)
+        return;
+    if (!started_) {
+        if (JSoundSystem::active() > JSoundSystem::limit())
+            return;
+        started_ = true;
+        playing_ = true;
+        stopRequested_ = false;
+        JSoundSystem::threadStarted();
+        thread_ = std::thread(&AudioThread::run, this);
+    } else if (waiting_) {
+        waiting_ = false;
+        playing_ = true;
+        stopRequested_ = false;
+        wake_.notify_all();
+    } else if (stopRequested_) {
+        // The play is ending but has not reached its wait: play again right after it.
+        replayRequested_ = true;
+    }
+}
+
+void AudioThread::stop() {
+    std::lock_guard lock(mutex_);
+    stopRequested_ = true;
+    replayRequested_ = false;
+}
+
+void AudioThread::setLoop(bool loop) {
+    std::lock_guard lock(mutex_);
+    loop_ = loop;
+}
+
+bool AudioThread::isPlaying() const {
+    std::lock_guard lock(mutex_);
+    return playing_ && (!stopRequested_ || replayRequested_);
+}
+
+void AudioThread::setGain(float gain) {
+    std::lock_guard lock(mutex_);
+    gain_ = gain;
+}
+
+void AudioThread::setPan(float pan) {
+    std::lock_guard lock(mutex_);
+    pan_ = pan;
+}
+
+void AudioThread::setVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    volume_ = volume;
+}
+
+void AudioThread::setPositional(bool positional) {
+    std::lock_guard lock(mutex_);
+    positional_ = positional;
+}
+
+void AudioThread::setPosition(const Vector3f& position) {
+    std::lock_guard lock(mutex_);
+    position_ = position;
+}
+
+bool AudioThread::isIdle() const {
+    std::lock_guard lock(mutex_);
+    return !playing_ || (stopRequested_ && !replayRequested_);
+}
+
+void AudioThread::endAfterPlay() {
+    {
+        std::lock_guard lock(mutex_);
+        endAfterPlay_ = true;
+        loop_ = false;
+        replayRequested_ = false;
+    }
+    wake_.notify_all();
+}
+
+bool AudioThread::hasEnded() const {
+    std::lock_guard lock(mutex_);
+    return ended_ || !started_;
+}
+
+bool AudioThread::stopRequested() const {
+    std::lock_guard lock(mutex_);
+    return stopRequested_;
+}
+
+void AudioThread::run() {
+    try {
+        for (;;) {
+            {
+                ActiveLine active(format_);
+                playOn(active.line);
+            }
+            std::unique_lock lock(mutex_);
+            if (replayRequested_ && !killed_ && !endAfterPlay_) {
+                replayRequested_ = false;
+                stopRequested_ = false;
+                continue;
+            }
+            playing_ = false;
+            if (killed_ || endAfterPlay_)
+                break;
+            waiting_ = true;
+            wake_.wait(lock, [this] { return !waiting_ || killed_ || endAfterPlay_; });
+            if (killed_ || endAfterPlay_)
+                break;
+        }
+    } catch (const std::exception& e) {
+        console::err(QString::fromStdString(name_ + ": " + e.what()));
+    }
+    {
+        std::lock_guard lock(mutex_);
+        playing_ = false;
+        waiting_ = false;
+        ended_ = true;
+    }
+    JSoundSystem::threadEnded();
+}
+
+std::unique_ptr<utils::PcmSource> AudioThread::openSource() const {
+    if (data_)
+        return std::make_unique<utils::MemoryStream>(data_, format_);
+    auto stream = JSoundSystem::openStream(path_, name_);
+    if (!(stream->format() == format_))
+        throw std::runtime_error("Audio file not supported: " + name_);
+    return stream;
+}
+
+void AudioThread::playOn(utils::Line& line) {
+    std::vector<std::int16_t> buffer(static_cast<std::size_t>(bufferFrames) *
+                                     static_cast<std::size_t>(format_.channels));
+    line.start();
+    for (;;) {
+        std::unique_ptr<utils::PcmSource> source;
+        try {
+            source = openSource();
+        } catch (const std::exception& e) {
+            console::err(QString::fromUtf8(e.what()));
+            break;
+        }
+        bool reachedEnd = false;
+        long frames = 0;
+        while (!stopRequested()) {
+            applyControls(line);
+            const int n = source->read(buffer.data(), bufferFrames);
+            if (n <= 0) {
+                reachedEnd = true;
+                break;
+            }
+            line.write(buffer.data(), n);
+            frames += n;
+        }
+        if (!reachedEnd)
+            break;
+        bool again;
+        {
+            std::lock_guard lock(mutex_);
+            again = loop_ && !stopRequested_ && frames > 0;
+        }
+        // A loop goes straight on into its next pass: draining the line here would
+        // leave a gap at the seam.
+        if (!again) {
+            line.drain();
+            break;
+        }
+    }
+    line.stop();
+}
+
+void AudioThread::applyControls(utils::Line& line) {
+    float gain;
+    float pan;
+    float volume;
+    {
+        std::lock_guard lock(mutex_);
+        if (positional_) {
+            const Vector3f listener = JSoundSystem::listener();
+            const float distance = JSoundSystem::distance();
+            appliedGain_ = (JSound3D::gainAt(position_, listener, distance) + appliedGain_) / 2.0f;
+            gain_ = appliedGain_;
+            pan_ = JSound3D::panAt(position_, listener, distance);
+        }
+        gain = gain_;
+        pan = pan_;
+        volume = volume_;
+    }
+    line.setControls(gain, pan, volume);
+}
+
+} // namespace jsoundsystem

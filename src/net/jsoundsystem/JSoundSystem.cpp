@@ -1,0 +1,111 @@
+#include "net/jsoundsystem/JSoundSystem.h"
+
+#include "net/jsoundsystem/AudioThread.h"
+#include "net/jsoundsystem/utils/FileStream.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace jsoundsystem {
+namespace {
+
+struct State {
+    std::atomic<int> active{0};
+    std::atomic<int> threads{0};
+    std::atomic<int> limit{JSoundSystem::defaultLimit};
+
+    std::mutex placeMutex;
+    Vector3f listener;
+    float distance = JSoundSystem::defaultDistance;
+
+    // Declared last so it goes first at exit, while the rest is still there.
+    std::mutex retiredMutex;
+    std::vector<std::unique_ptr<AudioThread>> retired;
+
+    ~State() {
+        std::lock_guard lock(retiredMutex);
+        retired.clear();
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+} // namespace
+
+bool JSoundSystem::isSupported(const std::string& path) { return utils::FileStream::isSupported(path); }
+
+std::unique_ptr<utils::FileStream> JSoundSystem::openStream(const std::string& path,
+                                                            const std::string& name) {
+    return utils::FileStream::open(path, name);
+}
+
+Vector3f JSoundSystem::listener() {
+    std::lock_guard lock(state().placeMutex);
+    return state().listener;
+}
+
+void JSoundSystem::setListener(const Vector3f& position) {
+    std::lock_guard lock(state().placeMutex);
+    state().listener = position;
+}
+
+float JSoundSystem::distance() {
+    std::lock_guard lock(state().placeMutex);
+    return state().distance;
+}
+
+void JSoundSystem::setDistance(float distance) {
+    if (!(distance >= 1.0f))
+        throw std::invalid_argument("Distance cannot be less than 1");
+    std::lock_guard lock(state().placeMutex);
+    state().distance = distance;
+}
+
+int JSoundSystem::limit() { return state().limit; }
+
+void JSoundSystem::setLimit(int limit) {
+    if (limit < 0)
+        throw std::invalid_argument("Cannot set number of channels to negative.");
+    const int inUse = active();
+    if (limit < inUse)
+        throw std::invalid_argument("Cannot set channels to " + std::to_string(limit) +
+                                    " because " + std::to_string(inUse) +
+                                    " is already in use.");
+    state().limit = limit;
+}
+
+int JSoundSystem::active() { return state().active; }
+
+int JSoundSystem::threads() { return state().threads; }
+
+void JSoundSystem::lineOpened() { ++state().active; }
+
+void JSoundSystem::lineClosed() { --state().active; }
+
+void JSoundSystem::threadStarted() { ++state().threads; }
+
+void JSoundSystem::threadEnded() { --state().threads; }
+
+void JSoundSystem::retire(std::unique_ptr<AudioThread> thread) {
+    std::vector<std::unique_ptr<AudioThread>> finished;
+    {
+        std::lock_guard lock(state().retiredMutex);
+        auto& retired = state().retired;
+        auto done = std::stable_partition(retired.begin(), retired.end(),
+                                          [](const auto& t) { return !t->hasEnded(); });
+        std::move(done, retired.end(), std::back_inserter(finished));
+        retired.erase(done, retired.end());
+        if (thread)
+            retired.push_back(std::move(thread));
+    }
+    // Joined outside the lock; these have ended, so it is quick.
+    finished.clear();
+}
+
+} // namespace jsoundsystem

@@ -1,0 +1,104 @@
+#include "net/jsoundsystem/utils/Line.h"
+
+#include "net/jsoundsystem/utils/Mixer.h"
+
+#include <algorithm>
+
+namespace jsoundsystem::utils {
+
+Line::Line(AudioFormat format)
+    : mixer_(Mixer::instance()), format_(format),
+      resampler_(format, Mixer::sampleRate), ring_(capacityFrames * 2) {
+    mixer_->attach(this);
+}
+
+Line::~Line() { mixer_->detach(this); }
+
+void Line::start() {
+    std::lock_guard lock(mixer_->mutex_);
+    running_ = true;
+}
+
+void Line::stop() {
+    std::lock_guard lock(mixer_->mutex_);
+    running_ = false;
+}
+
+void Line::write(const std::int16_t* frames, int count) {
+    converted_.clear();
+    resampler_.convert(frames, count, converted_);
+    std::size_t done = 0;
+    const std::size_t total = converted_.size() / 2;
+    std::unique_lock lock(mixer_->mutex_);
+    for (;;) {
+        const std::size_t room = std::min(capacityFrames - count_, total - done);
+        for (std::size_t i = 0; i < room; ++i) {
+            const std::size_t at = (head_ + count_ + i) % capacityFrames;
+            ring_[2 * at] = converted_[2 * (done + i)];
+            ring_[2 * at + 1] = converted_[2 * (done + i) + 1];
+        }
+        count_ += room;
+        done += room;
+        if (done == total)
+            return;
+        waitForMixer(lock);
+    }
+}
+
+void Line::drain() {
+    std::unique_lock lock(mixer_->mutex_);
+    while (count_ > 0 && running_)
+        waitForMixer(lock);
+}
+
+void Line::waitForMixer(std::unique_lock<std::mutex>& lock) {
+    const std::uint64_t seen = mixer_->pulls_;
+    const bool pulled = mixer_->pulled_.wait_for(lock, Mixer::stallTimeout,
+                                                 [&] { return mixer_->pulls_ != seen; });
+    if (!pulled) {
+        // The device stopped taking frames (unplugged, hung): move to the silent sink.
+        lock.unlock();
+        mixer_->recover(seen);
+        lock.lock();
+    }
+}
+
+void Line::setControls(float gain, float pan, float volume) {
+    std::lock_guard lock(mixer_->mutex_);
+    gain_ = std::clamp(gain, minGain, maxGain);
+    pan_ = std::clamp(pan, minPan, maxPan);
+    volume_ = std::clamp(volume, minVolume, maxVolume);
+}
+
+float Line::gain() const {
+    std::lock_guard lock(mixer_->mutex_);
+    return gain_;
+}
+
+float Line::pan() const {
+    std::lock_guard lock(mixer_->mutex_);
+    return pan_;
+}
+
+float Line::volume() const {
+    std::lock_guard lock(mixer_->mutex_);
+    return volume_;
+}
+
+void Line::mixInto(float* out, std::size_t frames) {
+    if (!running_)
+        return;
+    const float amplitude = gain_ * volume_;
+    const float left = amplitude * (pan_ > 0.0f ? 1.0f - pan_ : 1.0f);
+    const float right = amplitude * (pan_ < 0.0f ? 1.0f + pan_ : 1.0f);
+    const std::size_t n = std::min(frames, count_);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t at = (head_ + i) % capacityFrames;
+        out[2 * i] += ring_[2 * at] * left;
+        out[2 * i + 1] += ring_[2 * at + 1] * right;
+    }
+    head_ = (head_ + n) % capacityFrames;
+    count_ -= n;
+}
+
+} // namespace jsoundsystem::utils

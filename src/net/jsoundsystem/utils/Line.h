@@ -1,0 +1,76 @@
+#pragma once
+
+#include "net/jsoundsystem/utils/AudioFormat.h"
+#include "net/jsoundsystem/utils/Resampler.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace jsoundsystem::utils {
+
+class Mixer;
+
+// One sound's output line: a bounded buffer the mixer plays from. It lives while its
+// sound plays (open on construction, closed on destruction, dropping what was not
+// played). write() blocks while the buffer is full, so a line paces its writer as a
+// device would.
+class Line {
+public:
+    // About 93 ms at the device rate: short enough that a stopped sound goes quiet
+    // at once, long enough to ride out a busy machine.
+    static constexpr std::size_t capacityFrames = 4096;
+
+    static constexpr float minGain = 0.0f;
+    static constexpr float maxGain = 2.0f;
+    static constexpr float minPan = -1.0f;
+    static constexpr float maxPan = 1.0f;
+    static constexpr float minVolume = 0.0f;
+    static constexpr float maxVolume = 1.0f;
+
+    explicit Line(AudioFormat format);
+    ~Line();
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    AudioFormat format() const { return format_; }
+
+    // A stopped line keeps its frames but the mixer does not take them.
+    void start();
+    void stop();
+
+    void write(const std::int16_t* frames, int count);
+    // Returns once the mixer has played everything written (at once on a stopped line).
+    void drain();
+
+    // Each value is clamped to its range.
+    void setControls(float gain, float pan, float volume);
+    float gain() const;
+    float pan() const;
+    float volume() const;
+
+private:
+    friend class Mixer;
+
+    // Called by the mixer with its lock held: adds up to `frames` of this line's
+    // frames into out (stereo) and frees their room.
+    void mixInto(float* out, std::size_t frames);
+    void waitForMixer(std::unique_lock<std::mutex>& lock);
+
+    std::shared_ptr<Mixer> mixer_;
+    AudioFormat format_;
+    Resampler resampler_;
+    std::vector<float> converted_;
+
+    // Guarded by the mixer's lock.
+    std::vector<float> ring_;
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+    bool running_ = false;
+    float gain_ = 1.0f;
+    float pan_ = 0.0f;
+    float volume_ = 1.0f;
+};
+
+} // namespace jsoundsystem::utils

@@ -1,0 +1,172 @@
+#include "net/jsoundsystem/utils/Mixer.h"
+
+#include "net/jsoundsystem/utils/Line.h"
+#include "util/console/Console.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace jsoundsystem::utils {
+namespace {
+
+std::atomic<bool>& silentForced() {
+    static std::atomic<bool> forced{false};
+    return forced;
+}
+
+std::mutex& instanceMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::shared_ptr<Mixer>& instanceSlot() {
+    static std::shared_ptr<Mixer> slot;
+    return slot;
+}
+
+} // namespace
+
+std::shared_ptr<Mixer> Mixer::instance() {
+    std::lock_guard lock(instanceMutex());
+    std::shared_ptr<Mixer>& slot = instanceSlot();
+    if (!slot)
+        slot.reset(new Mixer());
+    return slot;
+}
+
+void Mixer::useSilentSink() {
+    silentForced() = true;
+    std::shared_ptr<Mixer> mixer;
+    {
+        std::lock_guard lock(instanceMutex());
+        mixer = instanceSlot();
+    }
+    if (mixer && !mixer->isSilent()) {
+        std::lock_guard device(mixer->deviceMutex_);
+        mixer->closeDevice();
+        mixer->openDevice(true);
+    }
+}
+
+Mixer::Mixer() : scratch_(static_cast<std::size_t>(deviceFrames) * 2) {
+    std::lock_guard device(deviceMutex_);
+    openDevice(silentForced());
+}
+
+Mixer::~Mixer() {
+    std::lock_guard device(deviceMutex_);
+    closeDevice();
+}
+
+void Mixer::openDevice(bool silent) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = sampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = deviceFrames;
+    wanted.callback = &Mixer::onDevice;
+    wanted.userdata = this;
+
+    if (!silent && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device_ == 0)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (device_ == 0) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        silent = true;
+    }
+    if (device_ == 0) {
+        console::err(QStringLiteral("No audio output: ") + QString::fromUtf8(SDL_GetError()));
+        return;
+    }
+    silent_ = silent;
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "";
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void Mixer::closeDevice() {
+    if (device_ == 0)
+        return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+}
+
+void Mixer::recover(std::uint64_t seen) {
+    std::lock_guard device(deviceMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        if (pulls_ != seen)
+            return;
+    }
+    console::err(QStringLiteral("Audio device stopped; sound continues silently"));
+    closeDevice();
+    openDevice(true);
+}
+
+bool Mixer::isSilent() const {
+    std::lock_guard device(deviceMutex_);
+    return silent_;
+}
+
+std::string Mixer::driverName() const {
+    std::lock_guard device(deviceMutex_);
+    return driver_;
+}
+
+void Mixer::setTap(Tap tap) {
+    std::lock_guard lock(mutex_);
+    tap_ = std::move(tap);
+}
+
+std::uint64_t Mixer::linesOpened() const {
+    std::lock_guard lock(mutex_);
+    return opened_;
+}
+
+std::size_t Mixer::linesOpen() const {
+    std::lock_guard lock(mutex_);
+    return lines_.size();
+}
+
+void Mixer::attach(Line* line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(line);
+    ++opened_;
+}
+
+void Mixer::detach(Line* line) {
+    std::lock_guard lock(mutex_);
+    lines_.erase(std::remove(lines_.begin(), lines_.end(), line), lines_.end());
+}
+
+void SDLCALL Mixer::onDevice(void* self, Uint8* stream, int length) {
+    static_cast<Mixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream),
+                                   static_cast<std::size_t>(length) / 4);
+}
+
+void Mixer::mix(std::int16_t* out, std::size_t frames) {
+    {
+        std::lock_guard lock(mutex_);
+        scratch_.assign(frames * 2, 0.0f);
+        for (Line* line : lines_)
+            line->mixInto(scratch_.data(), frames);
+        for (std::size_t i = 0; i < frames * 2; ++i) {
+            const float v = std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f;
+            out[i] = static_cast<std::int16_t>(std::lrint(v));
+        }
+        if (tap_)
+            tap_(out, frames);
+        ++pulls_;
+    }
+    pulled_.notify_all();
+}
+
+} // namespace jsoundsystem::utils

@@ -1,0 +1,402 @@
+#include "services/DaoService.h"
+
+#include "services/ProfileProgress.h"
+#include "util/console/Console.h"
+
+#include <stdexcept>
+
+namespace services {
+
+namespace {
+
+using db::Row;
+using db::RowSet;
+
+QString num(long long value) { return QString::number(value); }
+
+// The players' own tables: kept, not seeded again, when the game's content is rebuilt.
+db::Database::Setup playerTables() {
+    db::Database::Setup setup;
+    setup.carried = {{QStringLiteral("PROFILES"), QStringLiteral("PRF_ID")},
+                     {QStringLiteral("AVATAR_PROFILE"), QString()},
+                     {QStringLiteral("ACHIEVEMENTS"), QString()},
+                     {QStringLiteral("PUZZLEPIECES"), QString()},
+                     {QStringLiteral("SETTINGS"), QStringLiteral("SET_CODE")}};
+    return setup;
+}
+
+void report(const std::exception& e) { console::err(QString::fromUtf8(e.what())); }
+
+int parseId(const QString& text) {
+    bool ok = false;
+    const int id = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw std::invalid_argument("not a profile id: \"" + text.toStdString() + "\"");
+    return id;
+}
+
+// A read that fails prints why and answers with the neutral value.
+template <class T, class F>
+T reading(T neutral, F&& read) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        report(e);
+        return neutral;
+    }
+}
+
+QStringList column(const RowSet& rows, const QString& name) {
+    QStringList values;
+    for (const Row& row : rows)
+        values << row.get(name);
+    return values;
+}
+
+ProfileMap toProfile(const Row& row) {
+    const auto v = [&row](const char* columnName) { return row.get(QLatin1String(columnName)); };
+    ProfileMap p;
+    p.insert(QStringLiteral("id"), v("PRF_ID"));
+    p.insert(QStringLiteral("name"), v("NAME"));
+    p.insert(QStringLiteral("default"), v("ISDEFAULT"));
+    p.insert(QStringLiteral("started"), v("STARTED"));
+    p.insert(QStringLiteral("totalScore"), v("SCORE"));
+    p.insert(QStringLiteral("totalTime"), v("PLAYTIME"));
+    p.insert(QStringLiteral("doll_id"), v("DOLL_ID"));
+    p.insert(QStringLiteral("pct"), QStringLiteral("(") + v("PCT") + QStringLiteral("%)"));
+    p.insert(QStringLiteral("prc"), v("PRC"));
+    p.insert(QStringLiteral("seq"), v("SEQ"));
+    p.insert(QStringLiteral("cmp"), v("CMP"));
+    p.insert(QStringLiteral("puzz"), v("PUZZ"));
+    p.insert(QStringLiteral("boss"), v("BOSS"));
+    p.insert(QStringLiteral("found"), v("FND"));
+    p.insert(QStringLiteral("story"), v("STORY"));
+    p.insert(QStringLiteral("sound"), v("SOUND"));
+    p.insert(QStringLiteral("effect"), v("EFFECT"));
+    p.insert(QStringLiteral("timed"), v("TIMED"));
+    p.insert(QStringLiteral("multi"), v("MULTI"));
+    p.insert(QStringLiteral("clocks"), v("CLOCKS"));
+    p.insert(QStringLiteral("hints"), v("HINTS"));
+    p.insert(QStringLiteral("hints_man"), v("HINTS_MAN"));
+    return p;
+}
+
+} // namespace
+
+DaoService::DaoService(const QString& version)
+    : database_(version, playerTables()), random_(std::random_device{}()) {}
+
+ProfileMap DaoService::blankProfile() {
+    return {{QStringLiteral("id"), QStringLiteral("-1")},
+            {QStringLiteral("name"), QStringLiteral("")},
+            {QStringLiteral("default"), QStringLiteral("N")},
+            {QStringLiteral("story"), QStringLiteral("-1")},
+            {QStringLiteral("sound"), QStringLiteral("1")},
+            {QStringLiteral("effect"), QStringLiteral("1")},
+            {QStringLiteral("timed"), QStringLiteral("1")},
+            {QStringLiteral("totalScore"), QStringLiteral("0")},
+            {QStringLiteral("totalTime"), QStringLiteral("0")},
+            {QStringLiteral("multi"), QStringLiteral("0")},
+            {QStringLiteral("doll_id"), QStringLiteral("0")},
+            {QStringLiteral("pct"), QStringLiteral("(0%)")},
+            {QStringLiteral("prc"), QStringLiteral("")},
+            {QStringLiteral("seq"), QStringLiteral("")},
+            {QStringLiteral("puzz"), QStringLiteral("")},
+            {QStringLiteral("cmp"), QStringLiteral("")},
+            {QStringLiteral("boss"), QStringLiteral("")},
+            {QStringLiteral("found"), QStringLiteral("")},
+            {QStringLiteral("clocks"), QStringLiteral("0")},
+            {QStringLiteral("hints"), QStringLiteral("0")},
+            {QStringLiteral("hints_man"), QStringLiteral("N")},
+            {QStringLiteral("started"), QStringLiteral("false")}};
+}
+
+// Settings
+
+bool DaoService::isFullScreen() {
+    return reading(false, [this] {
+        return table()
+                   .queryFirst(QStringLiteral(
+                       "SELECT SET_VALUE FROM APP.SETTINGS WHERE SET_CODE = 'FULLSCREEN'"))
+                   .get(QStringLiteral("SET_VALUE")) == QLatin1String("Y");
+    });
+}
+
+bool DaoService::isCustomMouse() {
+    return reading(false, [this] {
+        return table()
+                   .queryFirst(QStringLiteral(
+                       "SELECT SET_VALUE FROM APP.SETTINGS WHERE SET_CODE = 'CUSTOMMOUSE'"))
+                   .get(QStringLiteral("SET_VALUE")) == QLatin1String("Y");
+    });
+}
+
+void DaoService::saveSettings(bool fullScreen, bool customMouse) {
+    database_.execute(QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = '") +
+                      (fullScreen ? "Y" : "N") + QStringLiteral("' WHERE SET_CODE = 'FULLSCREEN'"));
+    database_.execute(QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = '") +
+                      (customMouse ? "Y" : "N") + QStringLiteral("' WHERE SET_CODE = 'CUSTOMMOUSE'"));
+}
+
+// Levels and bosses
+
+RowSet DaoService::getLevels() {
+    return reading(RowSet(), [this] {
+        return table().query(QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, "
+                                            "LVL_DIM, LVL_X, LVL_Y, NBR FROM LEVELS ORDER BY LVL_ID"));
+    });
+}
+
+std::shared_ptr<level::gLevel> DaoService::getLevel(int lvlId) {
+    const Row row = table().queryFirst(
+        QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, MTH_SOLUTION, "
+                       "PIP_SOLUTION, LVL_DIM, NBR, GRID_X, GRID_Y, GRID_P, GRID_T, GIFT FROM "
+                       "LEVELS WHERE LVL_ID = ") +
+        num(lvlId));
+    return std::make_shared<level::gLevel>(lvlId, row.toMap());
+}
+
+std::shared_ptr<level::gBoss> DaoService::getBoss(int lvlId) {
+    const Row row = table().queryFirst(
+        QStringLiteral("SELECT LVL_ID, LVL_NAME, LVL_TYPE, LVL_SKIN, LVL_DIM, LVL_X, LVL_Y, "
+                       "GRID_X, GRID_Y FROM BOSS WHERE LVL_ID = ") +
+        num(lvlId));
+    const auto whole = [&row](const char* columnName) {
+        bool ok = false;
+        const int value = row.get(QLatin1String(columnName)).trimmed().toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument(std::string("BOSS.") + columnName + " is not a number");
+        return value;
+    };
+    auto boss = std::make_shared<level::gBoss>();
+    boss->LVL_ID = whole("LVL_ID");
+    boss->LVL_NAME = row.get(QStringLiteral("LVL_NAME"));
+    boss->LVL_TYPE = row.get(QStringLiteral("LVL_TYPE"));
+    boss->LVL_SKIN = row.get(QStringLiteral("LVL_SKIN"));
+    boss->LVL_DIM = whole("LVL_DIM");
+    boss->LVL_X = whole("LVL_X");
+    boss->LVL_Y = whole("LVL_Y");
+    boss->GRID_X = whole("GRID_X");
+    boss->GRID_Y = whole("GRID_Y");
+    return boss;
+}
+
+QString DaoService::getBossName(const QString& type) {
+    return table()
+        .queryFirst(QStringLiteral("SELECT LVL_NAME FROM BOSS WHERE LVL_TYPE = '") + type +
+                    QStringLiteral("'"))
+        .get(QStringLiteral("LVL_NAME"));
+}
+
+void DaoService::updatePipSolution(int lvlId, const QString& list) {
+    database_.execute(QStringLiteral("UPDATE LEVELS SET PIP_SOLUTION = '") + list +
+                      QStringLiteral("' WHERE LVL_ID = ") + num(lvlId));
+}
+
+void DaoService::updateBinData(int lvlId, const QString& list) {
+    database_.execute(QStringLiteral("UPDATE LEVELS SET BIN_DATA = '") + list +
+                      QStringLiteral("' WHERE LVL_ID = ") + num(lvlId));
+}
+
+void DaoService::updateLevelPosition(int lvlId, int x, int y) {
+    database_.execute(QStringLiteral("UPDATE LEVELS SET LVL_X = '") + num(x) +
+                      QStringLiteral("', LVL_Y = '") + num(y) +
+                      QStringLiteral("' WHERE LVL_ID = ") + num(lvlId));
+}
+
+// Profiles
+
+RowSet DaoService::getProfiles() {
+    return reading(RowSet(), [this] { return database_.getTable(QStringLiteral("PROFILES")).selectAll(); });
+}
+
+ProfileMap DaoService::getProfile(int prfId) {
+    return toProfile(
+        table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = ") + num(prfId)));
+}
+
+ProfileMap DaoService::getDefaultProfile() {
+    return reading(blankProfile(), [this] {
+        const Row row =
+            table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE ISDEFAULT ='Y'"));
+        return getProfile(parseId(row.get(QStringLiteral("PRF_ID"))));
+    });
+}
+
+bool DaoService::nameExists(const QString& name) {
+    return reading(false, [this, &name] {
+        return !table()
+                    .query(QStringLiteral(
+                               "SELECT NAME, SCORE, PLAYTIME FROM PROFILES WHERE NAME = ?"),
+                           {name})
+                    .isEmpty();
+    });
+}
+
+void DaoService::saveProfile(ProfileMap& profile, const QString& name, int dollId) {
+    QString nickname = name;
+    nickname.remove(QLatin1Char('\''));
+    const QStringList switches = {nickname, profile.value(QStringLiteral("sound")),
+                                  profile.value(QStringLiteral("effect")),
+                                  profile.value(QStringLiteral("timed")), num(dollId)};
+    const QString id = num(parseId(profile.value(QStringLiteral("id"))));
+    if (!profile.value(QStringLiteral("seq")).isEmpty()) {
+        database_.execute(QStringLiteral("UPDATE PROFILES SET NAME = ?, SOUND = ?, EFFECT = ?, "
+                                         "TIMED = ?, DOLL_ID = ? WHERE PRF_ID = ") +
+                              id,
+                          switches);
+        return;
+    }
+    ProfileProgress::fresh(random_).writeTo(profile);
+    QStringList values = switches;
+    for (const char* key : {"prc", "seq", "cmp", "puzz", "boss", "found"})
+        values << profile.value(QLatin1String(key));
+    database_.execute(QStringLiteral("UPDATE PROFILES SET NAME = ?, SOUND = ?, EFFECT = ?, "
+                                     "TIMED = ?, DOLL_ID = ?, PRC = ?, SEQ = ?, CMP = ?, PUZZ = ?, "
+                                     "BOSS = ?, FND = ? WHERE PRF_ID = ") +
+                          id,
+                      values);
+}
+
+void DaoService::setDefaultProfile(int prfId) {
+    database_.execute(QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N'"));
+    database_.execute(QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'Y' WHERE PRF_ID = ") +
+                      num(prfId));
+}
+
+void DaoService::resetProfile(int prfId) {
+    const QString id = num(prfId);
+    database_.execute(QStringLiteral("DELETE FROM AVATAR_PROFILE WHERE PRF_ID = ") + id);
+    database_.execute(QStringLiteral("DELETE FROM ACHIEVEMENTS WHERE PRF_ID  = '") + id +
+                      QStringLiteral("'"));
+    database_.execute(QStringLiteral("DELETE FROM PUZZLEPIECES WHERE PRF_ID  = ") + id);
+    database_.execute(
+        QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N', STARTED='N', STORY='-1', SOUND=1, "
+                       "EFFECT=1, TIMED=1, MULTI='0', CLOCKS='0', HINTS='0', HINTS_MAN='N', "
+                       "DOLL_ID=1, NAME = '?', SCORE = 0, PUZZ='', PLAYTIME=0, PCT=0, PRC='', "
+                       "SEQ='', CMP='', BOSS='', FND='' WHERE PRF_ID = ") +
+        id);
+}
+
+void DaoService::saveLevelResult(int prfId, const QString& prc, const QString& pct,
+                                 const QString& cmp, const QString& puzz, const QString& found,
+                                 long long score, long long playTime) {
+    const QString id = num(prfId);
+    const Row row = table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID =") + id);
+    if (row.get(QStringLiteral("STARTED")) == QLatin1String("N"))
+        database_.execute(QStringLiteral("UPDATE PROFILES SET STARTED = 'Y' WHERE PRF_ID =") + id);
+    if (prc.trimmed().isEmpty()) {
+        database_.execute(QStringLiteral("UPDATE PROFILES SET PLAYTIME = ") + num(playTime) +
+                          QStringLiteral(" WHERE PRF_ID =") + id);
+        return;
+    }
+    const QString common = QStringLiteral("UPDATE PROFILES SET SCORE = ") + num(score) +
+                           QStringLiteral(", PLAYTIME = ") + num(playTime) + QStringLiteral(", ") +
+                           QStringLiteral("PRC = '") + prc + QStringLiteral("', PCT = ") + pct +
+                           QStringLiteral(", CMP = '") + cmp + QStringLiteral("', PUZZ = '") + puzz;
+    if (found.trimmed().isEmpty())
+        database_.execute(common + QStringLiteral("' ") + QStringLiteral("WHERE PRF_ID=") + id);
+    else
+        database_.execute(common + QStringLiteral("', ") + QStringLiteral("FND = '") + found +
+                          QStringLiteral("' WHERE PRF_ID =") + id);
+}
+
+void DaoService::saveBossResult(int prfId, const QString& boss, bool won, long long score,
+                                long long playTime) {
+    if (won)
+        database_.execute(QStringLiteral("UPDATE PROFILES SET SCORE = ") + num(score) +
+                          QStringLiteral(", PLAYTIME = ") + num(playTime) +
+                          QStringLiteral(", BOSS = '") + boss + QStringLiteral("' WHERE PRF_ID=") +
+                          num(prfId));
+    else
+        database_.execute(QStringLiteral("UPDATE PROFILES SET PLAYTIME = ") + num(playTime) +
+                          QStringLiteral(" WHERE PRF_ID =") + num(prfId));
+}
+
+void DaoService::setStorySeen(int prfId) {
+    database_.execute(QStringLiteral("UPDATE PROFILES SET STORY = '1' WHERE PRF_ID = ") + num(prfId));
+}
+
+void DaoService::setHintsManualSeen(int prfId) {
+    database_.execute(QStringLiteral("UPDATE PROFILES SET HINTS_MAN = 'Y' WHERE PRF_ID = ") +
+                      num(prfId));
+}
+
+void DaoService::setClocks(int prfId) {
+    database_.execute(QStringLiteral("UPDATE PROFILES SET CLOCKS = '1' WHERE PRF_ID = ") + num(prfId));
+}
+
+void DaoService::setHints(int prfId) {
+    database_.execute(QStringLiteral("UPDATE PROFILES SET HINTS = '1' WHERE PRF_ID = ") + num(prfId));
+}
+
+void DaoService::setMulti(int prfId) {
+    database_.execute(QStringLiteral("UPDATE PROFILES SET MULTI = '1' WHERE PRF_ID = ") + num(prfId));
+}
+
+// Avatar
+
+RowSet DaoService::getProfileGear(int prfId) {
+    return reading(RowSet(), [this, prfId] {
+        return table().query(
+            QStringLiteral("SELECT G.GEAR_ID, G.DOLL_ITEM, G.X, G.Y, G.W, G.H FROM PROFILES P, "
+                           "AVATAR_DOLLS D, AVATAR_PROFILE AP,  AVATAR_GEAR G WHERE P.PRF_ID = ") +
+            num(prfId) + QStringLiteral(" ") + QStringLiteral("AND P.DOLL_ID = D.DOLL_ID  ") +
+            QStringLiteral("AND D.DOLL_ID = G.DOLL_ID  ") +
+            QStringLiteral("AND G.GEAR_ID = AP.GEAR_ID ") +
+            QStringLiteral("AND P.PRF_ID = AP.PRF_ID ") + QStringLiteral("ORDER BY G.O ASC"));
+    });
+}
+
+void DaoService::addGear(int prfId, int dollId, const QString& item) {
+    const int gearId =
+        parseId(table()
+                    .queryFirst(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR WHERE DOLL_ITEM = '") +
+                                item + QStringLiteral("' and doll_id = ") + num(dollId))
+                    .get(QStringLiteral("GEAR_ID")));
+    if (table()
+            .query(QStringLiteral("SELECT * FROM AVATAR_PROFILE WHERE PRF_ID = ") + num(prfId) +
+                   QStringLiteral(" AND GEAR_ID = ") + num(gearId))
+            .isEmpty())
+        database_.execute(QStringLiteral("INSERT INTO AVATAR_PROFILE VALUES(") + num(prfId) +
+                          QStringLiteral(",") + num(gearId) + QStringLiteral(")"));
+}
+
+// Collections
+
+void DaoService::addAchievement(int prfId, const QString& achId) {
+    database_.execute(QStringLiteral("INSERT INTO ACHIEVEMENTS VALUES ('") + achId +
+                      QStringLiteral("','") + num(prfId) + QStringLiteral("')"));
+}
+
+QStringList DaoService::getAchievements(int prfId) {
+    return reading(QStringList(), [this, prfId] {
+        return column(table().query(QStringLiteral("SELECT * FROM ACHIEVEMENTS WHERE PRF_ID ='") +
+                                    num(prfId) + QStringLiteral("'")),
+                      QStringLiteral("ACH_ID"));
+    });
+}
+
+void DaoService::addPuzzlePiece(int prfId, const QString& skin, const QString& piece) {
+    database_.execute(QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, PIECE_NAME) VALUES (") +
+                      num(prfId) + QStringLiteral(",'") + skin + QStringLiteral("','") + piece +
+                      QStringLiteral("')"));
+}
+
+QStringList DaoService::getPuzzlePieces(int prfId, const QString& skin) {
+    return reading(QStringList(), [this, prfId, &skin] {
+        return column(table().query(QStringLiteral("SELECT * FROM PUZZLEPIECES WHERE PRF_ID =") +
+                                    num(prfId) + QStringLiteral(" AND LVL_SKIN = '") + skin +
+                                    QStringLiteral("'")),
+                      QStringLiteral("PIECE_NAME"));
+    });
+}
+
+RowSet DaoService::getHighScores() {
+    return reading(RowSet(), [this] {
+        return table().query(QStringLiteral(
+            "SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE NAME <>  '?' ORDER BY SCORE desc"));
+    });
+}
+
+} // namespace services

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "util/db/RowSet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+// One short-lived connection. The game's file is attached under the schema name APP
+// to an empty main database, so the scripts' "APP.LEVELS" and the service's bare
+// "LEVELS" both reach the same table.
+class Connection {
+public:
+    enum class Mode { OpenExisting, Create };
+
+    // Throws DbError when the file cannot be opened or is no database.
+    static std::unique_ptr<Connection> open(const QString& file, Mode mode);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // One statement without result rows; the texts are bound to its placeholders in order.
+    void execute(const QString& sql, const QStringList& parameters = {});
+    // One statement; every row, every value as text (NULL as the empty text).
+    RowSet query(const QString& sql, const QStringList& parameters = {});
+
+    bool hasTable(const QString& name);
+    QStringList columns(const QString& schema, const QString& table);
+
+private:
+    explicit Connection(sqlite3* handle) : handle_(handle) {}
+    sqlite3* handle_;
+};
+
+} // namespace db

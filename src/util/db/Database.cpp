@@ -1,0 +1,200 @@
+#include "util/db/Database.h"
+
+#include "util/console/Console.h"
+#include "util/db/CarryOver.h"
+#include "util/db/DatabaseFiles.h"
+#include "util/reg/WinRegistry.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+const QString kShellFolders =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+
+// The script's statements: split at every ";", blank pieces left out.
+QStringList statements(const QString& script) {
+    QStringList pieces;
+    for (const QString& piece : script.split(QLatin1Char(';')))
+        if (!piece.trimmed().isEmpty())
+            pieces << piece;
+    return pieces;
+}
+
+void rollbackQuietly(Connection& connection) {
+    try {
+        connection.execute(QStringLiteral("ROLLBACK"));
+    } catch (const DbError&) {
+        // The engine already rolled back on its own.
+    }
+}
+
+} // namespace
+
+Database::Database(const QString& version, Setup setup)
+    : version_(version), setup_(std::move(setup)) {
+    if (!setup_.readScript)
+        setup_.readScript = &Database::readResource;
+    const auto appData = reg::WinRegistry::readRegistryValue(reg::WinRegistry::CurrentUser,
+                                                             kShellFolders, QStringLiteral("AppData"));
+    if (appData && !appData->isEmpty())
+        folder_ = *appData;
+    else
+        console::err(QStringLiteral("No application-data folder: the game cannot keep its data"));
+    try {
+        getConnection();
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("The database cannot be opened: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QString Database::databaseFolder() const { return folder_ + QStringLiteral("/Cindermoor"); }
+
+QString Database::file() const {
+    return databaseFolder() + QLatin1Char('/') + QLatin1String(kFileName);
+}
+
+std::unique_ptr<Connection> Database::getConnection() {
+    if (folder_.isEmpty())
+        throw DbError("no application-data folder");
+    DatabaseFiles::ensureFolder(databaseFolder());
+    try {
+        return openChecked();
+    } catch (const DbError& e) {
+        if (!e.isCorruption())
+            throw;
+        const QString aside = DatabaseFiles::setAside(file());
+        console::err(QStringLiteral("The database is damaged (%1); kept as %2, starting a new one")
+                         .arg(QString::fromUtf8(e.what()), aside));
+        return openChecked();
+    }
+}
+
+std::unique_ptr<Connection> Database::openChecked() {
+    if (!QFileInfo::exists(file()))
+        create();
+    auto connection = Connection::open(file(), Connection::Mode::OpenExisting);
+    if (!versionChecked_)
+        checkVersion(*connection);
+    return connection;
+}
+
+void Database::create() {
+    DatabaseFiles::removeStaleLogs(file());
+    DatabaseFiles::createPrivateFile(file());
+    try {
+        auto connection = Connection::open(file(), Connection::Mode::Create);
+        connection->execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
+        connection->execute(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            createTables(*connection);
+            connection->execute(QStringLiteral("COMMIT"));
+        } catch (...) {
+            rollbackQuietly(*connection);
+            throw;
+        }
+    } catch (...) {
+        // Nothing half made stays behind, so the next opening starts over.
+        QFile::remove(file());
+        DatabaseFiles::removeStaleLogs(file());
+        throw;
+    }
+}
+
+void Database::execute(const QString& sql) { getConnection()->execute(sql); }
+
+void Database::execute(const QString& sql, const QStringList& parameters) {
+    getConnection()->execute(sql, parameters);
+}
+
+void Database::createTables(Connection& connection) {
+    runScript(connection, QLatin1String(kCreationScript), false);
+}
+
+void Database::runScript(Connection& connection, const QString& name, bool ignoreFailures) {
+    const QString script = setup_.readScript(name);
+    if (script.trimmed().isEmpty())
+        throw DbError("the script " + name.toStdString() + " is missing or empty");
+    for (const QString& statement : statements(script)) {
+        if (!ignoreFailures) {
+            connection.execute(statement);
+            continue;
+        }
+        try {
+            connection.execute(statement);
+        } catch (const DbError& e) {
+            if (e.isCorruption())
+                throw;
+        }
+    }
+}
+
+void Database::checkVersion(Connection& connection) {
+    connection.execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
+    const RowSet check = connection.query(QStringLiteral("PRAGMA APP.quick_check"));
+    if (check.isEmpty() || check.get(0).getValue(0) != QLatin1String("ok"))
+        throw DbError("integrity check failed: " +
+                      (check.isEmpty() ? std::string("no answer") : check.get(0).getValue(0).toStdString()),
+                      SQLITE_CORRUPT);
+
+    QString stored;
+    bool known = true;
+    try {
+        for (const Row& row : connection.query(QStringLiteral(
+                 "SELECT INFO_VALUE FROM APP.VERSION_INFO WHERE INFO_KEY = 'VERSION'")))
+            stored = row.get(QStringLiteral("INFO_VALUE"));
+    } catch (const DbError& e) {
+        if (e.isCorruption())
+            throw;
+        console::out(QStringLiteral("prob"));
+        known = false;
+    }
+    if (stored == version_) {
+        versionChecked_ = true;
+        return;
+    }
+    // A database just made from the script holds the empty version and no player yet;
+    // anything else may hold someone's progress, so a copy is kept first.
+    if ((!known || !stored.isEmpty()) && !backedUp_) {
+        const QString label = known ? QStringLiteral("v") + stored : QStringLiteral("unversioned");
+        const QString copy = DatabaseFiles::backup(connection, file(), label);
+        backedUp_ = true;
+        console::out(QStringLiteral("Rebuilding the game data for version %1; the old database is kept as %2")
+                         .arg(version_, copy));
+    }
+    rebuild(connection);
+    versionChecked_ = true;
+}
+
+void Database::rebuild(Connection& connection) {
+    connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        CarryOver carry(connection, setup_.carried);
+        carry.save();
+        runScript(connection, QLatin1String(kDropScript), true);
+        runScript(connection, QLatin1String(kCreationScript), false);
+        carry.restore();
+        connection.execute(QStringLiteral("UPDATE APP.VERSION_INFO SET INFO_VALUE = '") + version_ +
+                           QStringLiteral("' WHERE INFO_KEY = 'VERSION'"));
+        connection.execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        rollbackQuietly(connection);
+        throw;
+    }
+}
+
+QString Database::readResource(const QString& name) {
+    QFile resource(QStringLiteral(":/") + name);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        console::err(QStringLiteral("Cannot read the resource ") + name);
+        return QString();
+    }
+    return QString::fromUtf8(resource.readAll());
+}
+
+} // namespace db

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "util/db/CarriedTable.h"
+#include "util/db/Connection.h"
+#include "util/db/DbError.h"
+#include "util/db/Row.h"
+#include "util/db/RowSet.h"
+#include "util/db/Table.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace db {
+
+// The game's database: one file in <AppData>/Cindermoor, created from the shipped
+// script on first start and rebuilt when its data version is not the program's.
+// Every operation opens a connection of its own and closes it when done.
+class Database {
+public:
+    using ScriptReader = std::function<QString(const QString& name)>;
+
+    struct Setup {
+        // The players' tables, kept when the content is rebuilt.
+        QList<CarriedTable> carried;
+        // Where the scripts come from; readResource when empty.
+        ScriptReader readScript;
+    };
+
+    static constexpr const char* kCreationScript = "db.properties";
+    static constexpr const char* kDropScript = "dbr.properties";
+    static constexpr const char* kFileName = "cindermoor.db";
+
+    explicit Database(const QString& version, Setup setup = {});
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Creates the database when it is missing; runs the version check once per run.
+    // Throws DbError when no connection can be had.
+    std::unique_ptr<Connection> getConnection();
+
+    void execute(const QString& sql);
+    void execute(const QString& sql, const QStringList& parameters);
+    Table getTable(const QString& name) { return Table(*this, name); }
+
+    // Runs the creation script on the connection (the caller holds the transaction).
+    void createTables(Connection& connection);
+    // Compares the stored data version with ours and rebuilds when they differ.
+    void checkVersion(Connection& connection);
+
+    // The whole text of a resource compiled into the program (":/" + name), as UTF-8.
+    static QString readResource(const QString& name);
+
+    // The application-data folder; the database lives in its "Cindermoor" folder.
+    QString folder() const { return folder_; }
+    QString databaseFolder() const;
+    QString file() const;
+    const QString& version() const { return version_; }
+
+private:
+    void create();
+    void runScript(Connection& connection, const QString& name, bool ignoreFailures);
+    void rebuild(Connection& connection);
+    std::unique_ptr<Connection> openChecked();
+
+    QString folder_;
+    QString version_;
+    bool versionChecked_ = false;
+    bool backedUp_ = false; // one copy per run, even when rebuilds keep failing
+    Setup setup_;
+};
+
+} // namespace db

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Connection;
+
+// The files around the database: a private folder, private files, the copy kept
+// before a rebuild and the damaged file moved out of the way.
+class DatabaseFiles {
+public:
+    // Makes the folder (mode 0700) when it is missing; throws DbError when it cannot.
+    static void ensureFolder(const QString& folder);
+    // Creates an empty file only the user may read (mode 0600); throws DbError.
+    static void createPrivateFile(const QString& path);
+    // Removes a log left behind by a database file that no longer exists.
+    static void removeStaleLogs(const QString& file);
+    // Writes a consistent copy of the attached database beside it; returns its path.
+    static QString backup(Connection& connection, const QString& file, const QString& label);
+    // Renames the file and its logs aside; returns the new name of the file.
+    static QString setAside(const QString& file);
+
+private:
+    static QString freeName(const QString& file, const QString& label);
+};
+
+} // namespace db

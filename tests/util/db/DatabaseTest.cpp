@@ -1,0 +1,288 @@
+#include "services/DaoService.h"
+#include "support/TestSupport.h"
+#include "util/console/Console.h"
+#include "util/db/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using db::Connection;
+using db::Database;
+using services::DaoService;
+
+namespace {
+
+// The first value of a query, read straight from a file without any version check.
+QString valueIn(const QString& file, const QString& sql) {
+    auto connection = Connection::open(file, Connection::Mode::OpenExisting);
+    const db::RowSet rows = connection->query(sql);
+    return rows.isEmpty() ? QStringLiteral("<no row>") : rows.get(0).getValue(0);
+}
+
+QString count(Database& database, const QString& table) {
+    return database.getTable(QString())
+        .queryFirst(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table)
+        .get(QStringLiteral("N"));
+}
+
+QStringList filesBeside(const QString& file, const QString& part) {
+    const QFileInfo info(file);
+    return QDir(info.path()).entryList({info.fileName() + QLatin1Char('*') + part + QLatin1Char('*')},
+                                       QDir::Files);
+}
+
+// A player with something in every table that is theirs.
+void createPlayer(DaoService& dao) {
+    services::ProfileMap slot = dao.getProfile(4);
+    dao.saveProfile(slot, QStringLiteral("Mira"), 2);
+    dao.setDefaultProfile(4);
+    dao.saveLevelResult(4, QStringLiteral("1,0,0"), QStringLiteral("0.42"), QStringLiteral("bronze"),
+                        QStringLiteral("1,0,0"), QStringLiteral("1,0,0,0,0,0,0,0"), 120, 35);
+    dao.addGear(4, 2, QStringLiteral("body"));
+    dao.addPuzzlePiece(4, QStringLiteral("reactor1"), QStringLiteral("p_r1_c5"));
+    dao.addAchievement(4, QStringLiteral("7"));
+    dao.saveSettings(false, true);
+}
+
+void expectPlayerKept(DaoService& dao) {
+    const services::ProfileMap p = dao.getProfile(4);
+    EXPECT_EQ(p.value("name"), QStringLiteral("Mira"));
+    EXPECT_EQ(p.value("default"), QStringLiteral("Y"));
+    EXPECT_EQ(p.value("started"), QStringLiteral("Y"));
+    EXPECT_EQ(p.value("totalScore"), QStringLiteral("120"));
+    EXPECT_EQ(p.value("pct"), QStringLiteral("(0.42%)"));
+    EXPECT_EQ(p.value("found"), QStringLiteral("1,0,0,0,0,0,0,0"));
+    EXPECT_EQ(dao.getProfileGear(4).size(), 1);
+    EXPECT_EQ(dao.getPuzzlePieces(4, QStringLiteral("reactor1")), QStringList{"p_r1_c5"});
+    EXPECT_EQ(dao.getAchievements(4), QStringList{"7"});
+    EXPECT_FALSE(dao.isFullScreen());
+    EXPECT_TRUE(dao.isCustomMouse());
+    // The slots keep their order.
+    const db::RowSet all = dao.getProfiles();
+    ASSERT_EQ(all.size(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(all.get(i).get("PRF_ID"), QString::number(i + 1));
+}
+
+// Qt repeats the owner's bits as the "user" bits; these are the ones the mode holds.
+const QFileDevice::Permissions kOwnerGroupOther = QFileDevice::Permissions(0x7077);
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    testing_support::ScopedDataHome home;
+    QString file() const { return home.databaseFolder() + QStringLiteral("/cindermoor.db"); }
+};
+
+} // namespace
+
+TEST_F(DatabaseTest, FirstStartCreatesTheSeedDataInAPrivateFolder) {
+    console::Capture capture;
+    DaoService dao(QStringLiteral("1.37"));
+    Database& database = dao.database();
+
+    EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO WHERE INFO_KEY = 'VERSION'"),
+              QStringLiteral("1.37"));
+    EXPECT_EQ(count(database, "PROFILES WHERE NAME = '?' AND ISDEFAULT = 'N'"), QStringLiteral("9"));
+    EXPECT_EQ(count(database, "AVATAR_GEAR"), QStringLiteral("24"));
+    EXPECT_EQ(count(database, "AVATAR_DOLLS"), QStringLiteral("2"));
+    EXPECT_EQ(count(database, "BOSS"), QStringLiteral("8"));
+    EXPECT_EQ(count(database, "SETTINGS WHERE SET_VALUE = 'Y'"), QStringLiteral("2"));
+    EXPECT_EQ(count(database, "LEVELS"), QStringLiteral("80"));
+    EXPECT_FALSE(capture.contains(QStringLiteral("prob")));
+    // A made-from-scratch database holds nobody's data: no copy is kept of it.
+    EXPECT_TRUE(filesBeside(file(), QStringLiteral(".v")).isEmpty());
+    EXPECT_TRUE(filesBeside(file(), QStringLiteral("unversioned")).isEmpty());
+
+    EXPECT_EQ(QFileInfo(home.databaseFolder()).permissions() & kOwnerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(QFileInfo(file()).permissions() & kOwnerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(valueIn(file(), "PRAGMA APP.journal_mode"), QStringLiteral("wal"));
+}
+
+TEST_F(DatabaseTest, SecondStartKeepsTheDatabaseAsItIs) {
+    {
+        DaoService dao(QStringLiteral("1.37"));
+        dao.updateLevelPosition(1, 5, 6);
+    }
+    console::Capture capture;
+    DaoService again(QStringLiteral("1.37"));
+    EXPECT_EQ(again.getLevels().get(0).get("LVL_X"), QStringLiteral("5"));
+    EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().join('\n').toStdString();
+}
+
+TEST_F(DatabaseTest, NewDataVersionRebuildsTheContentButKeepsThePlayers) {
+    {
+        DaoService dao(QStringLiteral("1.37"));
+        createPlayer(dao);
+        dao.updateLevelPosition(1, 5, 6);
+        dao.database().execute(QStringLiteral("DELETE FROM BOSS WHERE LVL_ID = 80"));
+    }
+    console::Capture capture;
+    DaoService dao(QStringLiteral("1.38"));
+
+    EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.38"));
+    EXPECT_EQ(dao.getLevels().get(0).get("LVL_X"), QStringLiteral("242"));
+    EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+    expectPlayerKept(dao);
+
+    const QStringList copies = filesBeside(file(), QStringLiteral(".v1.37"));
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = home.databaseFolder() + QLatin1Char('/') + copies[0];
+    EXPECT_EQ(valueIn(copy, "PRAGMA APP.integrity_check"), QStringLiteral("ok"));
+    EXPECT_EQ(valueIn(copy, "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"), QStringLiteral("Mira"));
+    EXPECT_EQ(valueIn(copy, "SELECT LVL_X FROM APP.LEVELS WHERE LVL_ID = 1"), QStringLiteral("5"));
+    EXPECT_EQ(QFileInfo(copy).permissions() & kOwnerGroupOther, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(capture.contains(copies[0]));
+}
+
+TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
+    {
+        DaoService dao(QStringLiteral("1.37"));
+        createPlayer(dao);
+        dao.database().execute(QStringLiteral("DROP TABLE APP.VERSION_INFO"));
+    }
+    console::Capture capture;
+    DaoService dao(QStringLiteral("1.37"));
+    EXPECT_TRUE(capture.outLines().contains(QStringLiteral("prob")));
+    EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
+    expectPlayerKept(dao);
+    EXPECT_EQ(filesBeside(file(), QStringLiteral("unversioned")).size(), 1);
+}
+
+TEST_F(DatabaseTest, DamagedFileIsSetAsideAndTheGameStillOpens) {
+    QDir().mkpath(home.databaseFolder());
+    const QByteArray garbage(8192, 'x');
+    {
+        QFile bad(file());
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(garbage);
+    }
+    console::Capture capture;
+    DaoService dao(QStringLiteral("1.37"));
+
+    EXPECT_EQ(dao.getProfiles().size(), 9);
+    const QStringList aside = filesBeside(file(), QStringLiteral("damaged"));
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(home.databaseFolder() + QLatin1Char('/') + aside[0]);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+    EXPECT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+}
+
+TEST_F(DatabaseTest, FailingCreationLeavesNothingAndTheNextStartTriesAgain) {
+    Database::Setup broken;
+    broken.readScript = [](const QString& name) {
+        QString script = Database::readResource(name);
+        if (name == QLatin1String(Database::kCreationScript))
+            script.replace(QStringLiteral("INSERT INTO APP.BOSS"), QStringLiteral("INSERT INTO APP.NOWHERE"));
+        return script;
+    };
+    {
+        console::Capture capture;
+        Database database(QStringLiteral("1.37"), broken);
+        EXPECT_FALSE(QFileInfo::exists(file()));
+        EXPECT_TRUE(capture.contains(QStringLiteral("NOWHERE")));
+        EXPECT_THROW(database.getTable(QString()).query(QStringLiteral("SELECT * FROM PROFILES")),
+                     db::DbError);
+    }
+    DaoService dao(QStringLiteral("1.37"));
+    EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+}
+
+TEST_F(DatabaseTest, FailingRebuildLeavesTheOldDatabaseWhole) {
+    QString levels;
+    {
+        DaoService dao(QStringLiteral("1.37"));
+        createPlayer(dao);
+        levels = count(dao.database(), "LEVELS");
+    }
+    Database::Setup broken;
+    broken.readScript = [](const QString& name) {
+        QString script = Database::readResource(name);
+        if (name == QLatin1String(Database::kCreationScript))
+            script.append(QStringLiteral(";\nINSERT INTO APP.NOWHERE (X) VALUES (1);"));
+        return script;
+    };
+    {
+        console::Capture capture;
+        Database database(QStringLiteral("1.38"), broken);
+    }
+    EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
+    EXPECT_EQ(valueIn(file(), "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"), QStringLiteral("Mira"));
+    EXPECT_EQ(valueIn(file(), "SELECT COUNT(*) FROM APP.LEVELS"), levels);
+}
+
+TEST_F(DatabaseTest, ValuesReadAsTextsUnderTheEnginesUpperCaseNames) {
+    DaoService dao(QStringLiteral("1.37"));
+    Database& database = dao.database();
+    database.execute(QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID) VALUES (3)"));
+
+    const db::Row piece = database.getTable(QString()).queryFirst(
+        QStringLiteral("SELECT * FROM PUZZLEPIECES WHERE PRF_ID = 3"));
+    EXPECT_TRUE(piece.has(QStringLiteral("LVL_SKIN")));
+    EXPECT_EQ(piece.get(QStringLiteral("LVL_SKIN")), QString(""));
+    EXPECT_FALSE(piece.get(QStringLiteral("LVL_SKIN")).isNull());
+    EXPECT_EQ(piece.get(QStringLiteral("PUZZ_ID")), QStringLiteral("1"));
+
+    const db::Row slot = database.getTable(QStringLiteral("PROFILES")).selectAll().get(0);
+    EXPECT_EQ(slot.get(QStringLiteral("PCT")), QStringLiteral("0.0"));
+    EXPECT_EQ(slot.get(QStringLiteral("SCORE")), QStringLiteral("0"));
+    EXPECT_EQ(slot.get(QStringLiteral("SEQ")), QString(""));
+    QStringList names;
+    for (int i = 0; i < slot.size(); ++i)
+        names << slot.getName(i);
+    EXPECT_EQ(names.join(','), QStringLiteral("PRF_ID,NAME,STARTED,ISDEFAULT,SCORE,PLAYTIME,STORY,"
+                                              "SOUND,EFFECT,TIMED,MULTI,CLOCKS,HINTS,HINTS_MAN,"
+                                              "DOLL_ID,PCT,SEQ,CMP,PRC,PUZZ,BOSS,FND"));
+    EXPECT_EQ(slot.getValue(0), QStringLiteral("1"));
+}
+
+TEST_F(DatabaseTest, QueriesWithoutRowsAndStatementsThatFail) {
+    Database database(QStringLiteral("1.37"));
+    db::Table table = database.getTable(QString());
+    const QString none = QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = 99");
+    EXPECT_EQ(table.query(none).size(), 0);
+    EXPECT_THROW(table.queryFirst(none), db::NoRowError);
+    EXPECT_THROW(table.query(QStringLiteral("SELECT * FROM NOWHERE")), db::DbError);
+    // One call runs one statement: a second one riding along is refused, not run.
+    EXPECT_THROW(database.execute(QStringLiteral("UPDATE PROFILES SET NAME = 'x'; DROP TABLE APP.BOSS")),
+                 db::DbError);
+    EXPECT_EQ(count(database, "BOSS"), QStringLiteral("8"));
+    EXPECT_EQ(count(database, "PROFILES WHERE NAME = 'x'"), QStringLiteral("0"));
+}
+
+TEST_F(DatabaseTest, BoundTextsStayTexts) {
+    Database database(QStringLiteral("1.37"));
+    const QString sly = QStringLiteral("x' OR '1'='1");
+    database.execute(QStringLiteral("UPDATE PROFILES SET NAME = ? WHERE PRF_ID = ?"),
+                     {sly, QStringLiteral("2")});
+    const db::RowSet rows = database.getTable(QString()).query(
+        QStringLiteral("SELECT PRF_ID FROM PROFILES WHERE NAME = ?"), {sly});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.get(0).get(QStringLiteral("PRF_ID")), QStringLiteral("2"));
+}
+
+TEST(Scripts, DropScriptHoldsTenStatementsAndTheCreationScriptEndsOnItsLastOne) {
+    const QString drop = Database::readResource(QLatin1String(Database::kDropScript));
+    EXPECT_TRUE(drop.endsWith(QStringLiteral(";\n")));
+    EXPECT_EQ(drop.count(QLatin1Char(';')), 10);
+    const QString creation = Database::readResource(QLatin1String(Database::kCreationScript));
+    EXPECT_TRUE(creation.endsWith(QLatin1Char(';')));
+    EXPECT_FALSE(creation.contains(QStringLiteral("CALL ")));
+}
+
+TEST(Row, PutKeepsTheFirstPositionOfAName) {
+    db::Row row;
+    row.put(QStringLiteral("A"), QStringLiteral("1"));
+    row.put(QStringLiteral("B"), QString());
+    row.put(QStringLiteral("A"), QStringLiteral("2"));
+    EXPECT_EQ(row.size(), 2);
+    EXPECT_EQ(row.getName(0), QStringLiteral("A"));
+    EXPECT_EQ(row.getValue(0), QStringLiteral("2"));
+    EXPECT_FALSE(row.get(QStringLiteral("B")).isNull());
+    EXPECT_TRUE(row.get(QStringLiteral("C")).isNull());
+}

@@ -1,0 +1,82 @@
+#include "util/console/Console.h"
+#include "util/xml/XlmLibReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class XlmLibReaderTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& content) {
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+const QByteArray kDictionary =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<results_table>\n"
+    "  <row id=\"menu.start\"><EN>Start</EN><FR>Jouer</FR></row>\n"
+    "  <row id=\"menu.start\"><EN>Second</EN></row>\n"
+    "  <row id=\"help1\"><EN>One\n            two</EN></row>\n"
+    "  <row id=\"only.en\"><EN>Here</EN></row>\n"
+    "</results_table>\n";
+
+QString textPath(const QString& id, const QString& lang) {
+    return QStringLiteral("results_table/row[@id='") + id + QStringLiteral("']/") + lang;
+}
+
+} // namespace
+
+TEST_F(XlmLibReaderTest, LooksUpTextsAsXPathStringValues) {
+    const xml::XlmLibReader reader(write(QStringLiteral("d.xml"), kDictionary));
+    console::Capture capture;
+    EXPECT_EQ(reader.lookupText(textPath("menu.start", "EN")), QStringLiteral("Start"));
+    EXPECT_EQ(reader.lookupText(textPath("menu.start", "FR")), QStringLiteral("Jouer"));
+    // Line breaks and indentation are kept as they stand in the file.
+    EXPECT_EQ(reader.lookupText(textPath("help1", "EN")), QStringLiteral("One\n            two"));
+    // Missing language child and missing id give the empty text, silently.
+    EXPECT_EQ(reader.lookupText(textPath("only.en", "NL")), QString());
+    EXPECT_EQ(reader.lookupText(textPath("nothing", "EN")), QString());
+    EXPECT_TRUE(capture.lines().isEmpty());
+}
+
+TEST_F(XlmLibReaderTest, InvalidExpressionsAndBadFilesPrintNodeNotFound) {
+    const QString good = write(QStringLiteral("d.xml"), kDictionary);
+    const QString broken = write(QStringLiteral("b.xml"), "<results_table><row id=");
+    const struct {
+        QString file;
+        QString expression;
+    } cases[] = {
+        {good, textPath("it's", "EN")},                    // apostrophe breaks the quotes
+        {good, textPath("menu.start", "")},                // empty language code
+        {broken, textPath("menu.start", "EN")},            // not well-formed
+        {dir.path() + "/missing.xml", textPath("a", "EN")}, // no file
+    };
+    for (const auto& c : cases) {
+        console::Capture capture;
+        const xml::XlmLibReader reader(c.file);
+        EXPECT_EQ(reader.lookupText(c.expression), QString());
+        EXPECT_EQ(capture.lines(), QStringList{QStringLiteral("node not found: ") + c.expression});
+    }
+}
+
+TEST_F(XlmLibReaderTest, AnEditedFileTakesEffectAtTheNextLookup) {
+    const QString path = write(QStringLiteral("p.xml"), "<settings><MODE>1</MODE></settings>");
+    const xml::XlmLibReader reader(path);
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("1"));
+    write(QStringLiteral("p.xml"), "<settings><MODE>23</MODE><SPEED/></settings>");
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("23"));
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/SPEED")), QString());
+    QFile::remove(path);
+    console::Capture capture;
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QString());
+    EXPECT_TRUE(capture.contains(QStringLiteral("node not found: settings/MODE")));
+}

@@ -1,0 +1,122 @@
+#include "TextFiles.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace words {
+
+const QStringList& languages() {
+    static const QStringList codes{QStringLiteral("EN")};
+    return codes;
+}
+
+QString textFile(const QString& name) { return QStringLiteral(CM_TEXT_DIR "/") + name; }
+
+namespace {
+
+bool parse(pugi::xml_document& document, const QString& name, QString* error) {
+    const QByteArray path = textFile(name).toLocal8Bit();
+    const pugi::xml_parse_result result = document.load_file(path.constData());
+    if (!result && error)
+        *error = name + QStringLiteral(": ") + QString::fromUtf8(result.description()) +
+                 QStringLiteral(" at offset ") + QString::number(result.offset);
+    return bool(result);
+}
+
+QString rowPath(const QString& id, const QString& child) {
+    return QStringLiteral("results_table/row[@id='") + id + QStringLiteral("']/") + child;
+}
+
+} // namespace
+
+bool TextFiles::load(QString* error) {
+    return parse(dictionary_, QStringLiteral("dictionary.xml"), error) &&
+           parse(story_, QStringLiteral("story.xml"), error) &&
+           parse(props_, QStringLiteral("props.xml"), error);
+}
+
+QString lookup(const pugi::xml_document& document, const QString& expression) {
+    const QByteArray utf8 = expression.toUtf8();
+    const pugi::xpath_query query(utf8.constData());
+    return QString::fromStdString(query.evaluate_string(document));
+}
+
+QString TextFiles::text(const QString& id, const QString& language) const {
+    return lookup(dictionary_, rowPath(id, language));
+}
+
+QString TextFiles::storyText(int page, const QString& language) const {
+    return lookup(story_, rowPath(QString::number(page), language));
+}
+
+QString TextFiles::storyImage(int page) const {
+    return lookup(story_, rowPath(QString::number(page), QStringLiteral("IMG")));
+}
+
+QString TextFiles::setting(const QString& key) const {
+    return lookup(props_, QStringLiteral("settings/") + key);
+}
+
+QStringList programTextIds() {
+    QStringList ids{
+        // shell, main menu, title and story screens
+        "title", "confirm.exit", "menu.open", "menu.exit", "fullscreen", "mouse", "menu.yes",
+        "menu.no", "menu.close", "menu.start", "menu.continiue", "menu.achievements",
+        "menu.players", "menu.highscores", "menu.help", "menu.story", "menu.credits", "menu.back",
+        "menu.completed", "lbl.totalscore", "lbl.totaltime", "menu.welcome", "menu.new",
+        "info.story1", "info.story2",
+        // profiles, levels, games, results
+        "confirm.delete", "confirm.nickname", "confirm.profile", "menu.back2", "menu.back3",
+        "menu.binary", "menu.bonus", "menu.delete", "menu.effect", "menu.fail", "menu.final",
+        "menu.level", "menu.levels", "menu.match", "menu.more", "menu.nickname", "menu.pipes",
+        "menu.profiles", "menu.save", "menu.score", "menu.settings", "menu.sound", "menu.status",
+        "menu.timed", "menu.victory", "menu.achievement", "info.bag", "info.rsg", "gift.gear",
+        "gift.puzz", "lbl.levelscore", "lbl.leveltime"};
+    // "menu." + the medal of a level
+    for (const char* medal : {"none", "bronze", "silver", "gold"})
+        ids << QStringLiteral("menu.") + QLatin1String(medal);
+    // the countdown: "info.rsg" + 0..4
+    for (int n = 0; n <= 4; ++n)
+        ids << QStringLiteral("info.rsg") + QString::number(n);
+    // the guides
+    for (int n = 1; n <= 8; ++n)
+        ids << QStringLiteral("help") + QString::number(n);
+    // tutorial pages 1..6 (and the in-game help panels, pages 2..5)
+    for (int page = 1; page <= 6; ++page)
+        for (const char* ending : {"_1", "_2"})
+            ids << QStringLiteral("help") + QString::number(page) + QLatin1String(ending);
+    // the description zone at rest and the sixteen achievements
+    for (int k = 0; k <= 16; ++k)
+        ids << QStringLiteral("achievement") + QString::number(k);
+    return ids;
+}
+
+QStringList sourceTextIds(const QString& sourceDir) {
+    // getText("id") with the literal wrapped in any of Qt's string makers, and
+    // standalone dotted ids of the text families.
+    static const QRegularExpression call(
+        QStringLiteral(R"re(getText\(\s*(?:QStringLiteral|QLatin1String|QString::fromLatin1|)re"
+                       R"re(QString::fromUtf8|QString)?\s*\(?\s*u?"([^"]*)"\s*\)?\s*\))re"));
+    static const QRegularExpression dotted(
+        QStringLiteral(R"re("((?:menu|lbl|info|gift|confirm)\.[a-z0-9_.]+)")re"));
+    QStringList ids;
+    QDirIterator it(sourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const QRegularExpression* pattern : {&call, &dotted}) {
+            auto matches = pattern->globalMatch(source);
+            while (matches.hasNext())
+                ids << matches.next().captured(1);
+        }
+    }
+    ids.removeDuplicates();
+    ids.sort();
+    return ids;
+}
+
+} // namespace words

@@ -1,0 +1,199 @@
+#include "TextFiles.h"
+#include "TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using words::languages;
+
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(files.load(&error)) << error.toStdString();
+        ASSERT_EQ(words::gameFont(16).family(), QStringLiteral("Cardo"));
+    }
+    words::TextFiles files;
+};
+
+// One-line labels: the text, with what the screen adds after it, must fit the
+// label's box with a little air on both sides.
+struct LabelBox {
+    const char* id;
+    int pixelSize;
+    int width;
+    const char* suffix; // the widest value a screen puts after the text
+};
+
+const LabelBox kLabels[] = {
+    // title screen
+    {"menu.open", 24, 190, ""},
+    {"menu.exit", 16, 190, ""},
+    {"fullscreen", 16, 300, ""},
+    {"mouse", 16, 300, ""},
+    // buttons, 190 wide
+    {"menu.yes", 16, 190, ""},
+    {"menu.no", 16, 190, ""},
+    {"menu.close", 16, 190, ""},
+    {"menu.start", 16, 190, ""},
+    {"menu.continiue", 16, 190, ""},
+    {"menu.help", 16, 190, ""},
+    {"menu.back", 16, 190, ""},
+    {"menu.back2", 16, 190, ""},
+    {"menu.back3", 16, 190, ""},
+    {"menu.levels", 16, 190, ""},
+    {"menu.more", 16, 190, ""},
+    {"menu.save", 16, 190, ""},
+    {"menu.delete", 16, 190, ""},
+    // main menu entries, 200 wide
+    {"menu.achievements", 16, 200, ""},
+    {"menu.players", 16, 200, ""},
+    {"menu.highscores", 16, 200, ""},
+    {"menu.story", 16, 200, ""},
+    {"menu.credits", 16, 200, ""},
+    {"menu.new", 16, 200, ""},
+    // screen titles
+    {"menu.players", 22, 250, ""},
+    {"menu.achievements", 22, 250, ""},
+    {"menu.story", 22, 250, ""},
+    {"menu.credits", 22, 250, ""},
+    {"menu.help", 22, 200, ""}, // also the title of the in-game help panel
+    {"menu.welcome", 22, 250, ""},
+    {"menu.highscores", 36, 250, ""},
+    // totals and columns
+    {"menu.completed", 16, 250, " 100.0%"},
+    {"menu.completed", 20, 250, " 100.0%"},
+    {"lbl.totalscore", 18, 150, ""},
+    {"lbl.totaltime", 18, 150, ""},
+    {"lbl.totaltime", 16, 110, ""},
+    {"menu.nickname", 16, 130, ""},
+    {"menu.score", 16, 130, ""},
+    // profile editor
+    {"menu.nickname", 16, 210, ""},
+    {"menu.settings", 16, 175, ""},
+    {"menu.timed", 16, 300, ""},
+    {"menu.sound", 16, 300, ""},
+    {"menu.effect", 16, 300, ""},
+    // level and game screens
+    {"menu.level", 22, 230, ""},
+    {"menu.score", 22, 230, ""},
+    {"menu.final", 22, 230, " 8"},
+    {"lbl.levelscore", 20, 200, ""},
+    {"lbl.leveltime", 20, 200, ""},
+    // banners, 250 wide at 24
+    {"menu.binary", 24, 250, ""},
+    {"menu.pipes", 24, 250, ""},
+    {"menu.match", 24, 250, ""},
+    {"info.rsg0", 24, 250, ""},
+    {"info.rsg1", 24, 250, ""},
+    {"info.rsg2", 24, 250, ""},
+    {"info.rsg3", 24, 250, ""},
+    {"info.rsg4", 24, 250, ""},
+    {"menu.victory", 24, 250, ""},
+    {"menu.fail", 24, 250, ""},
+    {"menu.bonus", 24, 250, " 12345"},
+};
+
+TEST_F(TextFitTest, LabelsFitTheirBoxes) {
+    for (const LabelBox& box : kLabels)
+        for (const QString& language : languages()) {
+            const QString text = files.text(QString::fromLatin1(box.id), language) +
+                                 QString::fromLatin1(box.suffix);
+            SCOPED_TRACE(std::string(box.id) + "/" + language.toStdString());
+            EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << "a label shows one line";
+            EXPECT_LE(words::labelWidth(text, box.pixelSize), box.width - 10)
+                << "[" << text.toStdString() << "] at " << box.pixelSize << " in " << box.width;
+        }
+}
+
+// Text zones: the wrapped text must stay inside the zone.
+struct ZoneBox {
+    QStringList parts; // ids, joined by the screen with `joint`
+    const char* joint;
+    const char* suffix;
+    int pixelSize;
+    int width;
+    int height;
+};
+
+QList<ZoneBox> zoneBoxes() {
+    QList<ZoneBox> boxes{
+        // the dialog's one message line
+        {{"confirm.exit"}, "", "", 16, 480, 40},
+        {{"confirm.delete"}, "", "", 16, 480, 40},
+        {{"confirm.profile"}, "", "", 16, 480, 40},
+        {{"confirm.nickname"}, "", "", 16, 480, 40},
+        // the bird's tips under the top frame
+        {{"help1"}, "", "", 16, 500, 60},
+        {{"help2"}, "", "", 16, 500, 60},
+        {{"help3"}, "", "", 16, 500, 60},
+        {{"help4"}, "", "", 16, 500, 60},
+        {{"help5"}, "", "", 16, 500, 60},
+        {{"help8"}, "", "", 16, 500, 60},
+        {{"help6", "help7"}, " ", " 24/24", 16, 500, 60},
+        // the puzzle bag's note and the level screen's bag text
+        {{"help6", "help7"}, "\n\n", " 24/24", 16, 330, 120},
+        {{"info.bag"}, "", "", 16, 330, 100},
+        {{"menu.profiles"}, "", "", 16, 270, 105},
+        // popups on the result panel; the gift's picture starts 52 below its text
+        {{"menu.status"}, "", "", 16, 250, 50},
+        {{"menu.achievement"}, "", "", 16, 250, 50},
+        {{"gift.puzz"}, "", "", 16, 250, 62},
+        {{"gift.gear"}, "", "", 16, 250, 62},
+        // the story screen
+        {{"info.story1"}, "", "", 14, 400, 270},
+        {{"info.story2"}, "", "", 14, 450, 270},
+    };
+    for (const char* medal : {"menu.none", "menu.bronze", "menu.silver", "menu.gold"})
+        boxes.append({{medal}, "", "", 16, 250, 80});
+    for (int k = 0; k <= 16; ++k) {
+        const QString id = QStringLiteral("achievement") + QString::number(k);
+        boxes.append({{id}, "", "", 16, 270, 100}); // the achievements screen
+        if (k > 0)
+            boxes.append({{id}, "", "", 16, 250, 80}); // the popup after a game
+    }
+    // Tutorial pages: the left text, and the right text above the page's picture.
+    const int rightHeights[] = {229, 265, 265, 109, 229, 229};
+    for (int page = 1; page <= 6; ++page) {
+        const QString id = QStringLiteral("help") + QString::number(page);
+        boxes.append({{id + "_1"}, "", "", 16, 270, 370});
+        boxes.append({{id + "_2"}, "", "", 16, 270, rightHeights[page - 1]});
+    }
+    // The games' help panels show both texts of their page.
+    for (int page = 2; page <= 5; ++page) {
+        const QString id = QStringLiteral("help") + QString::number(page);
+        boxes.append({{id + "_1", id + "_2"}, "\n\n", "", 14, 240, 400});
+    }
+    return boxes;
+}
+
+TEST_F(TextFitTest, TextZonesHoldTheirTexts) {
+    for (const ZoneBox& box : zoneBoxes())
+        for (const QString& language : languages()) {
+            QStringList texts;
+            for (const QString& id : box.parts)
+                texts << files.text(id, language);
+            const QString text = texts.join(QString::fromLatin1(box.joint)) +
+                                 QString::fromLatin1(box.suffix);
+            SCOPED_TRACE(box.parts.join(QLatin1Char('+')).toStdString() + "/" +
+                         language.toStdString());
+            const words::ZoneLayout layout = words::layoutZone(text, box.pixelSize, box.width);
+            EXPECT_TRUE(words::fitsZone(text, box.pixelSize, box.width, box.height))
+                << layout.lines << " lines, " << layout.height << " px high in " << box.width
+                << " x " << box.height << (layout.wordTooLong ? ", a word is too long" : "");
+        }
+}
+
+TEST_F(TextFitTest, StoryPagesFitTheLevelScreensBox) {
+    for (int page = 1; page <= 80; ++page)
+        for (const QString& language : languages()) {
+            SCOPED_TRACE(std::to_string(page) + "/" + language.toStdString());
+            const QString text = files.storyText(page, language);
+            const words::ZoneLayout layout = words::layoutZone(text, 16, 330);
+            EXPECT_TRUE(words::fitsZone(text, 16, 330, 100))
+                << layout.lines << " lines, " << layout.height << " px: " << text.toStdString();
+        }
+}
+
+} // namespace
