@@ -6,7 +6,7 @@
 
 namespace binary {
 
-class Node;
+struct Node;
 
 // A cell of the binary puzzle. Given cells keep their value; the others cycle through
 // empty, 0 and 1.

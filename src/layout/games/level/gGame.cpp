@@ -403,7 +403,7 @@ void gGame::finish() {
 }
 
 void gGame::toggleHelp() {
-    if (help_->isVisible()) {
+    if (!help_->isHidden()) {
         help_->setVisible(false);
         help_->move(2000, 2000);
     } else {

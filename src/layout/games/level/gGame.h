@@ -64,6 +64,8 @@ public:
     void finish();
     // The game's own test of the board; on a solved board it ends the game.
     virtual void checkWin() = 0;
+    // Tests make the random choices repeatable.
+    void seed(unsigned value) { random_.seed(value); }
 
     Phase phase() const { return phase_; }
     int score() const { return score_; }

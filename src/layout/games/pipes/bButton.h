@@ -6,7 +6,7 @@
 
 namespace pipes {
 
-class Node;
+struct Node;
 
 // A pipe tile: every tile can be turned, either way.
 class bButton : public level::bTile {
