@@ -101,12 +101,12 @@ TEST_F(NavigationTest, FixedActionsShowTheirScreens) {
 
 TEST_F(NavigationTest, LevelAndChestActionsKeepTheirStateOnTheWindow) {
     createPlayer(1, QStringLiteral("Ann"));
-    go(QStringLiteral("LEVEL_7"));
+    go(QStringLiteral("LEVEL_1"));
     EXPECT_EQ(screen(), QStringLiteral("Treasures"));
-    EXPECT_EQ(shown("levelId").toInt(), 7);
-    EXPECT_EQ(window->currentLevelAction, QStringLiteral("LEVEL_7"));
+    EXPECT_EQ(shown("levelId").toInt(), 1);
+    EXPECT_EQ(window->currentLevelAction, QStringLiteral("LEVEL_1"));
     ASSERT_TRUE(window->currentLevel);
-    EXPECT_EQ(window->currentLevel->levelId, 7);
+    EXPECT_EQ(window->currentLevel->levelId, 1);
 
     const struct {
         const char* action;
@@ -117,7 +117,7 @@ TEST_F(NavigationTest, LevelAndChestActionsKeepTheirStateOnTheWindow) {
         go(QString::fromLatin1(c.action));
         EXPECT_EQ(screen(), QString::fromLatin1(c.target));
         EXPECT_EQ(shown("gameNumber").toInt(), c.game);
-        EXPECT_EQ(shown("levelId").toInt(), 7);
+        EXPECT_EQ(shown("levelId").toInt(), 1);
         EXPECT_EQ(shown("action").toString(), QString::fromLatin1(c.action));
     }
     // "CHEST_" alone opens the previous chest's game again.
@@ -189,8 +189,9 @@ TEST_F(NavigationTest, SettingTogglesStoreBothSettingsAndRebuildTheBook) {
     go(QStringLiteral("MOUSE"));
     EXPECT_NE(service().customMouse, startMouse);
     EXPECT_EQ(service().dao->isCustomMouse(), service().customMouse);
-    if (!service().customMouse)
+    if (!service().customMouse) {
         EXPECT_EQ(service().getDefaultCursor().shape(), Qt::ArrowCursor);
+    }
 }
 
 TEST_F(NavigationTest, BadArgumentsChangeNothingAndSayOneLine) {

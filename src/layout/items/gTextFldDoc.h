@@ -15,6 +15,10 @@ public:
     // What of `inserted` fits into a text of currentLength characters.
     QString fitting(int currentLength, const QString& inserted) const;
 
+    // Characters as the player counts them: an emoji outside the basic plane is one,
+    // not two UTF-16 units.
+    static int characters(const QString& text);
+
 private:
     int maximum_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "layout/items/gPanel.h"
+#include "layout/menu/BookListener.h"
+
+namespace items {
+class gDialog;
+}
+
+namespace menu {
+
+// The title screen: the way into the game, the exit and the two display settings.
+class Book : public items::gPanel {
+    Q_OBJECT
+public:
+    explicit Book(services::AppService& service);
+
+    void showExitDialog(bool visible);
+    items::gDialog* exitDialog() const { return exitDialog_; }
+
+private:
+    // The full-screen layout sits lower; a window loses the height of its frame.
+    int y(int fullScreenY, int windowY) const;
+    void addSetting(const QString& action, bool on, int boxY, int captionY,
+                    const QString& textId);
+
+    BookListener listener_;
+    items::gDialog* exitDialog_;
+};
+
+} // namespace menu

@@ -1,0 +1,57 @@
+#include "layout/menu/BookListener.h"
+
+#include "Start.h"
+#include "layout/items/gLabel.h"
+#include "layout/menu/Book.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+#include <QCoreApplication>
+
+namespace menu {
+
+BookListener::BookListener(services::AppService& service, Book& book)
+    : service_(service), book_(book) {}
+
+void BookListener::clicked(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+
+void BookListener::entered(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+
+void BookListener::exited(const items::MouseEvent& e) { service_.setMouseState(e, "off"); }
+
+void BookListener::pressed(const items::MouseEvent& e) {
+    service_.setMouseState(e, "down");
+    try {
+        act(e);
+    } catch (const std::exception& ex) {
+        console::err(QStringLiteral("Book action failed: ") + QString::fromUtf8(ex.what()));
+    }
+}
+
+void BookListener::act(const items::MouseEvent& e) {
+    auto* label = qobject_cast<items::gLabel*>(e.source);
+    if (!label)
+        return;
+    const QString name = label->objectName();
+    if (name == QLatin1String("EXIT")) {
+        book_.showExitDialog(true);
+    } else if (name == QLatin1String("YES")) {
+        if (service_.window) {
+            service_.window->exitGame();
+        } else {
+            service_.sound.stopAll();
+            QCoreApplication::exit(0);
+        }
+    } else if (name == QLatin1String("NO")) {
+        book_.showExitDialog(false);
+    } else if (name == QLatin1String("MAIN") || name == QLatin1String("FULLSCREEN") ||
+               name == QLatin1String("MOUSE")) {
+        book_.showExitDialog(false);
+        if (service_.actionListener)
+            service_.actionListener->released(e);
+    } else {
+        book_.showExitDialog(false);
+    }
+}
+
+} // namespace menu

@@ -1,0 +1,76 @@
+#include "layout/menu/Controls.h"
+
+#include "layout/items/gLabel.h"
+#include "layout/items/gPanel.h"
+#include "layout/items/gTextZone.h"
+#include "services/AppService.h"
+
+namespace menu {
+
+items::gLabel* Controls::button(services::AppService& s, items::MouseListener* listener,
+                                const QString& action, const QString& text, int fontSize,
+                                int alignment) {
+    return new items::gLabel(false, alignment, s.images.getIcon(QStringLiteral("btn_")),
+                             s.images.getIcon(QStringLiteral("btn")), listener, action, text,
+                             s.font(fontSize), s.darkRed, s.red);
+}
+
+items::gLabel* Controls::entry(services::AppService& s, items::MouseListener* listener,
+                               const QString& action, const QString& text, int fontSize) {
+    return new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("paragraph_")),
+                             s.images.getIcon(QStringLiteral("paragraph")), listener, action,
+                             text, s.font(fontSize), s.red, s.darkRed);
+}
+
+items::gLabel* Controls::caption(const QString& text, const QFont& font, const QColor& colour,
+                                 int alignment) {
+    return new items::gLabel(alignment, text, font, colour, colour);
+}
+
+items::gLabel* Controls::picture(services::AppService& s, const QString& name) {
+    return new items::gLabel(s.images.getIcon(name));
+}
+
+QString Controls::playTextId(const services::ProfileMap& profile) {
+    if (profile.value(QStringLiteral("id")) == QLatin1String("-1"))
+        return QStringLiteral("menu.start");
+    return profile.value(QStringLiteral("started")) == QLatin1String("Y")
+               ? QStringLiteral("menu.continiue")
+               : QStringLiteral("menu.start");
+}
+
+void Controls::paintMenuBackground(items::gPanel& panel) {
+    services::AppService& s = panel.service();
+    panel.addLevelsBackground();
+    const auto page = s.images.getIcon(QStringLiteral("bg"));
+    if (page)
+        panel.addBackground(page, QRect(QPoint(0, 0), page->size()));
+}
+
+void Controls::addTitle(items::gPanel& panel, const QString& textId) {
+    services::AppService& s = panel.service();
+    panel.add(caption(s.getText(textId), s.font(22), s.red), s.x0 + 260, s.y0 + 100, 250, 50);
+}
+
+void Controls::addGuide(items::gPanel& panel, const QString& textId, std::mt19937& random) {
+    services::AppService& s = panel.service();
+    const int bird = std::uniform_int_distribution<int>(0, 1)(random);
+    panel.add(new items::gLabel(s.images.getCharIcon(QStringLiteral("bird%1_").arg(bird))),
+              s.x0 + 268, s.y0 - 15, 50, 50);
+    panel.add(new items::gTextZone(3, 500, 60, s.getText(textId), s.font(14), s.red),
+              s.x0 + 325, s.y0 - 22, 500, 60);
+    panel.add(picture(s, QStringLiteral("info2")), s.x0 + 240, s.y0 - 30, 600, 86);
+}
+
+int Controls::number(const services::ProfileMap& profile, const QString& key) {
+    return profile.value(key).trimmed().toInt();
+}
+
+QString Controls::listEntry(const QString& list, int i, const QString& fallback) {
+    const QStringList entries = list.split(QLatin1Char(','));
+    if (list.isEmpty() || i < 0 || i >= entries.size())
+        return fallback;
+    return entries[i].trimmed();
+}
+
+} // namespace menu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "services/DaoService.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <random>
+
+namespace items {
+class MouseListener;
+class gLabel;
+class gPanel;
+} // namespace items
+
+namespace services {
+class AppService;
+}
+
+namespace menu {
+
+// The labels every menu screen is made of, so each screen lists only what it shows.
+class Controls {
+public:
+    // A "btn" button: red text that turns dark red under the pointer.
+    static items::gLabel* button(services::AppService& s, items::MouseListener* listener,
+                                 const QString& action, const QString& text, int fontSize = 16,
+                                 int alignment = -1);
+    // A menu entry on the "paragraph" picture: dark red text that turns red.
+    static items::gLabel* entry(services::AppService& s, items::MouseListener* listener,
+                                const QString& action, const QString& text, int fontSize = 16);
+    // A centred caption in one colour.
+    static items::gLabel* caption(const QString& text, const QFont& font, const QColor& colour,
+                                  int alignment = Qt::AlignHCenter);
+    // A picture from the icons family.
+    static items::gLabel* picture(services::AppService& s, const QString& name);
+
+    // The text of the play button: start for a new or absent player, continue after
+    // the first stored result.
+    static QString playTextId(const services::ProfileMap& profile);
+
+    // The level map under the menu page "bg", as most menu screens are painted.
+    static void paintMenuBackground(items::gPanel& panel);
+    // The red page title at the top of the left page.
+    static void addTitle(items::gPanel& panel, const QString& textId);
+
+    // The little guide of a first visit: a bird on the left of a speech bubble.
+    static void addGuide(items::gPanel& panel, const QString& textId, std::mt19937& random);
+
+    // A profile value as a number; anything that is not one counts as 0.
+    static int number(const services::ProfileMap& profile, const QString& key);
+    // Entry i of a comma-separated list, or fallback when the list is shorter.
+    static QString listEntry(const QString& list, int i, const QString& fallback);
+};
+
+} // namespace menu

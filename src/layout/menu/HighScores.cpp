@@ -1,0 +1,70 @@
+#include "layout/menu/HighScores.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/items/gLabel.h"
+#include "layout/menu/Controls.h"
+#include "services/AppService.h"
+
+namespace menu {
+namespace {
+layout::ScreenRegistration reg("HighScores", [](const layout::ScreenArgs& a) {
+    return new HighScores(*a.service);
+});
+
+struct Column {
+    int x;
+    int width;
+    int alignment;
+};
+
+// Name, share of games won, score and time.
+const Column kColumns[4] = {{314, 130, Qt::AlignLeft},
+                            {412, 130, Qt::AlignHCenter},
+                            {550, 130, Qt::AlignHCenter},
+                            {680, 110, Qt::AlignHCenter}};
+
+} // namespace
+
+HighScores::HighScores(services::AppService& s) : gPanel(s) {
+    Controls::paintMenuBackground(*this);
+    addBackground(s.images.getIcon(QStringLiteral("highscores")), QRect(0, 0, s.width, s.height));
+
+    add(Controls::caption(s.getText(QStringLiteral("menu.highscores")), s.font(36), s.white),
+        s.x0 + 404, s.y0 + 126, 250, 50);
+    const QStringList heads{s.getText(QStringLiteral("menu.nickname")), QStringLiteral("%"),
+                            s.getText(QStringLiteral("menu.score")),
+                            s.getText(QStringLiteral("lbl.totaltime"))};
+    for (int c = 0; c < 4; ++c)
+        add(Controls::caption(heads[c], s.font(16), s.white, kColumns[c].alignment),
+            s.x0 + kColumns[c].x, s.y0 + 200, kColumns[c].width, 40);
+
+    const db::RowSet rows = s.dao->getHighScores();
+    for (int i = 0; i < 9; ++i) {
+        QStringList cells(4, QStringLiteral("-"));
+        if (i < rows.size()) {
+            const auto row = rows.get(i);
+            cells = {row.get(QStringLiteral("NAME")), row.get(QStringLiteral("PCT")),
+                     services::AppService::formatNumber(
+                         row.get(QStringLiteral("SCORE")).trimmed().toLongLong()),
+                     services::AppService::formatTime(
+                         row.get(QStringLiteral("PLAYTIME")).trimmed().toLongLong())};
+        }
+        addLine(i, cells);
+    }
+
+    add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
+                         s.getText(QStringLiteral("menu.back"))),
+        s.x0 + 440, s.y0 + 575, 190, 45);
+}
+
+void HighScores::addLine(int rank, const QStringList& cells) {
+    services::AppService& s = service();
+    const int y = s.y0 + 235 + 30 * rank;
+    add(Controls::caption(QStringLiteral("%1.").arg(rank + 1), s.font(16), s.white, Qt::AlignLeft),
+        s.x0 + 270, y, 26, 40);
+    for (int c = 0; c < 4; ++c)
+        add(Controls::caption(cells[c], s.font(16), s.white, kColumns[c].alignment),
+            s.x0 + kColumns[c].x, y, kColumns[c].width, 40);
+}
+
+} // namespace menu

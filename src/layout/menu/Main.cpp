@@ -1,0 +1,87 @@
+#include "layout/menu/Main.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
+#include "layout/menu/Avatar.h"
+#include "layout/menu/Controls.h"
+#include "services/AppService.h"
+
+namespace menu {
+namespace {
+layout::ScreenRegistration reg("Main", [](const layout::ScreenArgs& a) {
+    return new Main(*a.service);
+});
+} // namespace
+
+Main::Main(services::AppService& s) : gPanel(s) {
+    Controls::paintMenuBackground(*this);
+    addMenu();
+    addTotals();
+    if (s.profile.value(QStringLiteral("default")) == QLatin1String("N"))
+        addWelcome();
+    else
+        doll_ = Avatar::addTo(*this, s.profile);
+}
+
+void Main::addMenu() {
+    services::AppService& s = service();
+    struct Entry {
+        const char* action;
+        QString textId;
+        int y;
+    };
+    const Entry entries[] = {
+        {"LEVELS", Controls::playTextId(s.profile), 120},
+        {"ACHIEVEMENTS", QStringLiteral("menu.achievements"), 155},
+        {"PROFILES", QStringLiteral("menu.players"), 200},
+        {"SCORES", QStringLiteral("menu.highscores"), 240},
+        {"HELP", QStringLiteral("menu.help"), 290},
+        {"STORY", QStringLiteral("menu.story"), 320},
+        {"CREDITS", QStringLiteral("menu.credits"), 350},
+    };
+    for (const Entry& e : entries)
+        add(Controls::entry(s, s.actionListener, QString::fromLatin1(e.action), s.getText(e.textId)),
+            s.x0 + 580, s.y0 + e.y, 200, 37);
+    add(Controls::button(s, s.actionListener, QStringLiteral("BOOK"),
+                         s.getText(QStringLiteral("menu.close"))),
+        s.x0 + 440, s.y0 + 575, 190, 45);
+}
+
+void Main::addTotals() {
+    services::AppService& s = service();
+    const services::ProfileMap& p = s.profile;
+    const QFont f = s.font(16);
+    add(Controls::caption(s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
+                              p.value(QStringLiteral("pct")),
+                          f, s.red),
+        s.x0 + 560, s.y0 + 410, 250, 30);
+    add(Controls::caption(s.getText(QStringLiteral("lbl.totalscore")), f, s.darkRed), s.x0 + 545,
+        s.y0 + 447, 150, 20);
+    add(Controls::caption(services::AppService::formatNumber(
+                              p.value(QStringLiteral("totalScore")).trimmed().toLongLong()),
+                          f, s.darkRed),
+        s.x0 + 545, s.y0 + 468, 150, 20);
+    add(Controls::caption(s.getText(QStringLiteral("lbl.totaltime")), f, s.darkRed), s.x0 + 665,
+        s.y0 + 447, 150, 20);
+    add(Controls::caption(services::AppService::formatTime(
+                              p.value(QStringLiteral("totalTime")).trimmed().toLongLong()),
+                          f, s.darkRed),
+        s.x0 + 665, s.y0 + 468, 150, 20);
+    const QString name = p.value(QStringLiteral("id")) == QLatin1String("-1")
+                             ? s.getText(QStringLiteral("menu.welcome"))
+                             : p.value(QStringLiteral("name"));
+    add(Controls::caption(name, s.font(22), s.red), s.x0 + 266, s.y0 + 100, 250, 50);
+}
+
+void Main::addWelcome() {
+    services::AppService& s = service();
+    Controls::addGuide(*this, QStringLiteral("help1"), random_);
+    add(Controls::picture(s, QStringLiteral("point_top")), s.x0 + 360, s.y0 + 450, 36, 35);
+    add(Controls::picture(s, QStringLiteral("shield")), s.x0 + 253, s.y0 + 150, 262, 262);
+    add(Controls::entry(s, s.actionListener, QStringLiteral("PROFILES"),
+                        s.getText(QStringLiteral("menu.new"))),
+        s.x0 + 283, s.y0 + 420, 200, 37);
+}
+
+} // namespace menu

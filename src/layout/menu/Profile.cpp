@@ -1,0 +1,234 @@
+#include "layout/menu/Profile.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/items/gDialog.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextFld.h"
+#include "layout/items/gTextZone.h"
+#include "layout/menu/Avatar.h"
+#include "layout/menu/Controls.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+namespace menu {
+namespace {
+layout::ScreenRegistration reg("Profile", [](const layout::ScreenArgs& a) {
+    return new Profile(a.slot, *a.service);
+});
+
+const QString kFreeName = QStringLiteral("?");
+
+QString switchPicture(const QString& action, int on) {
+    return on ? action.toLower() : action.toLower() + QLatin1Char('_');
+}
+
+} // namespace
+
+Profile::Profile(int slot, services::AppService& s)
+    : gPanel(s), listener_(s, *this), profile_(readSlot(s, slot)),
+      sound_(Controls::number(profile_, QStringLiteral("sound"))),
+      effect_(Controls::number(profile_, QStringLiteral("effect"))),
+      timed_(Controls::number(profile_, QStringLiteral("timed"))),
+      id_(Controls::number(profile_, QStringLiteral("id"))),
+      doll_(Controls::number(profile_, QStringLiteral("doll_id"))) {
+    Controls::paintMenuBackground(*this);
+    const bool free = profile_.value(QStringLiteral("name")) == kFreeName;
+
+    deleteDialog_ = addDialog(QStringLiteral("confirm.delete"), true);
+    profileDialog_ = addDialog(QStringLiteral("confirm.profile"), false);
+    nicknameDialog_ = addDialog(QStringLiteral("confirm.nickname"), false);
+    if (profile_.value(QStringLiteral("default")) == QLatin1String("N"))
+        addGuide();
+    nameLabel_ = add(Controls::caption(profile_.value(QStringLiteral("name")), s.font(22), s.red),
+                     s.x0 + 266, s.y0 + 100, 250, 50);
+    dollLabel_ = Avatar::addTo(*this, profile_);
+    if (free)
+        addGenderButtons();
+    add(Controls::caption(s.getText(QStringLiteral("menu.nickname")), s.font(16), s.darkRed),
+        s.x0 + 576, s.y0 + 122, 210, 37);
+    addNameField();
+    add(Controls::caption(s.getText(QStringLiteral("menu.settings")), s.font(16), s.darkRed),
+        s.x0 + 630, s.y0 + 215, 175, 37);
+    addSwitch(QStringLiteral("TIMED"), QStringLiteral("menu.timed"), s.y0 + 260);
+    addSwitch(QStringLiteral("SOUND"), QStringLiteral("menu.sound"), s.y0 + 310);
+    addSwitch(QStringLiteral("EFFECT"), QStringLiteral("menu.effect"), s.y0 + 360);
+    add(Controls::button(s, &listener_, QStringLiteral("LOGIN%1").arg(id_),
+                         s.getText(QStringLiteral("menu.save"))),
+        s.x0 + 585, s.y0 + 450, 190, 45);
+    deleteButton_ = Controls::button(s, &listener_, QStringLiteral("DELETE%1").arg(id_),
+                                     s.getText(QStringLiteral("menu.delete")), 16, Qt::AlignRight);
+    deleteButton_->setVisible(!free);
+    add(deleteButton_, s.x0 + 320, s.y0 + 575, 190, 45);
+    add(Controls::button(s, s.actionListener, QStringLiteral("PROFILES"),
+                         s.getText(QStringLiteral("menu.back2"))),
+        s.x0 + (free ? 440 : 560), s.y0 + 575, 190, 45);
+}
+
+services::ProfileMap Profile::readSlot(services::AppService& s, int slot) {
+    try {
+        return s.dao->getProfile(slot);
+    } catch (const std::exception& e) {
+        // A slot the database does not hold opens as a free one.
+        console::err(QStringLiteral("Profile %1 not readable: ").arg(slot) +
+                     QString::fromUtf8(e.what()));
+        services::ProfileMap blank = services::DaoService::blankProfile();
+        blank[QStringLiteral("id")] = QString::number(slot);
+        blank[QStringLiteral("name")] = kFreeName;
+        blank[QStringLiteral("doll_id")] = QStringLiteral("1");
+        return blank;
+    }
+}
+
+items::gDialog* Profile::addDialog(const QString& textId, bool twoButtons) {
+    services::AppService& s = service();
+    auto* dialog = new items::gDialog(s, s.getText(textId), twoButtons, &listener_);
+    dialog->hide();
+    return add(dialog, 270, 290, 500, 150);
+}
+
+void Profile::addGuide() {
+    services::AppService& s = service();
+    Controls::addGuide(*this, QStringLiteral("help3"), random_);
+    struct Pointer {
+        const char* picture;
+        int x;
+        int y;
+    };
+    const Pointer pointers[] = {{"point_right", 545, 153},
+                                {"point_bottom", 570, 220},
+                                {"point_top", 293, 480},
+                                {"point_top", 441, 480}};
+    for (const Pointer& p : pointers)
+        add(Controls::picture(s, QString::fromLatin1(p.picture)), s.x0 + p.x, s.y0 + p.y, 36, 35);
+}
+
+void Profile::addNameField() {
+    services::AppService& s = service();
+    field_ = add(new items::gTextFld(10, profile_.value(QStringLiteral("name")), s.font(18),
+                                     s.darkRed),
+                 s.x0 + 591, s.y0 + 157, 180, 30);
+    connect(field_, &items::gTextFld::focusGained, this, [this] {
+        if (field_->text() == kFreeName)
+            field_->clear();
+    });
+    connect(field_, &items::gTextFld::keyReleased, this,
+            [this] { nameLabel_->setText(field_->text()); });
+}
+
+void Profile::addGenderButtons() {
+    services::AppService& s = service();
+    male_ = add(new items::gLabel(QStringLiteral("GEN_1"), &listener_, std::nullopt), s.x0 + 286,
+                s.y0 + 410, 60, 60);
+    female_ = add(new items::gLabel(QStringLiteral("GEN_2"), &listener_, std::nullopt),
+                  s.x0 + 428, s.y0 + 410, 60, 60);
+    chooseDoll(doll_ == 2 ? 2 : 1);
+}
+
+void Profile::addSwitch(const QString& action, const QString& textId, int y) {
+    services::AppService& s = service();
+    switches_[action] = add(new items::gLabel(action, &listener_, std::nullopt), s.x0 + 570, y,
+                            40, 40);
+    showSwitch(action);
+    add(Controls::caption(s.getText(textId), s.font(16), s.darkRed, Qt::AlignLeft), s.x0 + 630,
+        y, 300, 36);
+}
+
+int& Profile::switchValue(const QString& action) {
+    if (action == QLatin1String("SOUND"))
+        return sound_;
+    if (action == QLatin1String("EFFECT"))
+        return effect_;
+    return timed_;
+}
+
+void Profile::showSwitch(const QString& action) {
+    const auto icon =
+        service().images.getIcon(switchPicture(action, switchValue(action)));
+    switches_.value(action)->setIcons(icon, icon, QString());
+}
+
+void Profile::toggleSwitch(const QString& action) {
+    int& value = switchValue(action);
+    value = value ? 0 : 1;
+    showSwitch(action);
+    if (action != QLatin1String("TIMED"))
+        applySound();
+}
+
+void Profile::applySound() {
+    // A track that will not play must not cost the player the settings or the save.
+    try {
+        service().sound.setSwitches(sound_, effect_);
+    } catch (const std::exception& e) {
+        console::err(QString::fromUtf8(e.what()));
+    }
+}
+
+void Profile::chooseDoll(int doll) {
+    if (doll != 1 && doll != 2)
+        return;
+    hideDialogs();
+    doll_ = doll;
+    services::ImageService& images = service().images;
+    if (male_ && female_) {
+        const auto maleIcon = images.getIcon(doll == 1 ? QStringLiteral("male_") : QStringLiteral("male"));
+        const auto femaleIcon =
+            images.getIcon(doll == 2 ? QStringLiteral("female_") : QStringLiteral("female"));
+        male_->setIcons(maleIcon, maleIcon, QString());
+        female_->setIcons(femaleIcon, femaleIcon, QString());
+    }
+    const auto dollIcon = images.getAvatarIcon(doll, Avatar::dollPicture(false));
+    dollLabel_->setIcons(dollIcon, dollIcon, QString());
+    update();
+}
+
+QString Profile::storedName(const QString& typed) {
+    return QString(typed).remove(QLatin1Char('\''));
+}
+
+bool Profile::save() {
+    services::AppService& s = service();
+    const QString typed = field_->text();
+    // Compare what will be stored: a typed "'?'" would otherwise free the slot again,
+    // and "O'Neil" would slip past an existing "ONeil".
+    const QString name = storedName(typed);
+    if (name.trimmed().isEmpty() || name == kFreeName) {
+        showDialog(profileDialog_);
+        return false;
+    }
+    const QString current = s.dao->getProfile(id_).value(QStringLiteral("name"));
+    if (name != current && s.dao->nameExists(name)) {
+        showDialog(nicknameDialog_);
+        return false;
+    }
+    hideDialogs();
+    profile_[QStringLiteral("sound")] = QString::number(sound_);
+    profile_[QStringLiteral("effect")] = QString::number(effect_);
+    profile_[QStringLiteral("timed")] = QString::number(timed_);
+    applySound();
+    s.dao->saveProfile(profile_, typed, doll_);
+    s.dao->setDefaultProfile(id_);
+    deleteButton_->show();
+    return true;
+}
+
+void Profile::askDelete() { showDialog(deleteDialog_); }
+
+void Profile::deleteProfile() {
+    hideDialogs();
+    service().dao->resetProfile(id_);
+    service().loadProfile();
+}
+
+void Profile::hideDialogs() {
+    deleteDialog_->hide();
+    profileDialog_->hide();
+    nicknameDialog_->hide();
+}
+
+void Profile::showDialog(items::gDialog* dialog) {
+    hideDialogs();
+    dialog->show();
+}
+
+} // namespace menu

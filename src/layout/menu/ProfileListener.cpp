@@ -1,0 +1,53 @@
+#include "layout/menu/ProfileListener.h"
+
+#include "layout/items/gLabel.h"
+#include "layout/menu/Profile.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+namespace menu {
+
+ProfileListener::ProfileListener(services::AppService& service, Profile& editor)
+    : service_(service), editor_(editor) {}
+
+void ProfileListener::clicked(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+
+void ProfileListener::entered(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+
+void ProfileListener::exited(const items::MouseEvent& e) { service_.setMouseState(e, "off"); }
+
+void ProfileListener::pressed(const items::MouseEvent& e) {
+    service_.setMouseState(e, "down");
+    try {
+        act(e);
+    } catch (const std::exception& ex) {
+        console::err(QStringLiteral("Profile action failed: ") + QString::fromUtf8(ex.what()));
+    }
+}
+
+void ProfileListener::act(const items::MouseEvent& e) {
+    auto* label = qobject_cast<items::gLabel*>(e.source);
+    if (!label)
+        return;
+    const QString name = label->objectName();
+    if (name == QLatin1String("SOUND") || name == QLatin1String("EFFECT") ||
+        name == QLatin1String("TIMED")) {
+        editor_.toggleSwitch(name);
+    } else if (name.startsWith(QLatin1String("GEN_"))) {
+        editor_.chooseDoll(name.mid(4).toInt());
+    } else if (name.startsWith(QLatin1String("LOGIN"))) {
+        if (editor_.save() && service_.actionListener)
+            service_.actionListener->released(e);
+    } else if (name.startsWith(QLatin1String("DELETE"))) {
+        editor_.askDelete();
+    } else if (name == QLatin1String("YES")) {
+        editor_.deleteProfile();
+        label->setObjectName(QStringLiteral("PROFILES"));
+        if (service_.actionListener)
+            service_.actionListener->released(e);
+    } else if (name == QLatin1String("NO") || name == QLatin1String("CLOSE")) {
+        editor_.hideDialogs();
+    }
+}
+
+} // namespace menu

@@ -1,0 +1,106 @@
+#include "layout/menu/PuzzleBag.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/games/level/gLevel.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
+#include "layout/menu/Controls.h"
+#include "services/AppService.h"
+
+namespace menu {
+namespace {
+layout::ScreenRegistration reg("PuzzleBag", [](const layout::ScreenArgs& a) {
+    return new PuzzleBag(a.levelAction, a.level, *a.service);
+});
+
+// "reactor3" keeps its pieces in the folder of element 3.
+QString elementOf(const QString& skin) {
+    int start = skin.size();
+    while (start > 0 && skin[start - 1].isDigit())
+        --start;
+    return QStringLiteral("elem") + skin.mid(start);
+}
+
+} // namespace
+
+PuzzleBag::PuzzleBag(const QString& backAction, std::shared_ptr<level::gLevel> level,
+                     services::AppService& s, unsigned seed)
+    : gPanel(s), random_(seed) {
+    addLevelsBackground();
+    addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
+
+    // Opened before any level: an empty bag of the first level.
+    const int number = level ? level->number : 0;
+    addPieces(level ? level->skin : QString());
+    addLevelCard(number);
+    addPlayerCard();
+    // Without a level to return to, the way back is the map.
+    const QString back = backAction.isEmpty() ? QStringLiteral("LEVELS") : backAction;
+    add(Controls::button(s, s.actionListener, back, s.getText(QStringLiteral("menu.back3"))),
+        s.x0 + 135, s.y0 + 530, 190, 45);
+    const int bird = std::uniform_int_distribution<int>(0, 1)(random_);
+    add(new items::gLabel(s.images.getCharIcon(QStringLiteral("bird%1").arg(bird))), s.x0 + 384,
+        s.y0 + 83, 130, 130);
+    addHint(number);
+}
+
+void PuzzleBag::addPieces(const QString& skin) {
+    services::AppService& s = service();
+    const QStringList names =
+        s.dao->getPuzzlePieces(Controls::number(s.profile, QStringLiteral("id")), skin);
+    const QString element = elementOf(skin);
+    std::uniform_int_distribution<int> dx(0, kTableSpanX);
+    std::uniform_int_distribution<int> dy(0, kTableSpanY);
+    for (const QString& name : names) {
+        auto* piece = new items::gLabel(s.images.getPieceIcon(element, name));
+        piece->setBorder(s.black, 1);
+        const int x = kTableX + dx(random_);
+        const int y = kTableY + dy(random_);
+        pieces_.push_back(add(piece, x, y, 100, 100));
+    }
+    mover_.attachComponents({pieces_.begin(), pieces_.end()});
+}
+
+void PuzzleBag::addLevelCard(int number) {
+    services::AppService& s = service();
+    add(Controls::caption(s.getText(QStringLiteral("menu.level")), s.font(22), s.red), s.x0 + 125,
+        s.y0 + 83, 230, 50);
+    add(Controls::caption(QString::number(number + 1), s.font(22), s.red), s.x0 + 125, s.y0 + 108,
+        230, 50);
+    const QString medal = number < static_cast<int>(s.cmp.size()) ? s.cmp[number].trimmed()
+                                                                  : QStringLiteral("none");
+    add(Controls::picture(s, QStringLiteral("aw_") + medal), s.x0 + 190, s.y0 + 150, 100, 100);
+}
+
+void PuzzleBag::addPlayerCard() {
+    services::AppService& s = service();
+    const services::ProfileMap& p = s.profile;
+    add(Controls::caption(p.value(QStringLiteral("name")), s.font(22), s.red), s.x0 + 113,
+        s.y0 + 334, 230, 50);
+    const QFont f = s.font(18);
+    add(Controls::caption(s.getText(QStringLiteral("lbl.totalscore")), f, s.darkRed), s.x0 + 153,
+        s.y0 + 389, 150, 20);
+    add(Controls::caption(services::AppService::formatNumber(
+                              p.value(QStringLiteral("totalScore")).trimmed().toLongLong()),
+                          f, s.darkRed),
+        s.x0 + 153, s.y0 + 411, 150, 20);
+    add(Controls::caption(s.getText(QStringLiteral("lbl.totaltime")), f, s.darkRed), s.x0 + 153,
+        s.y0 + 451, 150, 20);
+    add(Controls::caption(services::AppService::formatTime(
+                              p.value(QStringLiteral("totalTime")).trimmed().toLongLong()),
+                          f, s.darkRed),
+        s.x0 + 153, s.y0 + 473, 150, 20);
+}
+
+void PuzzleBag::addHint(int number) {
+    services::AppService& s = service();
+    const QString found =
+        Controls::listEntry(s.profile.value(QStringLiteral("found")), number / 10, QStringLiteral("0"));
+    const QString text = s.getText(QStringLiteral("help6")) + QStringLiteral("\n\n") +
+                         s.getText(QStringLiteral("help7")) + QLatin1Char(' ') + found +
+                         QStringLiteral("/24");
+    add(new items::gTextZone(1, 330, 120, text, s.font(16), s.darkRed), s.x0 + 542, s.y0 + 95, 330,
+        120);
+}
+
+} // namespace menu

@@ -1,0 +1,94 @@
+#include "layout/menu/Tutorial.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
+#include "layout/menu/Controls.h"
+#include "services/AppService.h"
+
+namespace menu {
+namespace {
+layout::ScreenRegistration reg("Tutorial", [](const layout::ScreenArgs& a) {
+    return new Tutorial(a.page, *a.service);
+});
+
+// The boss game's help panel opens the fifth page.
+constexpr int kBossPage = 5;
+
+QRect picturePlace(int p) {
+    if (p == 1 || p == 2)
+        return {543, 113, 270, 400};
+    if (p == 3)
+        return {543, 193, 270, 340};
+    return {533, 313, 290, 220};
+}
+
+} // namespace
+
+Tutorial::Tutorial(int page, services::AppService& s)
+    : gPanel(s), listener_(s, *this), current_(page > 0 && page <= kPages ? page - 1 : 0),
+      entryPage_(page > 0 ? page : -1) {
+    Controls::paintMenuBackground(*this);
+    Controls::addTitle(*this, QStringLiteral("menu.help"));
+    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btnl_")),
+                          s.images.getIcon(QStringLiteral("btnl")), &listener_,
+                          QStringLiteral("PREVIOUS"), QString(), s.font(16), s.darkRed, s.red),
+        s.x0 + 235, s.y0 + 580, 36, 35);
+    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btnr_")),
+                          s.images.getIcon(QStringLiteral("btnr")), &listener_,
+                          QStringLiteral("NEXT"), QString(), s.font(16), s.darkRed, s.red),
+        s.x0 + 794, s.y0 + 580, 36, 35);
+    addReturnButton();
+    add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
+                         s.getText(QStringLiteral("menu.back"))),
+        s.x0 + 560, s.y0 + 575, 190, 45);
+    for (int p = 0; p < kPages; ++p)
+        pages_.push_back(add(buildPage(p), 0, 0, s.width, s.height));
+    showCurrent();
+}
+
+void Tutorial::addReturnButton() {
+    services::AppService& s = service();
+    QString action = QStringLiteral("LEVELS");
+    QString textId = Controls::playTextId(s.profile);
+    if (entryPage_ > 0) {
+        // No suffix: the navigation starts the game of the last chest or boss afresh.
+        action = entryPage_ == kBossPage ? QStringLiteral("BOSS_") : QStringLiteral("CHEST_");
+        textId = QStringLiteral("menu.back3");
+    }
+    add(Controls::button(s, s.actionListener, action, s.getText(textId)), s.x0 + 320, s.y0 + 575,
+        190, 45);
+}
+
+QWidget* Tutorial::buildPage(int p) {
+    services::AppService& s = service();
+    auto* page = new items::gPanel(s);
+    const QString id = QStringLiteral("help%1").arg(p + 1);
+    page->add(new items::gTextZone(3, 270, 370, s.getText(id + QStringLiteral("_1")), s.font(16),
+                                   s.darkRed),
+              s.x0 + 256, s.y0 + 140, 270, 370);
+    const QRect place = picturePlace(p);
+    page->add(Controls::picture(s, id), s.x0 + place.x(), s.y0 + place.y(), place.width(),
+              place.height());
+    page->add(new items::gTextZone(3, 270, 265, s.getText(id + QStringLiteral("_2")), s.font(16),
+                                   s.darkRed),
+              s.x0 + 540, s.y0 + 94, 270, 265);
+    return page;
+}
+
+void Tutorial::previous() {
+    current_ = current_ - 1 < 0 ? kPages - 1 : current_ - 1;
+    showCurrent();
+}
+
+void Tutorial::next() {
+    current_ = current_ + 1 >= kPages ? 0 : current_ + 1;
+    showCurrent();
+}
+
+void Tutorial::showCurrent() {
+    for (int p = 0; p < kPages; ++p)
+        pages_[p]->setVisible(p == current_);
+}
+
+} // namespace menu

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "layout/items/gPanel.h"
+#include "layout/menu/TutorialListener.h"
+
+#include <vector>
+
+namespace menu {
+
+// The six-page help book. Opened from a game's help panel it offers the way back to
+// that kind of game.
+class Tutorial : public items::gPanel {
+    Q_OBJECT
+public:
+    static constexpr int kPages = 6;
+
+    // page 0 opens at the start; page n > 0 opens at the n-th page, from a game.
+    Tutorial(int page, services::AppService& service);
+
+    void previous();
+    void next();
+    int current() const { return current_; }
+    QWidget* page(int index) const { return pages_[index]; }
+
+private:
+    void addReturnButton();
+    QWidget* buildPage(int p);
+    void showCurrent();
+
+    TutorialListener listener_;
+    int current_;
+    int entryPage_;
+    std::vector<QWidget*> pages_;
+};
+
+} // namespace menu

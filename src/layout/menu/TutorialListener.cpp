@@ -1,0 +1,30 @@
+#include "layout/menu/TutorialListener.h"
+
+#include "layout/menu/Tutorial.h"
+#include "services/AppService.h"
+
+#include <QWidget>
+
+namespace menu {
+
+TutorialListener::TutorialListener(services::AppService& service, Tutorial& tutorial)
+    : service_(service), tutorial_(tutorial) {}
+
+void TutorialListener::clicked(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+
+void TutorialListener::entered(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+
+void TutorialListener::exited(const items::MouseEvent& e) { service_.setMouseState(e, "off"); }
+
+void TutorialListener::pressed(const items::MouseEvent& e) {
+    service_.setMouseState(e, "down");
+    if (!e.source)
+        return;
+    const QString name = e.source->objectName();
+    if (name == QLatin1String("PREVIOUS"))
+        tutorial_.previous();
+    else if (name == QLatin1String("NEXT"))
+        tutorial_.next();
+}
+
+} // namespace menu

@@ -1,0 +1,112 @@
+#include "MenuFixture.h"
+
+#include "layout/items/gDialog.h"
+#include "layout/menu/Book.h"
+
+#include <QTimer>
+
+using namespace menu_test;
+
+namespace {
+
+class BookTest : public MenuFixture {
+protected:
+    menu::Book* book() { return screenAs<menu::Book>(); }
+
+    // The 20 x 20 check box of a setting, or its caption.
+    items::gLabel* part(const QString& action, bool box) {
+        for (items::gLabel* l : labelsOf(screen(), action))
+            if ((l->width() == 20) == box)
+                return l;
+        return nullptr;
+    }
+
+    bool boxTicked(const QString& action) {
+        const auto gold = service().images.getIcon(QStringLiteral("gold_"));
+        EXPECT_TRUE(gold.has_value());
+        return samePicture(part(action, true)->icon(), gold);
+    }
+};
+
+} // namespace
+
+TEST_F(BookTest, ExitAsksAndNoKeepsTheBook) {
+    menu::Book* start = book();
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->exitDialog()->isVisibleTo(start));
+    click(QStringLiteral("EXIT"));
+    EXPECT_TRUE(start->exitDialog()->isVisibleTo(start));
+    click(QStringLiteral("NO"));
+    EXPECT_FALSE(start->exitDialog()->isVisibleTo(start));
+    EXPECT_EQ(screen(), start);
+
+    // Any other label also puts the question away.
+    click(QStringLiteral("EXIT"));
+    click(QStringLiteral("MAIN"));
+    EXPECT_STREQ(screen()->metaObject()->className(), "menu::Main");
+}
+
+TEST_F(BookTest, ExitYesEndsTheProgramWithStatusZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            click(QStringLiteral("EXIT"));
+            QTimer::singleShot(0, [this] { click(QStringLiteral("YES")); });
+            QTimer::singleShot(5000, [] { QCoreApplication::exit(3); });
+            std::exit(QCoreApplication::exec());
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(BookTest, BothPartsOfASettingToggleItStoreItAndRebuildTheBook) {
+    const struct {
+        const char* action;
+        bool box;
+    } cases[] = {{"MOUSE", true}, {"MOUSE", false}, {"FULLSCREEN", true}, {"FULLSCREEN", false}};
+    for (const auto& c : cases) {
+        const QString action = QString::fromLatin1(c.action);
+        const bool mouse = action == QLatin1String("MOUSE");
+        const bool before = mouse ? service().customMouse : service().fullScreen;
+        EXPECT_EQ(boxTicked(action), before) << c.action;
+        QWidget* old = screen();
+        items::gLabel* target = part(action, c.box);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton);
+        settle();
+
+        ASSERT_NE(book(), nullptr);
+        EXPECT_NE(screen(), old) << "a new Book shows the new state";
+        const bool after = mouse ? service().customMouse : service().fullScreen;
+        EXPECT_EQ(after, !before) << c.action;
+        EXPECT_EQ(mouse ? dao().isCustomMouse() : dao().isFullScreen(), after) << c.action;
+        EXPECT_EQ(boxTicked(action), after) << c.action;
+    }
+}
+
+TEST_F(BookTest, AWindowLiftsTheLayout) {
+    const int oy = service().y0;
+    const struct {
+        bool fullScreen;
+        QRect enter, title, exit, screenBox, screenCaption, mouseBox, mouseCaption;
+    } cases[] = {
+        {true, {430, oy + 578, 190, 45}, {120, 30, 800, 200}, {830, 720, 190, 45},
+         {26, oy + 654, 20, 20}, {54, oy + 647, 300, 36}, {26, oy + 678, 20, 20},
+         {54, oy + 672, 300, 36}},
+        {false, {430, oy + 553, 190, 45}, {120, 20, 800, 200}, {820, 690, 190, 45},
+         {26, oy + 629, 20, 20}, {54, oy + 622, 300, 36}, {26, oy + 653, 20, 20},
+         {54, oy + 644, 300, 36}},
+    };
+    for (const auto& c : cases) {
+        if (service().fullScreen != c.fullScreen)
+            go(QStringLiteral("FULLSCREEN"));
+        ASSERT_EQ(service().fullScreen, c.fullScreen);
+        ASSERT_NE(book(), nullptr);
+        EXPECT_EQ(label(QStringLiteral("MAIN"))->geometry(), c.enter);
+        EXPECT_NE(labelAt(screen(), c.title), nullptr) << "title picture";
+        EXPECT_EQ(label(QStringLiteral("EXIT"))->geometry(), c.exit);
+        EXPECT_EQ(part(QStringLiteral("FULLSCREEN"), true)->geometry(), c.screenBox);
+        EXPECT_EQ(part(QStringLiteral("FULLSCREEN"), false)->geometry(), c.screenCaption);
+        EXPECT_EQ(part(QStringLiteral("MOUSE"), true)->geometry(), c.mouseBox);
+        EXPECT_EQ(part(QStringLiteral("MOUSE"), false)->geometry(), c.mouseCaption);
+    }
+}

@@ -1,0 +1,72 @@
+#include "MenuFixture.h"
+
+#include "layout/menu/Tutorial.h"
+
+using namespace menu_test;
+
+namespace {
+
+class TutorialTest : public MenuFixture {
+protected:
+    menu::Tutorial* open(const QString& action) {
+        go(action);
+        auto* t = screenAs<menu::Tutorial>();
+        EXPECT_NE(t, nullptr);
+        return t;
+    }
+    static int visiblePage(menu::Tutorial* t) {
+        int shown = -1;
+        for (int p = 0; p < menu::Tutorial::kPages; ++p)
+            if (t->page(p)->isVisibleTo(t)) {
+                EXPECT_EQ(shown, -1) << "one page at a time";
+                shown = p;
+            }
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialTest, PagesWrapAroundBothWays) {
+    menu::Tutorial* t = open(QStringLiteral("HELP"));
+    EXPECT_EQ(visiblePage(t), 0);
+    click(QStringLiteral("PREVIOUS"));
+    EXPECT_EQ(visiblePage(t), 5);
+    click(QStringLiteral("NEXT"));
+    EXPECT_EQ(visiblePage(t), 0);
+    for (int p = 1; p <= 6; ++p) {
+        click(QStringLiteral("NEXT"));
+        EXPECT_EQ(visiblePage(t), p % 6);
+    }
+    EXPECT_EQ(screen(), t);
+}
+
+TEST_F(TutorialTest, AGamesHelpPageOpensItsPageAndLeadsBackToTheGame) {
+    const struct {
+        const char* action;
+        int page;
+        const char* back;
+    } cases[] = {{"HELP2", 1, "CHEST_"}, {"HELP3", 2, "CHEST_"}, {"HELP4", 3, "CHEST_"},
+                 {"HELP5", 4, "BOSS_"}, {"HELP", 0, "LEVELS"}};
+    for (const auto& c : cases) {
+        menu::Tutorial* t = open(QString::fromLatin1(c.action));
+        EXPECT_EQ(visiblePage(t), c.page) << c.action;
+        items::gLabel* back = label(QString::fromLatin1(c.back));
+        ASSERT_NE(back, nullptr) << c.action;
+        EXPECT_EQ(back->geometry(), QRect(service().x0 + 320, service().y0 + 575, 190, 45));
+        const QString text = c.page > 0 ? service().getText(QStringLiteral("menu.back3"))
+                                        : service().getText(QStringLiteral("menu.start"));
+        EXPECT_EQ(back->text(), text) << c.action;
+    }
+}
+
+TEST_F(TutorialTest, BackToGameRebuildsTheLastGameOfThatKind) {
+    createPlayer(1, QStringLiteral("Kit"));
+    go(QStringLiteral("LEVEL_1"));
+    window->chestCode = QStringLiteral("3");
+    open(QStringLiteral("HELP4"));
+    click(QStringLiteral("CHEST_"));
+    EXPECT_TRUE(QString::fromLatin1(screen()->metaObject()->className()).endsWith("gMatch"))
+        << screen()->metaObject()->className();
+    EXPECT_EQ(window->chestCode, QStringLiteral("3"));
+}

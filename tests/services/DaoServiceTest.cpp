@@ -1,0 +1,307 @@
+#include "services/DaoService.h"
+#include "support/TestSupport.h"
+#include "util/console/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <functional>
+
+using services::DaoService;
+using services::ProfileMap;
+
+namespace {
+
+class DaoServiceTest : public ::testing::Test {
+protected:
+    testing_support::ScopedDataHome home;
+    DaoService dao{QStringLiteral("1.37")};
+
+    db::Row row(int prfId) {
+        return dao.database().getTable(QString()).queryFirst(
+            QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = ") + QString::number(prfId));
+    }
+    QString scalar(const QString& sql) {
+        return dao.database().getTable(QString()).queryFirst(sql).getValue(0);
+    }
+    // The columns whose values differ between two rows of the same table.
+    static QStringList changed(const db::Row& before, const db::Row& after) {
+        QStringList names;
+        for (int i = 0; i < before.size(); ++i)
+            if (before.getValue(i) != after.get(before.getName(i)))
+                names << before.getName(i);
+        return names;
+    }
+    ProfileMap create(int prfId, const QString& name) {
+        ProfileMap slot = dao.getProfile(prfId);
+        dao.saveProfile(slot, name, 1);
+        return slot;
+    }
+};
+
+} // namespace
+
+TEST_F(DaoServiceTest, FreshDatabaseHasNoCurrentPlayer) {
+    EXPECT_EQ(dao.getDefaultProfile(), DaoService::blankProfile());
+    EXPECT_EQ(DaoService::blankProfile().value("id"), QStringLiteral("-1"));
+    const ProfileMap seed = dao.getProfile(1);
+    EXPECT_EQ(seed.value("name"), QStringLiteral("?"));
+    EXPECT_EQ(seed.value("pct"), QStringLiteral("(0.0%)"));
+    EXPECT_EQ(seed.value("story"), QStringLiteral("-1"));
+    EXPECT_EQ(seed.size(), DaoService::blankProfile().size());
+    EXPECT_TRUE(dao.isFullScreen());
+    EXPECT_TRUE(dao.isCustomMouse());
+}
+
+TEST_F(DaoServiceTest, SavingAFreeSlotSetsUpTheListsAndSavingAgainOnlyTheSwitches) {
+    ProfileMap slot = dao.getProfile(2);
+    slot["sound"] = QStringLiteral("0");
+    dao.saveProfile(slot, QStringLiteral("Ada"), 2);
+
+    const db::Row stored = row(2);
+    const struct {
+        const char* key;
+        const char* column;
+        int entries;
+        const char* only; // every entry, or null
+    } lists[] = {{"seq", "SEQ", 240, nullptr},  {"prc", "PRC", 240, "0"},  {"puzz", "PUZZ", 240, "0"},
+                 {"cmp", "CMP", 80, "none"},    {"boss", "BOSS", 8, "0"},   {"found", "FND", 8, "0"}};
+    for (const auto& list : lists) {
+        const QString text = stored.get(QLatin1String(list.column));
+        EXPECT_EQ(slot.value(QLatin1String(list.key)), text) << list.key;
+        const QStringList entries = text.split(',');
+        EXPECT_EQ(entries.size(), list.entries) << list.key;
+        if (list.only) {
+            EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()), QSet<QString>{list.only}) << list.key;
+        }
+    }
+    const QStringList seq = stored.get("SEQ").split(',');
+    for (int level = 0; level < 80; ++level)
+        EXPECT_EQ(QSet<QString>({seq[3 * level], seq[3 * level + 1], seq[3 * level + 2]}),
+                  QSet<QString>({"1", "2", "3"}))
+            << level;
+    EXPECT_EQ(stored.get("NAME"), QStringLiteral("Ada"));
+    EXPECT_EQ(stored.get("SOUND"), QStringLiteral("0"));
+    EXPECT_EQ(stored.get("DOLL_ID"), QStringLiteral("2"));
+    EXPECT_EQ(stored.get("ISDEFAULT"), QStringLiteral("N"));
+
+    ProfileMap again = dao.getProfile(2);
+    again["effect"] = QStringLiteral("0");
+    again["timed"] = QStringLiteral("0");
+    dao.saveProfile(again, QStringLiteral("Bea"), 1);
+    const QStringList differ = changed(stored, row(2));
+    EXPECT_EQ(QSet<QString>(differ.begin(), differ.end()),
+              QSet<QString>({"NAME", "EFFECT", "TIMED", "DOLL_ID"}));
+    EXPECT_EQ(row(2).get("SEQ"), stored.get("SEQ"));
+}
+
+TEST_F(DaoServiceTest, NicknamesAreStoredAsPlainText) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"O'Neil", "ONeil"},
+        {"'); DROP TABLE PROFILES; --", "); DROP TABLE PROFILES; --"},
+        {"x' OR '1'='1", "x OR 1=1"},
+        {"Zoë", "Zoë"},
+    };
+    int slot = 1;
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        create(slot, typed);
+        EXPECT_EQ(dao.getProfile(slot).value("name"), QString::fromUtf8(c.stored)) << c.typed;
+        EXPECT_TRUE(dao.nameExists(QString::fromUtf8(c.stored))) << c.typed;
+        EXPECT_EQ(dao.nameExists(typed), typed == QString::fromUtf8(c.stored)) << c.typed;
+        ++slot;
+    }
+    EXPECT_EQ(dao.getProfiles().size(), 9);
+    EXPECT_FALSE(dao.nameExists(QStringLiteral("onEil")));
+}
+
+TEST_F(DaoServiceTest, OnlyOneSlotIsEverTheDefault) {
+    dao.setDefaultProfile(5);
+    dao.setDefaultProfile(3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PROFILES WHERE ISDEFAULT = 'Y'"), QStringLiteral("1"));
+    EXPECT_EQ(dao.getDefaultProfile().value("id"), QStringLiteral("3"));
+}
+
+TEST_F(DaoServiceTest, GearIsOwnedOnceAndPiecesAsOftenAsWon) {
+    create(1, QStringLiteral("Kai"));
+    dao.addGear(1, 1, QStringLiteral("sword"));
+    dao.addGear(1, 1, QStringLiteral("sword"));
+    dao.addGear(1, 1, QStringLiteral("body"));
+    dao.addGear(1, 2, QStringLiteral("helmet")); // the other doll's: owned, not worn
+    const db::RowSet gear = dao.getProfileGear(1);
+    ASSERT_EQ(gear.size(), 2);
+    EXPECT_EQ(gear.get(0).get("DOLL_ITEM"), QStringLiteral("sword")); // O 0 before O 2
+    EXPECT_EQ(gear.get(1).get("DOLL_ITEM"), QStringLiteral("body"));
+    EXPECT_EQ(gear.get(1).get("W"), QStringLiteral("128"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM AVATAR_PROFILE WHERE PRF_ID = 1"), QStringLiteral("3"));
+    EXPECT_THROW(dao.addGear(1, 1, QStringLiteral("crown")), db::DbError);
+
+    dao.addPuzzlePiece(1, QStringLiteral("reactor2"), QStringLiteral("p_r3_c1"));
+    dao.addPuzzlePiece(1, QStringLiteral("reactor2"), QStringLiteral("p_r3_c1"));
+    EXPECT_EQ(dao.getPuzzlePieces(1, QStringLiteral("reactor2")), QStringList({"p_r3_c1", "p_r3_c1"}));
+    EXPECT_TRUE(dao.getPuzzlePieces(1, QStringLiteral("reactor1")).isEmpty());
+
+    dao.addAchievement(1, QStringLiteral("3"));
+    dao.addAchievement(1, QStringLiteral("12"));
+    EXPECT_EQ(dao.getAchievements(1), QStringList({"3", "12"}));
+    EXPECT_TRUE(dao.getAchievements(2).isEmpty());
+}
+
+TEST_F(DaoServiceTest, LevelResultsStoreWhatTheGameChanged) {
+    ProfileMap p = create(6, QStringLiteral("Ivo"));
+    const db::Row before = row(6);
+
+    dao.saveLevelResult(6, QStringLiteral(" "), QStringLiteral("0.0"), p["cmp"], p["puzz"],
+                        QString(), 500, 42);
+    QStringList differ = changed(before, row(6));
+    EXPECT_EQ(QSet<QString>(differ.begin(), differ.end()), QSet<QString>({"STARTED", "PLAYTIME"}));
+    EXPECT_EQ(row(6).get("PLAYTIME"), QStringLiteral("42"));
+    EXPECT_EQ(row(6).get("STARTED"), QStringLiteral("Y"));
+
+    const db::Row lost = row(6);
+    dao.saveLevelResult(6, QStringLiteral("1,0,0"), QStringLiteral("0.42"), QStringLiteral("bronze"),
+                        QStringLiteral("0,0,0"), QString(), 150, 80);
+    differ = changed(lost, row(6));
+    EXPECT_EQ(QSet<QString>(differ.begin(), differ.end()),
+              QSet<QString>({"SCORE", "PLAYTIME", "PRC", "PCT", "CMP", "PUZZ"}));
+    EXPECT_EQ(row(6).get("PCT"), QStringLiteral("0.42"));
+
+    dao.saveLevelResult(6, QStringLiteral("1,1,0"), QStringLiteral("0.83"), QStringLiteral("silver"),
+                        QStringLiteral("0,1,0"), QStringLiteral("1,0,0,0,0,0,0,0"), 300, 90);
+    EXPECT_EQ(row(6).get("FND"), QStringLiteral("1,0,0,0,0,0,0,0"));
+    EXPECT_EQ(row(6).get("SCORE"), QStringLiteral("300"));
+
+    dao.saveBossResult(6, QStringLiteral("1,0,0,0,0,0,0,0"), false, 999, 120);
+    EXPECT_EQ(row(6).get("SCORE"), QStringLiteral("300"));
+    EXPECT_EQ(row(6).get("PLAYTIME"), QStringLiteral("120"));
+    dao.saveBossResult(6, QStringLiteral("1,0,0,0,0,0,0,0"), true, 700, 150);
+    EXPECT_EQ(row(6).get("BOSS"), QStringLiteral("1,0,0,0,0,0,0,0"));
+    EXPECT_EQ(row(6).get("SCORE"), QStringLiteral("700"));
+}
+
+TEST_F(DaoServiceTest, FlagSettersWriteTheirColumn) {
+    const struct {
+        std::function<void(DaoService&, int)> set;
+        const char* column;
+        const char* value;
+    } cases[] = {
+        {&DaoService::setStorySeen, "STORY", "1"},     {&DaoService::setHintsManualSeen, "HINTS_MAN", "Y"},
+        {&DaoService::setClocks, "CLOCKS", "1"},       {&DaoService::setHints, "HINTS", "1"},
+        {&DaoService::setMulti, "MULTI", "1"},
+    };
+    for (const auto& c : cases) {
+        const db::Row before = row(7);
+        c.set(dao, 7);
+        EXPECT_EQ(changed(before, row(7)), QStringList{QLatin1String(c.column)});
+        EXPECT_EQ(row(7).get(QLatin1String(c.column)), QLatin1String(c.value));
+        EXPECT_EQ(row(8).get(QLatin1String(c.column)), before.get(QLatin1String(c.column)));
+    }
+    dao.saveSettings(false, false);
+    EXPECT_FALSE(dao.isFullScreen());
+    EXPECT_FALSE(dao.isCustomMouse());
+}
+
+TEST_F(DaoServiceTest, ResetReturnsTheSlotToItsSeedState) {
+    const db::Row seed = row(9);
+    for (int slot : {8, 9}) {
+        ProfileMap p = create(slot, QStringLiteral("P") + QString::number(slot));
+        dao.setDefaultProfile(slot);
+        dao.saveLevelResult(slot, QStringLiteral("1"), QStringLiteral("0.42"), p["cmp"], p["puzz"],
+                            QStringLiteral("1"), 10, 10);
+        dao.addGear(slot, 1, QStringLiteral("body"));
+        dao.addAchievement(slot, QStringLiteral("1"));
+        dao.addPuzzlePiece(slot, QStringLiteral("reactor1"), QStringLiteral("p_r1_c5"));
+        dao.setMulti(slot);
+    }
+    dao.resetProfile(9);
+
+    EXPECT_TRUE(changed(seed, row(9)).isEmpty()) << changed(seed, row(9)).join(',').toStdString();
+    EXPECT_EQ(dao.getProfileGear(9).size(), 0);
+    EXPECT_TRUE(dao.getAchievements(9).isEmpty());
+    EXPECT_TRUE(dao.getPuzzlePieces(9, QStringLiteral("reactor1")).isEmpty());
+    EXPECT_EQ(dao.getDefaultProfile(), DaoService::blankProfile());
+    // The neighbour keeps everything.
+    EXPECT_EQ(dao.getProfileGear(8).size(), 1);
+    EXPECT_EQ(dao.getAchievements(8), QStringList{"1"});
+    EXPECT_EQ(dao.getProfile(8).value("name"), QStringLiteral("P8"));
+}
+
+TEST_F(DaoServiceTest, HighScoresLeaveOutFreeSlotsHighestFirst) {
+    const struct {
+        int slot;
+        const char* name;
+        int score;
+    } players[] = {{2, "Low", 10}, {5, "Top", 900}, {7, "Mid", 300}};
+    for (const auto& p : players) {
+        ProfileMap m = create(p.slot, QLatin1String(p.name));
+        dao.saveLevelResult(p.slot, QStringLiteral("1"), QStringLiteral("0.42"), m["cmp"], m["puzz"],
+                            QString(), p.score, 5);
+    }
+    const db::RowSet scores = dao.getHighScores();
+    ASSERT_EQ(scores.size(), 3);
+    EXPECT_EQ(scores.get(0).get("NAME"), QStringLiteral("Top"));
+    EXPECT_EQ(scores.get(1).get("NAME"), QStringLiteral("Mid"));
+    EXPECT_EQ(scores.get(2).get("NAME"), QStringLiteral("Low"));
+    EXPECT_EQ(scores.get(0).get("PCT"), QStringLiteral("0.42"));
+}
+
+TEST_F(DaoServiceTest, LevelsAndBossesComeBackDecoded) {
+    const auto level = dao.getLevel(1);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->skin, QStringLiteral("reactor1"));
+    EXPECT_EQ(level->rows, 8);
+    EXPECT_EQ(level->number, 0);
+    EXPECT_EQ(level->requestedId, 1);
+    EXPECT_EQ(level->gridX, 373);
+    EXPECT_EQ(level->gridT, 152);
+    EXPECT_EQ(level->gift, QStringLiteral("p_r1_c5,p_r2_c5,p_r4_c1"));
+    EXPECT_EQ(level->binData[0], (std::vector<int>{0, 1, -1, 0, -1, 0, 1, 0}));
+    EXPECT_TRUE(level->binSolution.startsWith(QStringLiteral("0,1,1,0,1,0,1,0")));
+    EXPECT_THROW(dao.getLevel(999), db::NoRowError);
+
+    dao.updateBinData(1, QStringLiteral("1,-1"));
+    EXPECT_EQ(dao.getLevel(1)->binData[0][1], -1);
+    EXPECT_EQ(dao.getLevel(1)->binData[0][2], 0);
+    dao.updatePipSolution(1, QStringLiteral("7"));
+    EXPECT_EQ(dao.getLevel(1)->pipSolution, QStringLiteral("7"));
+    dao.updateLevelPosition(1, 300, 400);
+    EXPECT_EQ(dao.getLevels().get(0).get("LVL_Y"), QStringLiteral("400"));
+    dao.updateBinData(1, QStringLiteral("1,x"));
+    EXPECT_THROW(dao.getLevel(1), std::invalid_argument);
+
+    const auto boss = dao.getBoss(80);
+    EXPECT_EQ(boss->LVL_NAME, QStringLiteral("Vulcan the Cindermoor"));
+    EXPECT_EQ(boss->LVL_TYPE, QStringLiteral("elem8"));
+    EXPECT_EQ(boss->LVL_DIM, 14);
+    EXPECT_EQ(boss->LVL_X, 881);
+    EXPECT_EQ(boss->GRID_Y, 48);
+    EXPECT_THROW(dao.getBoss(11), db::NoRowError);
+    EXPECT_EQ(dao.getBossName(QStringLiteral("elem3")), QStringLiteral("Mister Y"));
+    EXPECT_THROW(dao.getBossName(QStringLiteral("elem9")), db::NoRowError);
+}
+
+TEST_F(DaoServiceTest, FailedReadsAnswerNeutrallyAndFailedWritesThrow) {
+    create(1, QStringLiteral("Ola"));
+    dao.setDefaultProfile(1);
+    dao.database().execute(QStringLiteral("DROP TABLE APP.PROFILES"));
+    dao.database().execute(QStringLiteral("DROP TABLE APP.SETTINGS"));
+    dao.database().execute(QStringLiteral("DROP TABLE APP.ACHIEVEMENTS"));
+
+    console::Capture capture;
+    EXPECT_EQ(dao.getDefaultProfile(), DaoService::blankProfile());
+    EXPECT_EQ(dao.getProfiles().size(), 0);
+    EXPECT_FALSE(dao.nameExists(QStringLiteral("Ola")));
+    EXPECT_FALSE(dao.isFullScreen());
+    EXPECT_EQ(dao.getHighScores().size(), 0);
+    EXPECT_TRUE(dao.getAchievements(1).isEmpty());
+    EXPECT_EQ(capture.errLines().size(), 6);
+
+    EXPECT_THROW(dao.setStorySeen(1), db::DbError);
+    EXPECT_THROW(dao.saveSettings(true, true), db::DbError);
+    EXPECT_THROW(dao.addAchievement(1, QStringLiteral("2")), db::DbError);
+    EXPECT_THROW(dao.getProfile(1), db::DbError);
+}

@@ -1,0 +1,79 @@
+#include "support/TestSupport.h"
+#include "util/reg/WinRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using reg::WinRegistry;
+
+namespace {
+
+const QString kShellFolders =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
+
+} // namespace
+
+TEST(WinRegistry, RootsOtherThanUserAndMachineAreRefusedWithTheirDecimalValue) {
+    const struct {
+        std::uint32_t root;
+        const char* message;
+    } cases[] = {{0x80000003u, "hkey=-2147483645"}, {0x80000000u, "hkey=-2147483648"}, {0u, "hkey=0"}};
+    for (const auto& c : cases) {
+        try {
+            WinRegistry::readRegistryValue(static_cast<std::int32_t>(c.root), kShellFolders,
+                                           QStringLiteral("AppData"));
+            ADD_FAILURE() << "no failure for " << c.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_NO_THROW(WinRegistry::readRegistryValue(WinRegistry::LocalMachine, kShellFolders,
+                                                   QStringLiteral("AppData")));
+}
+
+#ifndef _WIN32
+TEST(WinRegistry, AppDataIsTheXdgDataHomeTrimmed) {
+    testing_support::ScopedDataHome home;
+    const QByteArray folder = home.path().toUtf8();
+    const struct {
+        QByteArray value;
+        QString expected;
+    } cases[] = {
+        {folder, home.path()},
+        {folder + "  \t", home.path()},
+        {"  " + folder + "\n", home.path()},
+        {"   ", QDir::homePath() + QStringLiteral("/.local/share")},
+        {"", QDir::homePath() + QStringLiteral("/.local/share")},
+    };
+    for (const auto& c : cases) {
+        qputenv("XDG_DATA_HOME", c.value);
+        EXPECT_EQ(WinRegistry::readRegistryValue(WinRegistry::CurrentUser, kShellFolders,
+                                                 QStringLiteral("AppData")),
+                  c.expected)
+            << c.value.toStdString();
+    }
+}
+
+TEST(WinRegistry, EverythingElseIsMissing) {
+    const struct {
+        std::int32_t root;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {WinRegistry::LocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "AppData"},
+        {WinRegistry::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer", "AppData"},
+        {WinRegistry::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Desktop"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(WinRegistry::readRegistryValue(c.root, QLatin1String(c.key), QLatin1String(c.value)))
+            << c.key << " " << c.value;
+}
+#endif
+
+TEST(WinRegistry, TrimCutsBlanksAndControlCharactersAtBothEnds) {
+    EXPECT_EQ(WinRegistry::trimBlanks(QStringLiteral("C:\\Users\\a\\AppData   ")),
+              QStringLiteral("C:\\Users\\a\\AppData"));
+    EXPECT_EQ(WinRegistry::trimBlanks(QString::fromUtf8("\x01 a b\0", 6)), QStringLiteral("a b"));
+    EXPECT_EQ(WinRegistry::trimBlanks(QStringLiteral(" \t\r\n")), QString());
+}
