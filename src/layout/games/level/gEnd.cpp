@@ -166,7 +166,10 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
     const int id = s.getProfileInt(QStringLiteral("id"));
     const QString completed = s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ');
     try {
-        long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
+        // The boss bonus counts like any other points of this game, so the check below
+        // sees the total the player ends up with.
+        const int bonus = won ? bossBonus : 0;
+        const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score + bonus;
         const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
         gAch(-1, totalTime, totalScore, *this, &boss, s);
 
@@ -179,10 +182,8 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
             progress.recordBossWin(boss.LVL_ID / 10);
             bossList = progress.boss();
             s.profile.insert(QStringLiteral("boss"), bossList);
-            l.bonus->setText(QStringLiteral("+ ") + QString::number(bossBonus) +
-                             QStringLiteral(" bonus!"));
-            l.score->setText(services::AppService::formatNumber(score + bossBonus));
-            totalScore += bossBonus;
+            l.bonus->setText(QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!"));
+            l.score->setText(services::AppService::formatNumber(score + bonus));
             showTotals(s, totalTimeLabel, totalScoreLabel, totalTime, totalScore);
         } else {
             l.score->setText(services::AppService::formatNumber(score));
