@@ -124,6 +124,12 @@ bool Connection::hasTable(const QString& name) {
                 .isEmpty();
 }
 
+bool Connection::hasTables() {
+    return query(QStringLiteral("SELECT COUNT(*) FROM APP.sqlite_master WHERE type = 'table'"))
+               .get(0)
+               .getValue(0) != QLatin1String("0");
+}
+
 QStringList Connection::columns(const QString& schema, const QString& table) {
     QStringList names;
     for (const Row& row :
