@@ -96,8 +96,11 @@ std::unique_ptr<Connection> Database::openChecked() {
             throw;
         }
     }
-    if (!versionChecked_)
+    if (!versionChecked_) {
         checkVersion(*connection);
+        // Creating and rebuilding wrote hundreds of pages; later openings need not read them.
+        connection->execute(QStringLiteral("PRAGMA APP.wal_checkpoint(TRUNCATE)"));
+    }
     return connection;
 }
 
