@@ -54,7 +54,9 @@ AppService::AppService(int w, int h, cindermoor::Start* mainWindow)
       storyReader_(files::beside(QStringLiteral("res/xml/story.xml"))),
       dictionaryReader_(files::beside(QStringLiteral("res/xml/dictionary.xml"))),
       propsReader_(files::beside(QStringLiteral("res/xml/props.xml"))) {
-    language = getSetting(QStringLiteral("LANGUAGE"));
+    language = getSetting(QStringLiteral("LANGUAGE")).trimmed();
+    if (language.isEmpty())
+        language = desktopLanguage();
     mode = settingInt(getSetting(QStringLiteral("MODE")), 0, QStringLiteral("MODE"));
     speed = settingInt(getSetting(QStringLiteral("SPEED")), 1000, QStringLiteral("SPEED"));
     if (speed <= 0)
@@ -95,6 +97,17 @@ AppService::AppService(int w, int h, cindermoor::Start* mainWindow)
 }
 
 AppService::~AppService() = default;
+
+QString AppService::desktopLanguage() const {
+    const QString wanted = QLocale::system().name().left(2).toUpper();
+    const auto known = [this](const QString& code) {
+        return code.size() == 2 && code.at(0).isLetter() && code.at(1).isLetter() &&
+               !dictionaryReader_
+                    .lookupText(QStringLiteral("results_table/row[@id='title']/") + code)
+                    .isEmpty();
+    };
+    return known(wanted) ? wanted : QStringLiteral("EN");
+}
 
 QString AppService::getText(const QString& id) const {
     return dictionaryReader_.lookupText(QStringLiteral("results_table/row[@id='") + id +

@@ -126,6 +126,9 @@ public:
     items::MouseListener* actionListener = nullptr;
 
 private:
+    // The desktop's language when the dictionary has it, else English.
+    QString desktopLanguage() const;
+
     xml::XlmLibReader storyReader_;
     xml::XlmLibReader dictionaryReader_;
     xml::XlmLibReader propsReader_;

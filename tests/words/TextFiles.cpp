@@ -1,5 +1,7 @@
 #include "TextFiles.h"
 
+#include "util/files/ProgramFiles.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,7 +13,7 @@ const QStringList& languages() {
     return codes;
 }
 
-QString textFile(const QString& name) { return QStringLiteral(CM_TEXT_DIR "/") + name; }
+QString textFile(const QString& name) { return files::beside(QStringLiteral("res/xml/") + name); }
 
 namespace {
 
@@ -95,9 +97,9 @@ QStringList programTextIds() {
 QStringList sourceTextIds(const QString& sourceDir) {
     // getText("id") with the literal wrapped in any of Qt's string makers, and
     // standalone dotted ids of the text families.
-    static const QRegularExpression call(
-        QStringLiteral(R"re(getText\(\s*(?:QStringLiteral|QLatin1String|QString::fromLatin1|)re"
-                       R"re(QString::fromUtf8|QString)?\s*\(?\s*u?"([^"]*)"\s*\)?\s*\))re"));
+    static const QRegularExpression call(QStringLiteral(
+        R"re(getText\(\s*(?:(?:QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8|)re"
+        R"re(QString)\s*\(\s*u?"([^"]*)"\s*\)|u?"([^"]*)")\s*\))re"));
     static const QRegularExpression dotted(
         QStringLiteral(R"re("((?:menu|lbl|info|gift|confirm)\.[a-z0-9_.]+)")re"));
     QStringList ids;
@@ -108,11 +110,12 @@ QStringList sourceTextIds(const QString& sourceDir) {
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString source = QString::fromUtf8(file.readAll());
-        for (const QRegularExpression* pattern : {&call, &dotted}) {
-            auto matches = pattern->globalMatch(source);
-            while (matches.hasNext())
-                ids << matches.next().captured(1);
+        for (auto calls = call.globalMatch(source); calls.hasNext();) {
+            const QRegularExpressionMatch match = calls.next();
+            ids << (match.hasCaptured(1) ? match.captured(1) : match.captured(2));
         }
+        for (auto literals = dotted.globalMatch(source); literals.hasNext();)
+            ids << literals.next().captured(1);
     }
     ids.removeDuplicates();
     ids.sort();

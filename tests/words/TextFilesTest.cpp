@@ -1,5 +1,6 @@
 #include "TextFiles.h"
-#include "TextLayout.h"
+
+#include "layout/items/gTextZone.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(TextFilesTest, MultiLineTextsAreIndentedByExactlyTwelveBlanks) {
                         line[12] != QLatin1Char(' '))
                 << "line " << i << ": [" << line.toStdString() << "]";
         }
-        for (const QString& line : words::stripIndentation(text).split(QLatin1Char('\n')))
+        for (const QString& line : items::gTextZone::stripIndentation(text).split(QLatin1Char('\n')))
             EXPECT_FALSE(line.endsWith(QLatin1Char(' '))) << "[" << line.toStdString() << "]";
     };
     for (const pugi::xml_node row : files.dictionary().document_element().children("row"))

@@ -17,6 +17,21 @@ protected:
     words::TextFiles files;
 };
 
+// The fit checks below trust this measurement: if the zone painted nothing (no
+// font, a failed grab), every text would seem to fit.
+TEST_F(TextFitTest, MeasurementSeesWhatTheZonePaints) {
+    const int one = words::layoutZone(QStringLiteral("Cindermoor"), 16, 300).paintedHeight;
+    const int two = words::layoutZone(QStringLiteral("Cinder\nmoor"), 16, 300).paintedHeight;
+    const int big = words::layoutZone(QStringLiteral("Cindermoor"), 36, 300).paintedHeight;
+    EXPECT_GT(one, 10 + 8); // below the top margin, at least a glyph's height
+    EXPECT_LT(one, 10 + 30);
+    EXPECT_GT(two, one + 12);
+    EXPECT_GT(big, one + 12);
+    EXPECT_EQ(words::layoutZone(QString(), 16, 300).paintedHeight, 0);
+    EXPECT_TRUE(words::layoutZone(QStringLiteral("Unbreakablewordthatnolinecanhold"), 16, 120)
+                    .wordTooLong);
+}
+
 // One-line labels: the text, with what the screen adds after it, must fit the
 // label's box with a little air on both sides.
 struct LabelBox {
@@ -139,8 +154,8 @@ QList<ZoneBox> zoneBoxes() {
         // popups on the result panel; the gift's picture starts 52 below its text
         {{"menu.status"}, "", "", 16, 250, 50},
         {{"menu.achievement"}, "", "", 16, 250, 50},
-        {{"gift.puzz"}, "", "", 16, 250, 62},
-        {{"gift.gear"}, "", "", 16, 250, 62},
+        {{"gift.puzz"}, "", "", 16, 250, 52},
+        {{"gift.gear"}, "", "", 16, 250, 52},
         // the story screen
         {{"info.story1"}, "", "", 14, 400, 270},
         {{"info.story2"}, "", "", 14, 450, 270},
@@ -153,8 +168,9 @@ QList<ZoneBox> zoneBoxes() {
         if (k > 0)
             boxes.append({{id}, "", "", 16, 250, 80}); // the popup after a game
     }
-    // Tutorial pages: the left text, and the right text above the page's picture.
-    const int rightHeights[] = {229, 265, 265, 109, 229, 229};
+    // Tutorial pages: the left text, and the right text down to where the page's
+    // picture begins (pages 2 and 3 have theirs behind the whole text).
+    const int rightHeights[] = {219, 265, 265, 99, 219, 219};
     for (int page = 1; page <= 6; ++page) {
         const QString id = QStringLiteral("help") + QString::number(page);
         boxes.append({{id + "_1"}, "", "", 16, 270, 370});
@@ -180,7 +196,7 @@ TEST_F(TextFitTest, TextZonesHoldTheirTexts) {
                          language.toStdString());
             const words::ZoneLayout layout = words::layoutZone(text, box.pixelSize, box.width);
             EXPECT_TRUE(words::fitsZone(text, box.pixelSize, box.width, box.height))
-                << layout.lines << " lines, " << layout.height << " px high in " << box.width
+                << layout.paintedHeight << " px high in " << box.width
                 << " x " << box.height << (layout.wordTooLong ? ", a word is too long" : "");
         }
 }
@@ -192,7 +208,7 @@ TEST_F(TextFitTest, StoryPagesFitTheLevelScreensBox) {
             const QString text = files.storyText(page, language);
             const words::ZoneLayout layout = words::layoutZone(text, 16, 330);
             EXPECT_TRUE(words::fitsZone(text, 16, 330, 100))
-                << layout.lines << " lines, " << layout.height << " px: " << text.toStdString();
+                << layout.paintedHeight << " px: " << text.toStdString();
         }
 }
 

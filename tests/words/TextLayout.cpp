@@ -1,25 +1,32 @@
 #include "TextLayout.h"
 
-#include <QAbstractTextDocumentLayout>
+#include "layout/items/gTextZone.h"
+
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
-#include <QTextOption>
+#include <QImage>
+#include <QRegularExpression>
+#include <QWidget>
 
 namespace words {
 namespace {
-constexpr int kMargin = 10;
+
+constexpr int kMargin = 10;      // the text zone's margin on every side
+constexpr int kMeasureHeight = 700; // taller than any zone of the game
 
 QString fontFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(CM_FONT_FILE));
+        QFile file(QStringLiteral(":/font.properties"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QString() : families.first();
     }();
     return family;
 }
+
 } // namespace
 
 QFont gameFont(int pixelSize) {
@@ -33,37 +40,40 @@ int labelWidth(const QString& text, int pixelSize) {
     return QFontMetrics(gameFont(pixelSize)).horizontalAdvance(text);
 }
 
-QString stripIndentation(const QString& text) {
-    return QString(text).remove(QString(12, QLatin1Char(' ')));
-}
-
 ZoneLayout layoutZone(const QString& text, int pixelSize, int zoneWidth) {
-    QTextDocument document;
-    document.setDefaultFont(gameFont(pixelSize));
-    document.setDocumentMargin(0);
-    document.setPlainText(stripIndentation(text));
-    QTextOption option = document.defaultTextOption();
-    option.setAlignment(Qt::AlignJustify);
-    option.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(option);
-    const int width = zoneWidth - 2 * kMargin;
-    document.setTextWidth(width);
+    // A white sheet under a black text: every pixel that is not white is text.
+    QWidget sheet;
+    sheet.resize(zoneWidth, kMeasureHeight);
+    sheet.setAutoFillBackground(true);
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    sheet.setPalette(palette);
+    auto* zone = new items::gTextZone(3, zoneWidth, kMeasureHeight, text, gameFont(pixelSize),
+                                      Qt::black);
+    zone->setParent(&sheet);
+    zone->setGeometry(0, 0, zoneWidth, kMeasureHeight);
+    const QImage image = sheet.grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     ZoneLayout layout;
-    layout.height = qCeil(document.documentLayout()->documentSize().height());
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        layout.lines += lines->lineCount();
-        for (int i = 0; i < lines->lineCount(); ++i)
-            if (lines->lineAt(i).naturalTextWidth() > width + 0.5)
-                layout.wordTooLong = true;
+    for (int y = image.height() - 1; y >= 0 && layout.paintedHeight == 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] & 0xffffff) != 0xffffff) {
+                layout.paintedHeight = y + 1;
+                break;
+            }
     }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = zone->text().split(blanks, Qt::SkipEmptyParts);
+    for (const QString& word : words)
+        if (labelWidth(word, pixelSize) > zoneWidth - 2 * kMargin)
+            layout.wordTooLong = true;
     return layout;
 }
 
 bool fitsZone(const QString& text, int pixelSize, int zoneWidth, int zoneHeight) {
     const ZoneLayout layout = layoutZone(text, pixelSize, zoneWidth);
-    return !layout.wordTooLong && kMargin + layout.height <= zoneHeight;
+    return !layout.wordTooLong && layout.paintedHeight <= zoneHeight;
 }
 
 } // namespace words

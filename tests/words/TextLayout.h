@@ -3,27 +3,27 @@
 #include <QFont>
 #include <QString>
 
-// How much room a text takes on screen, in the game's font (Cardo Bold at a pixel
-// size, as the game derives its nine sizes).
+// How much room a text takes on screen, measured with the game's own font and
+// text zone.
 namespace words {
 
+// The game's font (the one it carries in its resources) at a pixel size, bold, as
+// the game derives its nine sizes.
 QFont gameFont(int pixelSize);
 
 // Width of a one-line label text.
 int labelWidth(const QString& text, int pixelSize);
 
-// A text zone lays its text out inside 10 pixel margins, after removing every run
-// of twelve blanks, wrapping at word boundaries.
 struct ZoneLayout {
-    int height = 0;     // of the wrapped text, margins not included
-    bool wordTooLong = false;
-    int lines = 0;
+    int paintedHeight = 0; // from the zone's top edge to the lowest painted pixel
+    bool wordTooLong = false; // a word wider than a line gets cut in two
 };
+
+// Lays the text out in a game text zone of the given width and reads back how far
+// down it paints.
 ZoneLayout layoutZone(const QString& text, int pixelSize, int zoneWidth);
 
-// The zone shows its text from the top margin down to its own bottom edge.
+// The zone shows what it paints above its own bottom edge.
 bool fitsZone(const QString& text, int pixelSize, int zoneWidth, int zoneHeight);
-
-QString stripIndentation(const QString& text);
 
 } // namespace words

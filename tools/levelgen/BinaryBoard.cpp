@@ -26,8 +26,8 @@ BinaryBoard BinaryBoard::fromCsv(const std::string& text, int size) {
 }
 
 int BinaryBoard::filledCount() const {
-    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(),
-                                          [](int value) { return value != Empty; }));
+    return static_cast<int>(
+        std::count_if(cells_.begin(), cells_.end(), [](int value) { return value != Empty; }));
 }
 
 std::uint32_t BinaryBoard::filledMask(int line, bool column) const {
@@ -57,6 +57,8 @@ void BinaryBoard::setLine(int line, bool column, std::uint32_t filled, std::uint
     }
 }
 
-std::string BinaryBoard::toCsv() const { return joinCsv(cells_); }
+std::string BinaryBoard::toCsv() const {
+    return joinCsv(cells_);
+}
 
 } // namespace levelgen

@@ -13,7 +13,7 @@ namespace levelgen {
 class BinaryGenerator {
 public:
     struct Puzzle {
-        BinaryBoard data;     // -1 for a cell the player fills
+        BinaryBoard data; // -1 for a cell the player fills
         BinaryBoard solution;
     };
 

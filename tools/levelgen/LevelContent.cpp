@@ -19,7 +19,9 @@ constexpr int minGivens = 33;
 constexpr int maxGivens = 105;
 constexpr int levelsPerSize = 2 * LevelTable::levelsPerWorld;
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 LevelRow fixedColumns(int level) {
     LevelRow row;

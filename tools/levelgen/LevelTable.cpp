@@ -8,16 +8,18 @@ namespace levelgen {
 
 namespace {
 
+// Map markers, one world at a time.
+// clang-format off
 constexpr std::array<LevelTable::Point, LevelTable::levelCount> positions = {{
     {242, 451}, {274, 449}, {299, 469}, {292, 499}, {267, 517},
     {234, 526}, {198, 518}, {174, 496}, {159, 465}, {155, 433},
-    {60, 504},  {58, 538},  {67, 571},  {91, 596},  {124, 604},
+    {60, 504}, {58, 538}, {67, 571}, {91, 596}, {124, 604},
     {160, 602}, {195, 598}, {230, 592}, {265, 583}, {300, 575},
     {393, 605}, {421, 628}, {458, 629}, {492, 611}, {511, 581},
     {508, 546}, {495, 514}, {472, 486}, {447, 458}, {419, 435},
     {376, 282}, {408, 264}, {419, 229}, {400, 203}, {363, 196},
     {327, 214}, {291, 231}, {253, 227}, {236, 196}, {246, 165},
-    {361, 78},  {399, 64},  {440, 59},  {481, 64},  {514, 81},
+    {361, 78}, {399, 64}, {440, 59}, {481, 64}, {514, 81},
     {540, 108}, {566, 134}, {592, 160}, {621, 139}, {650, 117},
     {806, 133}, {819, 167}, {802, 200}, {768, 212}, {732, 218},
     {694, 223}, {654, 227}, {617, 232}, {590, 252}, {575, 283},
@@ -26,6 +28,7 @@ constexpr std::array<LevelTable::Point, LevelTable::levelCount> positions = {{
     {991, 495}, {1002, 458}, {988, 420}, {951, 405}, {913, 417},
     {876, 431}, {837, 436}, {800, 426}, {791, 390}, {815, 365},
 }};
+// clang-format on
 
 // The puzzle pieces by place in the world: one round hands out all 25 pieces.
 const std::array<std::string, LevelTable::levelsPerWorld> pieceCycle = {
@@ -36,9 +39,8 @@ const std::array<std::string, LevelTable::levelsPerWorld> pieceCycle = {
 };
 
 const std::map<int, std::string> avatarItems = {
-    {3, "body"},      {9, "necklace"},  {14, "feetleft"}, {25, "feetright"},
-    {33, "handleft"}, {44, "handright"}, {54, "cloak1"},  {57, "pants"},
-    {64, "shield"},   {74, "sword"},
+    {3, "body"},       {9, "necklace"}, {14, "feetleft"}, {25, "feetright"}, {33, "handleft"},
+    {44, "handright"}, {54, "cloak1"},  {57, "pants"},    {64, "shield"},    {74, "sword"},
 };
 
 void checkLevel(int level) {

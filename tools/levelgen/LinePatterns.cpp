@@ -9,7 +9,9 @@ namespace levelgen {
 
 namespace {
 
-bool hasTriple(std::uint32_t bits) { return (bits & (bits >> 1) & (bits >> 2)) != 0; }
+bool hasTriple(std::uint32_t bits) {
+    return (bits & (bits >> 1) & (bits >> 2)) != 0;
+}
 
 } // namespace
 

@@ -73,7 +73,8 @@ PipeBoard::Census PipeBoard::census() const {
             }
             if (openLeft && leftRight) {
                 ++census.connections;
-                parent[findRoot(parent, row * cols_ + col)] = findRoot(parent, row * cols_ + col - 1);
+                parent[findRoot(parent, row * cols_ + col)] =
+                    findRoot(parent, row * cols_ + col - 1);
             }
         }
     }
@@ -84,6 +85,8 @@ PipeBoard::Census PipeBoard::census() const {
     return census;
 }
 
-std::string PipeBoard::toCsv() const { return joinCsv(codes_); }
+std::string PipeBoard::toCsv() const {
+    return joinCsv(codes_);
+}
 
 } // namespace levelgen

@@ -18,8 +18,8 @@ public:
         int minCrosses = 2;
         int maxCrosses = 4;
         int maxDeadEnds = 4;
-        int attempts = 200;      // fresh networks to try
-        int improvements = 400;  // edge changes tried on one network
+        int attempts = 200;     // fresh networks to try
+        int improvements = 400; // edge changes tried on one network
     };
 
     explicit PipeGenerator(Limits limits) : limits_(limits) {}

@@ -26,8 +26,8 @@ constexpr std::array<int, PipeTiles::CodeCount> sideTable = {
 };
 
 // The game's clockwise turn.
-constexpr std::array<int, PipeTiles::CodeCount> turnTable = {0,  2,  1,  4,  5,  6,  3, 8,
-                                                             9,  10, 7,  12, 13, 14, 11};
+constexpr std::array<int, PipeTiles::CodeCount> turnTable = {0, 2,  1, 4,  5,  6,  3, 8,
+                                                             9, 10, 7, 12, 13, 14, 11};
 
 } // namespace
 

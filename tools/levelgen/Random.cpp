@@ -1,5 +1,7 @@
 #include "Random.h"
 
+#include <stdexcept>
+
 namespace levelgen {
 
 namespace {
@@ -14,6 +16,9 @@ std::mt19937 seeded(std::uint32_t seed, std::uint32_t stream) {
 Random::Random(std::uint32_t seed, std::uint32_t stream) : engine_(seeded(seed, stream)) {}
 
 std::uint32_t Random::below(std::uint32_t bound) {
+    if (bound == 0) {
+        throw std::invalid_argument("nothing to draw from");
+    }
     // Reject the top remainder so that every value is equally likely.
     const std::uint64_t range = std::uint64_t{1} << 32;
     const std::uint64_t limit = range - range % bound;

@@ -75,9 +75,9 @@ void printStats(const std::vector<LevelRow>& rows, double seconds) {
             crosses.values.push_back(census.crosses);
             loops.values.push_back(census.loops);
         }
-        std::printf("%-6d %-5d %-12s %-12s %-10s %-10s %-10s\n", world, size,
-                    givens.text().c_str(), patterns.text().c_str(), deadEnds.text().c_str(),
-                    crosses.text().c_str(), loops.text().c_str());
+        std::printf("%-6d %-5d %-12s %-12s %-10s %-10s %-10s\n", world, size, givens.text().c_str(),
+                    patterns.text().c_str(), deadEnds.text().c_str(), crosses.text().c_str(),
+                    loops.text().c_str());
     }
     std::printf("(min/median/max per world; 'by patterns': cells only whole-line reasoning "
                 "fills)\ngenerated %zu levels in %.2f s\n",

@@ -13,6 +13,8 @@ namespace {
 layout::ScreenRegistration reg("Credits", [](const layout::ScreenArgs& a) {
     return new Credits(*a.service);
 });
+constexpr int kArtHeight = 400;
+
 } // namespace
 
 QString Credits::developmentText() {
@@ -54,8 +56,10 @@ Credits::Credits(services::AppService& s) : gPanel(s) {
     Controls::addTitle(*this, QStringLiteral("menu.credits"));
     add(new items::gTextZone(1, 400, 270, developmentText(), s.font(18), s.darkRed),
         s.x0 + 257, s.y0 + 146, 400, 270);
-    add(new items::gTextZone(1, 450, 270, artText(), s.font(18), s.darkRed), s.x0 + 545,
-        s.y0 + 85, 450, 270);
+    // Fifteen lines of 18 pixel text need more than 270 pixels: the box reaches down
+    // far enough that the composer is not cut off.
+    add(new items::gTextZone(1, 450, kArtHeight, artText(), s.font(18), s.darkRed), s.x0 + 545,
+        s.y0 + 85, 450, kArtHeight);
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.x0 + 440, s.y0 + 575, 190, 45);

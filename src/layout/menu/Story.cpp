@@ -16,9 +16,12 @@ layout::ScreenRegistration reg("Story", [](const layout::ScreenArgs& a) {
 Story::Story(services::AppService& s) : gPanel(s) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.story"));
-    add(new items::gTextZone(3, 400, 270, s.getText(QStringLiteral("info.story1")), s.font(14),
-                             s.darkRed),
-        s.x0 + 257, s.y0 + 146, 400, 270);
+    // The left page ends where the right text begins; a wider box would run the two
+    // texts into each other.
+    const int leftWidth = (s.x0 + 545) - (s.x0 + 257);
+    add(new items::gTextZone(3, leftWidth, 270, s.getText(QStringLiteral("info.story1")),
+                             s.font(14), s.darkRed),
+        s.x0 + 257, s.y0 + 146, leftWidth, 270);
     add(new items::gTextZone(3, 450, 270, s.getText(QStringLiteral("info.story2")), s.font(14),
                              s.darkRed),
         s.x0 + 545, s.y0 + 85, 450, 270);

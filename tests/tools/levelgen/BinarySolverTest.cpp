@@ -157,7 +157,8 @@ TEST(BinaryRules, NameEachBrokenRule) {
         {"0,1,1,0,1,0,0,1,0,1,1,0,1,0,0,1", "row 0 equals row 2"},
         {"0,0,1,1,1,1,0,0,0,0,1,1,1,1,0,0", "row 0 equals row 2"},
         {"0,1,0,1,1,0,1,0,1,0,1,0,0,1,0,1", "column 0 equals column 2"},
-        {"1,1,1,0,0,0,0,1,1,0,1,0,0,1,0,1", "row 0 is unbalanced or has three equal digits in a row"},
+        {"1,1,1,0,0,0,0,1,1,0,1,0,0,1,0,1",
+         "row 0 is unbalanced or has three equal digits in a row"},
         {"0,1,1,0,1,0,0,1,0,0,1,1,1,1,0,-1", "board has empty cells"},
     };
     for (const Case& c : cases) {
@@ -202,8 +203,7 @@ TEST(BinaryCounter, CountsLikeTheReferenceOnPartlyFilledBoards) {
         const BinaryBoard puzzle = randomPuzzle(c.size, c.blanks, c.seed);
         const int expected = static_cast<int>(ReferenceSolver(puzzle).solutions().size());
         EXPECT_GE(expected, 1);
-        EXPECT_EQ(BinaryCounter::countSolutions(puzzle, 100000), expected)
-            << puzzle.toCsv();
+        EXPECT_EQ(BinaryCounter::countSolutions(puzzle, 100000), expected) << puzzle.toCsv();
     }
 }
 

@@ -24,11 +24,14 @@ using levelgen_test::ScriptRow;
 namespace {
 
 const std::vector<ScriptRow>& rows() {
-    static const std::vector<ScriptRow> parsed = levelgen_test::levelRows(levelgen_test::readScript());
+    static const std::vector<ScriptRow> parsed =
+        levelgen_test::levelRows(levelgen_test::readScript());
     return parsed;
 }
 
-int world(int level) { return (level - 1) / 10 + 1; }
+int world(int level) {
+    return (level - 1) / 10 + 1;
+}
 
 // The marker positions, world by world.
 const std::vector<std::string> mapPositions = {
@@ -66,9 +69,9 @@ std::vector<std::string> giftCodes(const std::string& gift) {
 
 TEST(CommittedScript, HoldsEightyRowsInLevelOrder) {
     ASSERT_EQ(rows().size(), 80u);
-    const std::set<std::string> columns = {"LVL_SKIN", "BIN_DATA", "BIN_SOLUTION", "MTH_SOLUTION",
-                                           "PIP_SOLUTION", "LVL_DIM", "LVL_X", "LVL_Y", "GRID_X",
-                                           "GRID_Y", "GRID_P", "GRID_T", "NBR", "GIFT"};
+    const std::set<std::string> columns = {
+        "LVL_SKIN", "BIN_DATA", "BIN_SOLUTION", "MTH_SOLUTION", "PIP_SOLUTION", "LVL_DIM", "LVL_X",
+        "LVL_Y",    "GRID_X",   "GRID_Y",       "GRID_P",       "GRID_T",       "NBR",     "GIFT"};
     for (std::size_t i = 0; i < rows().size(); ++i) {
         std::set<std::string> named;
         for (const auto& [column, value] : rows()[i].values) {
@@ -200,7 +203,7 @@ TEST(CommittedScript, PipesBoardsAreOneClosedNetworkWithOneWayToTurnIt) {
         EXPECT_LE(census.deadEnds, 5) << level;
         EXPECT_GE(census.crosses, 1) << level;
         EXPECT_LE(census.crosses, 5) << level;
-        EXPECT_EQ(PipeCounter(board).orientations(), 1.0) << level;
+        EXPECT_EQ(PipeCounter(board).orientations(), 1u) << level;
     }
 }
 

@@ -1,0 +1,53 @@
+#include "layout/games/level/gHelp.h"
+
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
+#include "services/AppService.h"
+
+namespace level {
+
+namespace {
+constexpr QPoint away{2000, 2000};
+}
+
+gHelp::gHelp(int mode, services::AppService& service, QWidget* parent)
+    : items::gPanel(service, parent) {
+    addBackground(service.images.getIcon(QStringLiteral("info")), QRect(0, 0, width, height));
+    const QString page = QStringLiteral("help") + QString::number(mode);
+
+    add(new items::gLabel(Qt::AlignHCenter, service.getText(QStringLiteral("menu.help")),
+                          service.font(22), service.darkRed, service.darkRed),
+        24, 9, 200, 50);
+    add(new items::gTextZone(3, 240, 400,
+                             service.getText(page + QStringLiteral("_1")) + QStringLiteral("\n\n") +
+                                 service.getText(page + QStringLiteral("_2")),
+                             service.font(14), service.darkRed),
+        6, 52, 240, 400);
+    auto button = [&](const QString& text, items::MouseListener* listener, const QString& action) {
+        return new items::gLabel(false, -1, service.images.getIcon(QStringLiteral("btn_")),
+                                 service.images.getIcon(QStringLiteral("btn")), listener, action,
+                                 service.getText(text), service.font(16), service.darkRed,
+                                 service.red);
+    };
+    add(button(QStringLiteral("menu.more"), service.actionListener,
+               QStringLiteral("HELP") + QString::number(mode)),
+        28, 492, 190, 45);
+    add(button(QStringLiteral("menu.close"), this, QString()), 28, 544, 190, 45);
+
+    setGeometry(away.x(), away.y(), width, height);
+    setVisible(false);
+}
+
+void gHelp::entered(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("on")); }
+
+void gHelp::exited(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("off")); }
+
+void gHelp::pressed(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("down")); }
+
+void gHelp::released(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("off"));
+    setVisible(false);
+    move(away);
+}
+
+} // namespace level

@@ -1,0 +1,180 @@
+#include "layout/menu/Levels.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/games/level/MapOpening.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+#include <QMessageBox>
+
+#include <random>
+
+namespace menu {
+
+namespace {
+
+static layout::ScreenRegistration reg("Levels", [](const layout::ScreenArgs& a) {
+    return new Levels(*a.service);
+});
+
+// Markers take their picture's size; these stand in when a picture is missing.
+constexpr QSize levelMarkerSize{20, 20};
+constexpr QSize bossMarkerSize{120, 120};
+
+QSize sizeOf(const std::optional<QPixmap>& icon, QSize fallback) {
+    return icon ? icon->size() : fallback;
+}
+
+QString randomBird() {
+    static std::mt19937 random{std::random_device{}()};
+    return QStringLiteral("bird") + QString::number(random() % 2) + QStringLiteral("_");
+}
+
+} // namespace
+
+Levels::Levels(services::AppService& service) : items::gPanel(service) {
+    auto& s = service;
+    addLevelsBackground();
+    const db::RowSet rows = s.dao->getLevels();
+
+    if (!s.profile.value(QStringLiteral("prc")).contains(QLatin1Char('1')) && s.mode != 2) {
+        addOverlay(s.getText(QStringLiteral("help4")));
+        addFirstTimeArrows();
+    }
+
+    std::vector<int> numbers;
+    for (int i = 0; i < rows.size(); ++i)
+        numbers.push_back(rows.get(i).get(QStringLiteral("NBR")).trimmed().toInt());
+
+    for (const level::MapOpening::Step& step :
+         level::MapOpening::plan(numbers, s.cmp, s.found, s.boss, s.mode)) {
+        switch (step.kind) {
+        case level::MapOpening::Kind::Level: {
+            const db::Row& row = rows.get(step.row);
+            addLevelMarker(row.get(QStringLiteral("LVL_ID")).trimmed().toInt(),
+                           row.get(QStringLiteral("LVL_X")).trimmed().toInt(),
+                           row.get(QStringLiteral("LVL_Y")).trimmed().toInt(), step.medal);
+            break;
+        }
+        case level::MapOpening::Kind::Boss:
+            addBossMarker(step.bossId);
+            break;
+        case level::MapOpening::Kind::PiecesHint:
+            addOverlay(s.getText(QStringLiteral("help6")) + QLatin1Char(' ') +
+                       s.getText(QStringLiteral("help7")) + QLatin1Char(' ') +
+                       QString::number(step.found) + QStringLiteral("/24"));
+            break;
+        }
+    }
+    addButtons();
+}
+
+void Levels::addOverlay(const QString& text) {
+    auto& s = service();
+    add(new items::gLabel(s.images.getCharIcon(randomBird())), s.x0 + 268, s.y0 - 15, 50, 50);
+    add(new items::gTextZone(1, 500, 60, text, s.font(16), s.darkRed), s.x0 + 325, s.y0 - 22,
+        500, 60);
+    add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))), s.x0 + 240, s.y0 - 30, 600,
+        86);
+}
+
+void Levels::addFirstTimeArrows() {
+    auto& s = service();
+    const struct {
+        const char* picture;
+        int x, y;
+    } arrows[] = {{"point_right", 196, 432},
+                  {"point_left", 250, 432},
+                  {"point_bottom", 224, 406},
+                  {"point_top", 224, 458}};
+    for (const auto& a : arrows)
+        add(new items::gLabel(s.images.getIcon(QString::fromLatin1(a.picture))), s.x0 + a.x,
+            s.y0 + a.y, 36, 35);
+}
+
+void Levels::addLevelMarker(int levelId, int x, int y, const QString& medal) {
+    auto& s = service();
+    const bool design = s.mode == 1 || s.mode == 2;
+    const auto normal = s.images.getIcon(medal + QStringLiteral("_"));
+    const auto hover = design ? normal : s.images.getIcon(QStringLiteral("none"));
+    // In map design mode a marker is moved, not followed.
+    items::MouseListener* listener = s.mode == 2 ? nullptr : s.actionListener;
+    auto* marker =
+        new items::gLabel(0, hover, normal, listener, QStringLiteral("LEVEL_") + QString::number(levelId));
+    const QSize size = sizeOf(normal, levelMarkerSize);
+    add(marker, s.x0 + x - size.width() / 2, s.y0 + y - size.height() / 2, size.width(),
+        size.height());
+    if (s.mode == 2)
+        s.mover.attachComponents({marker});
+    levelMarkers_.push_back(marker);
+}
+
+void Levels::addBossMarker(int bossId) {
+    auto& s = service();
+    std::shared_ptr<level::gBoss> boss;
+    try {
+        boss = s.dao->getBoss(bossId);
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("boss ") + QString::number(bossId) + QStringLiteral(": ") +
+                     QString::fromUtf8(e.what()));
+        return;
+    }
+    const auto normal = s.images.getElemIcon(boss->LVL_TYPE + QStringLiteral("_"), 1);
+    const auto hover = s.images.getElemIcon(boss->LVL_TYPE, 1);
+    const QSize size = sizeOf(normal, bossMarkerSize);
+    add(new items::gLabel(0, hover, normal, s.actionListener,
+                          QStringLiteral("BOSS_") + QString::number(boss->LVL_ID)),
+        s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2,
+        size.width(), size.height());
+}
+
+void Levels::addButtons() {
+    auto& s = service();
+    auto button = [&](items::MouseListener* listener, const QString& action, const QString& text) {
+        return new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
+                                 s.images.getIcon(QStringLiteral("btn")), listener, action, text,
+                                 s.font(16), s.darkRed, s.red);
+    };
+    const int dx = s.fullScreen ? 10 : 0;
+    const int y = s.fullScreen ? 720 : 690;
+    add(button(s.actionListener, QStringLiteral("MAIN"), s.getText(QStringLiteral("menu.back"))),
+        820 + dx, y, 190, 45);
+    if (s.mode == 2)
+        add(button(this, QStringLiteral("SAVE"), QStringLiteral("SAVE")), 620 + dx, y, 190, 45);
+}
+
+void Levels::savePositions() {
+    auto& s = service();
+    for (items::gLabel* marker : levelMarkers_) {
+        const int id = marker->objectName().section(QLatin1Char('_'), 1).toInt();
+        // The inverse of the placement, so saving an untouched map moves nothing.
+        const int x = marker->x() + marker->width() / 2;
+        const int y = marker->y() + marker->height() / 2;
+        s.dao->updateLevelPosition(id, x - s.x0, y - s.y0);
+    }
+}
+
+void Levels::entered(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("on")); }
+
+void Levels::exited(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("off")); }
+
+void Levels::pressed(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("down")); }
+
+void Levels::released(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("on"));
+    try {
+        savePositions();
+    } catch (const std::exception& ex) {
+        console::err(QStringLiteral("positions not saved: ") + QString::fromUtf8(ex.what()));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Save"),
+                                QStringLiteral("All positions are saved"), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("savedMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace menu

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "layout/items/MouseListener.h"
+#include "layout/items/gPanel.h"
+
+#include <vector>
+
+namespace items {
+class gLabel;
+}
+
+namespace menu {
+
+// The level map: a marker for every level the player may enter and for every boss that
+// is ready, on the picture of the whole campaign. In map design mode (MODE 2) the level
+// markers can be dragged and "SAVE" stores where they lie.
+class Levels : public items::gPanel, private items::MouseListener {
+    Q_OBJECT
+public:
+    explicit Levels(services::AppService& service);
+
+    const std::vector<items::gLabel*>& levelMarkers() const { return levelMarkers_; }
+
+    // Design mode: stores every level marker's centre as its level's map position.
+    void savePositions();
+
+private:
+    void addOverlay(const QString& text);
+    void addFirstTimeArrows();
+    void addLevelMarker(int levelId, int x, int y, const QString& medal);
+    void addBossMarker(int bossId);
+    void addButtons();
+
+    void entered(const items::MouseEvent& e) override;
+    void exited(const items::MouseEvent& e) override;
+    void pressed(const items::MouseEvent& e) override;
+    void released(const items::MouseEvent& e) override;
+
+    std::vector<items::gLabel*> levelMarkers_;
+};
+
+} // namespace menu

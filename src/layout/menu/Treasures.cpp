@@ -1,0 +1,150 @@
+#include "layout/menu/Treasures.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/games/level/gLevel.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
+#include "services/AppService.h"
+
+#include <stdexcept>
+
+namespace menu {
+
+namespace {
+
+static layout::ScreenRegistration reg("Treasures", [](const layout::ScreenArgs& a) {
+    if (!a.level)
+        throw std::invalid_argument("the level screen needs a level");
+    return new Treasures(a.level, *a.service);
+});
+
+const QString bagAction = QStringLiteral("PUZZLEBAG");
+
+int entry(const std::vector<int>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
+}
+
+} // namespace
+
+Treasures::Treasures(std::shared_ptr<level::gLevel> level, services::AppService& service)
+    : items::gPanel(service), level_(std::move(level)) {
+    auto& s = service;
+    addLevelsBackground();
+    addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
+    addBackground(s.images.getIcon(QStringLiteral("boxes")), QRect(s.x0 + 370, s.y0 + 260, 500, 300));
+    storyText_ = s.getStoryText(level_->number + 1);
+
+    if (!s.profile.value(QStringLiteral("prc")).contains(QLatin1Char('1')) && s.mode != 2)
+        addFirstTimeArrows();
+    addChests();
+    addInfoColumn();
+    addStoryAndBag();
+}
+
+void Treasures::addFirstTimeArrows() {
+    auto& s = service();
+    const QPoint at[] = {{490, 315}, {625, 250}, {730, 340}};
+    for (const QPoint& p : at)
+        add(new items::gLabel(s.images.getIcon(QStringLiteral("point_bottom"))), s.x0 + p.x(),
+            s.y0 + p.y(), 36, 35);
+}
+
+void Treasures::addChests() {
+    auto& s = service();
+    const struct {
+        const char* picture;
+        QRect bounds;
+    } chests[] = {{"chest1", {404, 330, 185, 176}},
+                  {"chest3", {664, 349, 185, 174}},
+                  {"chest2", {573, 228, 138, 168}}};
+    const int n = level_->number;
+    for (int k = 0; k < 3; ++k) {
+        const QString game = QString::number(entry(s.seq, 3 * n + k));
+        // In board design mode every game must stay playable.
+        if (entry(s.prc, 3 * n + k) == 1 && s.mode != 1)
+            level_->gameStates[game] = QStringLiteral("1");
+        const bool open = level_->gameStates.value(game) == QLatin1String("1");
+        const QString picture = QString::fromLatin1(chests[k].picture);
+        const auto normal = s.images.getIcon(open ? picture + QStringLiteral("__") : picture);
+        const auto hover = open ? normal : s.images.getIcon(picture + QStringLiteral("_"));
+        const QRect& r = chests[k].bounds;
+        add(new items::gLabel(0, hover, normal, this, QStringLiteral("CHEST_") + game),
+            s.x0 + r.x(), s.y0 + r.y(), r.width(), r.height());
+    }
+}
+
+void Treasures::addInfoColumn() {
+    auto& s = service();
+    const int n = level_->number;
+    auto text = [&](const QString& t, int size, const QColor& colour) {
+        return new items::gLabel(Qt::AlignHCenter, t, s.font(size), colour, colour);
+    };
+    add(text(s.getText(QStringLiteral("menu.level")), 22, s.darkRed), s.x0 + 125, s.y0 + 83, 230, 50);
+    add(text(QString::number(n + 1), 22, s.red), s.x0 + 125, s.y0 + 108, 230, 50);
+    const QString medal = n >= 0 && n < s.cmp.size() ? s.cmp[n].trimmed() : QStringLiteral("none");
+    add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_") + medal)), s.x0 + 190, s.y0 + 150,
+        100, 100);
+    add(text(s.profile.value(QStringLiteral("name")), 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230, 50);
+    add(text(s.getText(QStringLiteral("lbl.totalscore")), 18, s.darkRed), s.x0 + 153, s.y0 + 389,
+        150, 20);
+    add(text(services::AppService::formatNumber(
+                 s.profile.value(QStringLiteral("totalScore")).trimmed().toLongLong()),
+             18, s.red),
+        s.x0 + 153, s.y0 + 411, 150, 20);
+    add(text(s.getText(QStringLiteral("lbl.totaltime")), 18, s.darkRed), s.x0 + 153, s.y0 + 451,
+        150, 20);
+    add(text(services::AppService::formatTime(
+                 s.profile.value(QStringLiteral("totalTime")).trimmed().toLongLong()),
+             18, s.red),
+        s.x0 + 153, s.y0 + 473, 150, 20);
+    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
+                          s.images.getIcon(QStringLiteral("btn")), s.actionListener,
+                          QStringLiteral("LEVELS"), s.getText(QStringLiteral("menu.levels")),
+                          s.font(16), s.darkRed, s.red),
+        s.x0 + 135, s.y0 + 530, 190, 45);
+}
+
+void Treasures::addStoryAndBag() {
+    auto& s = service();
+    const int n = level_->number;
+    add(new items::gLabel(s.images.getCharIcon(s.getStoryImage(n + 1).trimmed())), s.x0 + 384,
+        s.y0 + 83, 130, 130);
+    story_ = add(new items::gTextZone(3, 330, 100, storyText_, s.font(16), s.red), s.x0 + 542,
+                 s.y0 + 112, 330, 100);
+    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("bag_")),
+                          s.images.getIcon(QStringLiteral("bag")), this, bagAction,
+                          QStringLiteral("\n\n") + QString::number(entry(s.found, n / 10)) +
+                              QStringLiteral("/24"),
+                          s.font(16), s.darkRed, s.red),
+        s.x0 + 921, s.y0 + 467, 80, 160);
+}
+
+bool Treasures::isBag(const items::MouseEvent& e) const {
+    return e.source && e.source->objectName() == bagAction;
+}
+
+void Treasures::entered(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("on"));
+    if (isBag(e))
+        story_->setText(service().getText(QStringLiteral("info.bag")));
+}
+
+void Treasures::exited(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("off"));
+    if (isBag(e))
+        story_->setText(storyText_);
+}
+
+void Treasures::pressed(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("down"));
+    const QString name = e.source ? e.source->objectName() : QString();
+    // Chests and the bag open on press, not on release.
+    if ((name.startsWith(QLatin1String("CHEST_")) || name == bagAction) && service().actionListener)
+        service().actionListener->released(e);
+}
+
+void Treasures::released(const items::MouseEvent&) { story_->setText(storyText_); }
+
+void Treasures::clicked(const items::MouseEvent&) { story_->setText(storyText_); }
+
+} // namespace menu

@@ -1,0 +1,143 @@
+#include "services/AppService.h"
+#include "support/TestSupport.h"
+#include "util/console/Console.h"
+#include "util/files/ProgramFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QByteArray kDictionary =
+    "<results_table>"
+    "<row id=\"title\"><EN>Cindermoor</EN><FR>Cendrelande</FR></row>"
+    "<row id=\"menu.start\"><EN>Start</EN><FR>Jouer</FR></row>"
+    "</results_table>";
+const QByteArray kStory =
+    "<results_table><row id=\"1\"><EN>Once</EN><FR>Il etait</FR><IMG>char3</IMG></row>"
+    "</results_table>";
+
+// A program folder of its own, with the text files a test gives it.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        QDir(dir.path()).mkpath(QStringLiteral("res/xml"));
+        files::setProgramDir(dir.path());
+    }
+    ~ProgramFolder() { files::setProgramDir(QString()); }
+    void write(const QString& name, const QByteArray& content) {
+        QFile f(dir.path() + QStringLiteral("/res/xml/") + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QTemporaryDir dir;
+};
+
+QByteArray props(const char* language, const char* mode, const char* speed) {
+    return QByteArray("<settings><LANGUAGE>") + language + "</LANGUAGE><MODE>" + mode +
+           "</MODE><SPEED>" + speed + "</SPEED></settings>";
+}
+
+} // namespace
+
+TEST(AppService, ReadsLanguageModeAndSpeedOnceAtStart) {
+    testing_support::ScopedDataHome home;
+    const struct {
+        const char* language;
+        const char* mode;
+        const char* speed;
+        QString expectLanguage;
+        int expectMode;
+        int expectSpeed;
+        QString start;
+    } cases[] = {
+        {"FR", "3", "20", "FR", 3, 20, "Jouer"},
+        {"EN", "", "", "EN", 0, 1000, "Start"},
+        {"EN", "abc", "-5", "EN", 0, 1000, "Start"},
+        // No language set: the desktop's when the texts have it, else English.
+        {"", "1", "7", "EN", 1, 7, "Start"},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder;
+        folder.write("dictionary.xml", kDictionary);
+        folder.write("story.xml", kStory);
+        folder.write("props.xml", props(c.language, c.mode, c.speed));
+        services::AppService service(1024, 768, nullptr);
+        EXPECT_EQ(service.language, c.expectLanguage) << c.language;
+        EXPECT_EQ(service.mode, c.expectMode) << c.mode;
+        EXPECT_EQ(service.speed, c.expectSpeed) << c.speed;
+        EXPECT_EQ(service.getText("menu.start"), c.start);
+
+        // The language stays what it was at start even if the file changes.
+        folder.write("props.xml", props("NL", "2", "9"));
+        EXPECT_EQ(service.getText("menu.start"), c.start);
+        EXPECT_EQ(service.mode, c.expectMode);
+    }
+}
+
+TEST(AppService, StoryPagesAndSettingsComeFromTheirFiles) {
+    testing_support::ScopedDataHome home;
+    ProgramFolder folder;
+    folder.write("dictionary.xml", kDictionary);
+    folder.write("story.xml", kStory);
+    folder.write("props.xml", props("FR", "", ""));
+    services::AppService service(1024, 768, nullptr);
+    EXPECT_EQ(service.getStoryText(1), QStringLiteral("Il etait"));
+    EXPECT_EQ(service.getStoryImage(1), QStringLiteral("char3"));
+    EXPECT_EQ(service.getStoryText(2), QString());
+    EXPECT_EQ(service.getSetting("LANGUAGE"), QStringLiteral("FR"));
+    EXPECT_EQ(service.title, QStringLiteral("Cendrelande"));
+}
+
+TEST(AppService, MissingTextFilesLeaveTextsEmptyButTheGameStarts) {
+    testing_support::ScopedDataHome home;
+    ProgramFolder folder;
+    folder.write("props.xml", "<settings><LANGUAGE>EN</LANGUAGE>"); // not well-formed
+    console::Capture capture;
+    services::AppService service(1024, 768, nullptr);
+    EXPECT_EQ(service.mode, 0);
+    EXPECT_EQ(service.speed, 1000);
+    EXPECT_EQ(service.getText("menu.start"), QString());
+    EXPECT_EQ(service.getStoryText(1), QString());
+    EXPECT_TRUE(capture.contains("node not found: settings/LANGUAGE"));
+    EXPECT_TRUE(capture.contains("node not found: results_table/row[@id='menu.start']/EN"));
+    // Nobody is logged in on a fresh machine.
+    EXPECT_EQ(service.profile.value("id"), QStringLiteral("-1"));
+}
+
+TEST(AppService, LoadProfileParsesTheProgressLists) {
+    testing_support::ScopedDataHome home;
+    services::AppService service(1024, 768, nullptr);
+    EXPECT_TRUE(service.seq.empty());
+    services::ProfileMap slot = service.dao->getProfile(4);
+    service.dao->saveProfile(slot, QStringLiteral("Kit"), 2);
+    service.dao->setDefaultProfile(4);
+    service.loadProfile();
+    EXPECT_EQ(service.getProfileInt("id"), 4);
+    EXPECT_EQ(service.seq.size(), 240u);
+    EXPECT_EQ(service.prc.size(), 240u);
+    EXPECT_EQ(service.puzz.size(), 240u);
+    EXPECT_EQ(service.cmp.size(), 80);
+    EXPECT_EQ(service.boss, std::vector<int>(8, 0));
+    EXPECT_EQ(service.found, std::vector<int>(8, 0));
+
+    // Losing the current player drops the lists of the one before.
+    service.dao->resetProfile(4);
+    service.loadProfile();
+    EXPECT_EQ(service.profile.value("id"), QStringLiteral("-1"));
+    EXPECT_TRUE(service.seq.empty());
+    EXPECT_TRUE(service.cmp.isEmpty());
+}
+
+TEST(AppService, FontsComeInTheNineBoldSizes) {
+    testing_support::ScopedDataHome home;
+    services::AppService service(1024, 768, nullptr);
+    for (int size : {12, 14, 16, 18, 20, 22, 24, 36, 60}) {
+        const QFont f = service.font(size);
+        EXPECT_TRUE(f.bold());
+        EXPECT_EQ(f.pixelSize(), size);
+    }
+}
