@@ -38,6 +38,8 @@ const Visit kVisits[] = {
     {"PuzzleBag", "PUZZLEBAG", "LEVEL_1"},
     {"Tutorial", "HELP", ""},
     {"Tutorial (from a game)", "HELP4", ""},
+    {"Levels", "LEVELS", ""},
+    {"Treasures", "LEVEL_1", ""},
 };
 
 void settle() {

@@ -15,8 +15,13 @@ struct Line {
     std::uint32_t ones;
 };
 
-// Cells the quick rules force, as (zeros, ones) masks over the whole line.
-Line quickForced(Line line, int n) {
+struct Forced {
+    std::uint32_t toZero;
+    std::uint32_t toOne;
+};
+
+// Empty cells of the line that the quick rules settle.
+Forced quickForced(Line line, int n) {
     const std::uint32_t full = LinePatterns::full(n);
     const std::uint32_t ones = line.ones;
     const std::uint32_t zeros = line.filled & ~line.ones;
@@ -80,8 +85,8 @@ private:
         for (const bool column : {false, true}) {
             for (int index = 0; index < n_ && !result_.contradiction; ++index) {
                 const Line current = line(index, column);
-                const Line forced = quickForced(current, n_);
-                filled += apply(index, column, current, forced.filled, forced.ones);
+                const Forced forced = quickForced(current, n_);
+                filled += apply(index, column, current, forced.toZero, forced.toOne);
             }
         }
         return filled;

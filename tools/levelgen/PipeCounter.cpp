@@ -2,6 +2,7 @@
 
 #include "PipeTiles.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace levelgen {
@@ -41,6 +42,17 @@ private:
     int cols_;
 };
 
+std::uint64_t plus(std::uint64_t a, std::uint64_t b) {
+    return std::min(a + b, PipeCounter::many); // both are at most `many`, so no overflow
+}
+
+std::uint64_t times(std::uint64_t a, std::uint64_t b) {
+    if (a == 0 || b == 0) {
+        return 0;
+    }
+    return a > PipeCounter::many / b ? PipeCounter::many : std::min(a * b, PipeCounter::many);
+}
+
 } // namespace
 
 PipeCounter::PipeCounter(const PipeBoard& board) : board_(board) {
@@ -55,52 +67,54 @@ PipeCounter::PipeCounter(const PipeBoard& board) : board_(board) {
         codes[cell] = PipeTiles::orientations(board.cell(cell));
     }
     // before[i][s]: ways to fill cells 0..i-1 ending in frontier s.
-    std::vector<std::vector<double>> before(cells + 1, std::vector<double>(states, 0.0));
-    before[0][0] = 1.0;
+    std::vector<std::vector<std::uint64_t>> before(cells + 1,
+                                                   std::vector<std::uint64_t>(states, 0));
+    before[0][0] = 1;
     for (int cell = 0; cell < cells; ++cell) {
         for (int state = 0; state < states; ++state) {
-            if (before[cell][state] == 0.0) {
+            if (before[cell][state] == 0) {
                 continue;
             }
             for (const int code : codes[cell]) {
                 const int next = frontier.step(cell, state, code);
                 if (next >= 0) {
-                    before[cell + 1][next] += before[cell][state];
+                    before[cell + 1][next] = plus(before[cell + 1][next], before[cell][state]);
                 }
             }
         }
     }
     total_ = before[cells][0];
     // after[s]: ways to fill cells i..end from frontier s, swept backwards.
-    std::vector<double> after(states, 0.0);
-    after[0] = 1.0;
-    byCode_.assign(cells, std::vector<double>(PipeTiles::CodeCount, 0.0));
+    std::vector<std::uint64_t> after(states, 0);
+    after[0] = 1;
+    byCode_.assign(cells, std::vector<std::uint64_t>(PipeTiles::CodeCount, 0));
     for (int cell = cells - 1; cell >= 0; --cell) {
-        std::vector<double> earlier(states, 0.0);
+        std::vector<std::uint64_t> earlier(states, 0);
         for (int state = 0; state < states; ++state) {
             for (const int code : codes[cell]) {
                 const int next = frontier.step(cell, state, code);
-                if (next < 0 || after[next] == 0.0) {
+                if (next < 0 || after[next] == 0) {
                     continue;
                 }
-                earlier[state] += after[next];
-                byCode_[cell][code] += before[cell][state] * after[next];
+                earlier[state] = plus(earlier[state], after[next]);
+                byCode_[cell][code] =
+                    plus(byCode_[cell][code], times(before[cell][state], after[next]));
             }
         }
         after = std::move(earlier);
     }
 }
 
-double PipeCounter::orientationsWith(int cell, int code) const {
-    return PipeTiles::validCode(code) ? byCode_.at(cell)[code] : 0.0;
+std::uint64_t PipeCounter::orientationsWith(int cell, int code) const {
+    return PipeTiles::validCode(code) ? byCode_.at(cell)[code] : 0;
 }
 
 std::vector<int> PipeCounter::undecidedCells() const {
     std::vector<int> cells;
     for (int cell = 0; cell < board_.cellCount(); ++cell) {
         int shown = 0;
-        for (const double ways : byCode_[cell]) {
-            shown += ways > 0.0;
+        for (const std::uint64_t ways : byCode_[cell]) {
+            shown += ways > 0;
         }
         if (shown > 1) {
             cells.push_back(cell);

@@ -2,6 +2,7 @@
 
 #include "PipeBoard.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace levelgen {
@@ -14,17 +15,20 @@ class PipeCounter {
 public:
     explicit PipeCounter(const PipeBoard& board);
 
-    // Exact while below 2^53, which is all the answers that matter (0, 1, many).
-    double orientations() const { return total_; }
+    // Counts are exact up to `many`, where they stop growing; integers keep the
+    // generator's choices the same on every platform.
+    static constexpr std::uint64_t many = std::uint64_t{1} << 62;
+
+    std::uint64_t orientations() const { return total_; }
     // Leak-free ways in which cell i shows `code`.
-    double orientationsWith(int cell, int code) const;
+    std::uint64_t orientationsWith(int cell, int code) const;
     // Cells that show more than one code across the leak-free ways.
     std::vector<int> undecidedCells() const;
 
 private:
     PipeBoard board_;
-    double total_ = 0;
-    std::vector<std::vector<double>> byCode_; // [cell][code]
+    std::uint64_t total_ = 0;
+    std::vector<std::vector<std::uint64_t>> byCode_; // [cell][code]
 };
 
 } // namespace levelgen

@@ -147,7 +147,7 @@ std::optional<PipeBoard> PipeGenerator::generate(Random& random) const {
             continue;
         }
         PipeCounter current(network.board());
-        for (int step = 0; step < limits_.improvements && current.orientations() > 1.0; ++step) {
+        for (int step = 0; step < limits_.improvements && current.orientations() > 1; ++step) {
             // Change the network where the player could still go wrong.
             const int cell = random.pick(current.undecidedCells());
             const int side = allSides[random.below(4)];
@@ -164,7 +164,7 @@ std::optional<PipeBoard> PipeGenerator::generate(Random& random) const {
             }
             network.toggle(cell, side);
         }
-        if (current.orientations() == 1.0) {
+        if (current.orientations() == 1) {
             return network.board();
         }
     }

@@ -203,7 +203,7 @@ TEST(CommittedScript, PipesBoardsAreOneClosedNetworkWithOneWayToTurnIt) {
         EXPECT_LE(census.deadEnds, 5) << level;
         EXPECT_GE(census.crosses, 1) << level;
         EXPECT_LE(census.crosses, 5) << level;
-        EXPECT_EQ(PipeCounter(board).orientations(), 1.0) << level;
+        EXPECT_EQ(PipeCounter(board).orientations(), 1u) << level;
     }
 }
 

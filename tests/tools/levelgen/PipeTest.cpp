@@ -135,19 +135,32 @@ TEST(PipeCounter, KnownCounts) {
         int rows;
         int cols;
         const char* codes;
-        double ways;
+        std::uint64_t ways;
     };
     const std::vector<Case> cases = {
-        {2, 2, "6,6,6,6", 1}, // four bends can only make the ring
-        {2, 2, "0,0,0,0", 0}, // crosses always leak at the edge
-        {1, 2, "11,11", 1},   // two dead ends must face each other
-        {1, 3, "11,1,11", 1},     {1, 3, "11,11,11", 0}, {2, 3, "6,1,3,5,1,4", 1}, // a 2 x 3 ring
+        {2, 2, "6,6,6,6", 1},     // four bends can only make the ring
+        {2, 2, "0,0,0,0", 0},     // crosses always leak at the edge
+        {1, 2, "11,11", 1},       // two dead ends must face each other
+        {1, 3, "11,1,11", 1},     // a straight between them must lie flat
+        {1, 3, "11,11,11", 0},    // one dead end is always left over
+        {2, 3, "6,1,3,5,1,4", 1}, // a 2 x 3 ring
         {2, 2, "11,11,11,11", 2}, // two pairs side by side, or one above the other
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PipeCounter(PipeBoard::fromCsv(c.codes, c.rows, c.cols)).orientations(), c.ways)
             << c.codes;
     }
+}
+
+TEST(PipeCounter, DeadEndsEverywhereCountTheDominoTilings) {
+    // Every leak-free turning pairs each dead end with a neighbour: a domino tiling.
+    const std::map<int, std::uint64_t> tilings = {
+        {2, 2}, {4, 36}, {6, 6728}, {8, 12988816}, {10, 258584046368}, {12, 53060477521960000}};
+    for (const auto& [size, count] : tilings) {
+        EXPECT_EQ(PipeCounter(PipeBoard(size, size, 11)).orientations(), count) << size;
+    }
+    // Far more than 2^62: the count stops at `many` instead of wrapping round.
+    EXPECT_EQ(PipeCounter(PipeBoard(16, 16, 11)).orientations(), PipeCounter::many);
 }
 
 TEST(PipeCounter, AgreesWithTryingEveryTurning) {
@@ -165,7 +178,7 @@ TEST(PipeCounter, AgreesWithTryingEveryTurning) {
         const PipeBoard board = randomClosedBoard(c.rows, c.cols, random);
         const auto turnings = allLeakFreeTurnings(board);
         const PipeCounter counter(board);
-        EXPECT_EQ(counter.orientations(), static_cast<double>(turnings.size())) << board.toCsv();
+        EXPECT_EQ(counter.orientations(), turnings.size()) << board.toCsv();
         several += turnings.size() > 1;
         // Per cell and code, the number of leak-free turnings showing that code.
         for (int cell = 0; cell < board.cellCount(); ++cell) {
@@ -177,7 +190,7 @@ TEST(PipeCounter, AgreesWithTryingEveryTurning) {
             for (const int code : PipeTiles::orientations(board.cell(cell))) {
                 const auto ways = shown.find(code);
                 EXPECT_EQ(counter.orientationsWith(cell, code),
-                          ways == shown.end() ? 0 : ways->second)
+                          ways == shown.end() ? 0u : static_cast<std::uint64_t>(ways->second))
                     << board.toCsv() << " cell " << cell << " code " << code;
             }
             const auto undecided = counter.undecidedCells();
@@ -206,6 +219,6 @@ TEST(PipeGenerator, MakesFairBoardsWithinItsLimits) {
         EXPECT_LE(census.deadEnds, limits.maxDeadEnds);
         EXPECT_GE(census.crosses, limits.minCrosses);
         EXPECT_LE(census.crosses, limits.maxCrosses);
-        EXPECT_EQ(PipeCounter(*board).orientations(), 1.0) << board->toCsv();
+        EXPECT_EQ(PipeCounter(*board).orientations(), 1u) << board->toCsv();
     }
 }

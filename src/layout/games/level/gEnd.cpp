@@ -1,5 +1,6 @@
 #include "layout/games/level/gEnd.h"
 
+#include "layout/games/level/ReadingPlate.h"
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gBoss.h"
 #include "layout/games/level/gGift.h"
@@ -9,6 +10,8 @@
 #include "services/AppService.h"
 #include "services/ProfileProgress.h"
 #include "util/console/Console.h"
+
+#include <QPainter>
 
 namespace level {
 
@@ -55,10 +58,21 @@ gEnd::gEnd(services::AppService& service, QWidget* parent)
     resize(512, 512);
 }
 
+void gEnd::paintEvent(QPaintEvent* event) {
+    items::gPanel::paintEvent(event);
+    if (plateHeight_ == 0)
+        return;
+    // The result lies over the map once the board is gone.
+    QPainter painter(this);
+    ReadingPlate::paint(painter, QRect(116, 28, 280, plateHeight_));
+}
+
 int gEnd::drawWinBonus() { return 400 + std::uniform_int_distribution<int>(0, 199)(random_); }
 
 gEnd::Labels gEnd::addResultLabels(bool won, bool boss) {
     auto& s = service();
+    plateHeight_ = won ? 370 : 265; // down to the bonus line on a win
+    update();
     auto label = [&](const QString& text, int alignment, const QColor& colour) {
         return new items::gLabel(alignment, text, s.font(20), colour, colour);
     };
@@ -166,7 +180,10 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
     const int id = s.getProfileInt(QStringLiteral("id"));
     const QString completed = s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ');
     try {
-        long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
+        // The boss bonus counts like any other points of this game, so the check below
+        // sees the total the player ends up with.
+        const int bonus = won ? bossBonus : 0;
+        const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score + bonus;
         const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
         gAch(-1, totalTime, totalScore, *this, &boss, s);
 
@@ -179,10 +196,8 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
             progress.recordBossWin(boss.LVL_ID / 10);
             bossList = progress.boss();
             s.profile.insert(QStringLiteral("boss"), bossList);
-            l.bonus->setText(QStringLiteral("+ ") + QString::number(bossBonus) +
-                             QStringLiteral(" bonus!"));
-            l.score->setText(services::AppService::formatNumber(score + bossBonus));
-            totalScore += bossBonus;
+            l.bonus->setText(QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!"));
+            l.score->setText(services::AppService::formatNumber(score + bonus));
             showTotals(s, totalTimeLabel, totalScoreLabel, totalTime, totalScore);
         } else {
             l.score->setText(services::AppService::formatNumber(score));

@@ -6,6 +6,7 @@
 #include "layout/games/level/gLevel.h"
 #include "layout/games/level/gStatus.h"
 #include "layout/items/gTextZone.h"
+#include "util/console/Console.h"
 
 #include <QTest>
 
@@ -209,13 +210,14 @@ TEST_F(gEndTest, CloakBringsItsSecondHalf) {
 }
 
 TEST_F(gEndTest, BossWinAddsItsBonusAndMarksTheBoss) {
-    setColumn(QStringLiteral("SCORE"), QStringLiteral("5000"));
+    setColumn(QStringLiteral("SCORE"), QStringLiteral("98900"));
     fightBoss(30, true, 20, 200);
     const services::ProfileMap row = stored();
-    EXPECT_EQ(row.value("totalScore"), QStringLiteral("6200"));
+    EXPECT_EQ(row.value("totalScore"), QStringLiteral("100100"));
     EXPECT_EQ(row.value("totalTime"), QStringLiteral("20"));
     EXPECT_EQ(row.value("boss"), QStringLiteral("0,0,1,0,0,0,0,0"));
-    EXPECT_EQ(app->dao->getAchievements(slot), QStringList{QStringLiteral("3")});
+    // The bonus is what takes the total past 99999: the score achievement comes with it.
+    EXPECT_EQ(app->dao->getAchievements(slot), (QStringList{QStringLiteral("9"), QStringLiteral("3")}));
     EXPECT_TRUE(texts().contains(QStringLiteral("+ 1000 bonus!")));
     EXPECT_TRUE(texts().contains(services::AppService::formatNumber(1200)));
 }
@@ -289,6 +291,21 @@ TEST_F(gEndTest, GameThatCompletesTheMedalsEarnsTheirAchievements) {
     EXPECT_EQ(app->dao->getAchievements(slot),
               (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")}));
     EXPECT_EQ(stored().value("pct"), QStringLiteral("(100.0%)"));
+}
+
+TEST_F(gEndTest, FailedWriteIsReportedAndTheStoredPlayerKept) {
+    app->dao->database().execute(QStringLiteral("DROP TABLE PUZZLEPIECES"));
+    const services::ProfileMap before = stored();
+    console::Capture console;
+    play(1, 1, true, 42, 100); // the piece cannot be stored
+
+    EXPECT_TRUE(console.contains(QStringLiteral("level result not stored")));
+    const services::ProfileMap after = stored();
+    for (const char* key : {"totalScore", "totalTime", "prc", "puzz", "cmp", "found"})
+        EXPECT_EQ(after.value(key), before.value(key)) << key;
+    // Nothing the database does not hold stays in memory.
+    EXPECT_EQ(app->profile.value("prc"), before.value("prc"));
+    EXPECT_EQ(app->profile.value("totalScore"), before.value("totalScore"));
 }
 
 } // namespace
