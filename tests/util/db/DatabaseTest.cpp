@@ -151,6 +151,23 @@ TEST_F(DatabaseTest, NewDataVersionRebuildsTheContentButKeepsThePlayers) {
     EXPECT_TRUE(capture.contains(copies[0]));
 }
 
+TEST_F(DatabaseTest, PlayersOfAnOlderSchemaMoveIntoTheNewTables) {
+    {
+        DaoService dao(QStringLiteral("1.36"));
+        createPlayer(dao);
+        // An older game: no HINTS_MAN column, one slot fewer, and a column since dropped.
+        db::Database& database = dao.database();
+        database.execute(QStringLiteral("ALTER TABLE APP.PROFILES DROP COLUMN HINTS_MAN"));
+        database.execute(QStringLiteral("ALTER TABLE APP.PROFILES ADD COLUMN RETIRED VARCHAR(5)"));
+        database.execute(QStringLiteral("DELETE FROM APP.PROFILES WHERE PRF_ID = 9"));
+    }
+    DaoService dao(QStringLiteral("1.37"));
+    expectPlayerKept(dao);
+    EXPECT_EQ(dao.getProfile(4).value("hints_man"), QStringLiteral("N"));
+    EXPECT_EQ(dao.getProfile(9).value("name"), QStringLiteral("?"));
+    EXPECT_FALSE(dao.getProfiles().get(0).has(QStringLiteral("RETIRED")));
+}
+
 TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
     {
         DaoService dao(QStringLiteral("1.37"));
