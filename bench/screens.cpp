@@ -40,6 +40,9 @@ const Visit kVisits[] = {
     {"Tutorial (from a game)", "HELP4", ""},
     {"Levels", "LEVELS", ""},
     {"Treasures", "LEVEL_1", ""},
+    // Deleting the player leaves nobody logged in: these stay last.
+    {"Main (nobody)", "MAIN", "DELETE1"},
+    {"Profiles (nobody)", "PROFILES", "DELETE1"},
 };
 
 void settle() {
