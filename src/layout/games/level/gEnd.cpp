@@ -125,7 +125,7 @@ void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel
         // The check sees this game's medal, so the game that completes the campaign's
         // medals earns their achievements.
         s.profile.insert(QStringLiteral("cmp"), progress.cmp());
-        gAch(gameNumber, totalTime, totalScore, *this, nullptr, s);
+        const gAch achievements(gameNumber, totalTime, totalScore, *this, nullptr, s);
         auto* status = new gStatus(*this, s);
         status->hide();
         auto* giftCard = new gGift(*this, s);
@@ -185,7 +185,7 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
         const int bonus = won ? bossBonus : 0;
         const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score + bonus;
         const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
-        gAch(-1, totalTime, totalScore, *this, &boss, s);
+        const gAch achievements(-1, totalTime, totalScore, *this, &boss, s);
 
         const Labels l = addResultLabels(won, true);
         l.completed->setText(completed + s.profile.value(QStringLiteral("pct")));
