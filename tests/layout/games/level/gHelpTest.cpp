@@ -1,5 +1,5 @@
-#include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gHelp.h"
+#include "layout/games/level/FlowFixture.h"
 #include "layout/items/gTextZone.h"
 
 #include <QTest>
@@ -20,7 +20,8 @@ TEST_F(gHelpTest, ExplainsTheGameAndClosesItself) {
     ASSERT_TRUE(zone);
     const QString expected = app->getText(QStringLiteral("help3_1")) + QStringLiteral("\n\n") +
                              app->getText(QStringLiteral("help3_2"));
-    EXPECT_EQ(zone->text().toStdString(), items::gTextZone::stripIndentation(expected).toStdString());
+    EXPECT_EQ(zone->text().toStdString(),
+              items::gTextZone::stripIndentation(expected).toStdString());
     auto* more = qobject_cast<items::gLabel*>(testing_support::findByAction(help, "HELP3"));
     ASSERT_TRUE(more);
     EXPECT_EQ(more->listener(), &navigation);
