@@ -28,17 +28,23 @@ public:
         if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &stmt_,
                                &tail) != SQLITE_OK)
             throw failure(handle, sql);
-        // One call, one statement: a second one hidden in the text is refused.
-        if (tail && !QByteArray(tail).trimmed().isEmpty())
-            throw DbError("more than one statement in: " + sql.left(200).toStdString(),
-                          SQLITE_MISUSE);
-        if (!stmt_)
-            throw DbError("no statement in: " + sql.left(200).toStdString(), SQLITE_MISUSE);
-        for (int i = 0; i < parameters.size(); ++i) {
-            const QByteArray value = parameters[i].toUtf8();
-            if (sqlite3_bind_text(stmt_, i + 1, value.constData(), static_cast<int>(value.size()),
-                                  SQLITE_TRANSIENT) != SQLITE_OK)
-                throw failure(handle, sql);
+        // The destructor does not run when the constructor throws, so finalise here.
+        try {
+            // One call, one statement: a second one hidden in the text is refused.
+            if (tail && !QByteArray(tail).trimmed().isEmpty())
+                throw DbError("more than one statement in: " + sql.left(200).toStdString(),
+                              SQLITE_MISUSE);
+            if (!stmt_)
+                throw DbError("no statement in: " + sql.left(200).toStdString(), SQLITE_MISUSE);
+            for (int i = 0; i < parameters.size(); ++i) {
+                const QByteArray value = parameters[i].toUtf8();
+                if (sqlite3_bind_text(stmt_, i + 1, value.constData(),
+                                      static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+                    throw failure(handle, sql);
+            }
+        } catch (...) {
+            sqlite3_finalize(stmt_);
+            throw;
         }
     }
     ~Statement() { sqlite3_finalize(stmt_); }

@@ -7,6 +7,9 @@
 #include <pugixml.hpp>
 
 namespace xml {
+namespace {
+constexpr qint64 kSettledMillis = 2000;
+}
 
 XlmLibReader::XlmLibReader(const QString& filePath) : path_(filePath) {}
 XlmLibReader::~XlmLibReader() = default;
@@ -24,8 +27,13 @@ bool XlmLibReader::ensureParsed() const {
     }
     const QDateTime stamp = info.lastModified();
     const qint64 size = info.size();
-    if (doc_ && stamp == stamp_ && size == size_)
+    // File times are coarse: a file changed within the same tick as the one we read
+    // may show the same time and size. Trust the copy only for files that were already
+    // old when we read them.
+    const bool settled = stamp_.isValid() && stamp_.msecsTo(readAt_) > kSettledMillis;
+    if (doc_ && settled && stamp == stamp_ && size == size_)
         return parsedOk_;
+    readAt_ = QDateTime::currentDateTimeUtc();
 
     doc_ = std::make_unique<pugi::xml_document>();
     const QByteArray native = path_.toLocal8Bit();

@@ -31,6 +31,7 @@ private:
     mutable std::unique_ptr<pugi::xml_document> doc_;
     mutable bool parsedOk_ = false;
     mutable QDateTime stamp_;
+    mutable QDateTime readAt_;
     mutable qint64 size_ = -1;
 };
 

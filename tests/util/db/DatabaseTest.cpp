@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 using db::Connection;
 using db::Database;
 using services::DaoService;
@@ -154,23 +156,47 @@ TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
 }
 
 TEST_F(DatabaseTest, DamagedFileIsSetAsideAndTheGameStillOpens) {
-    QDir().mkpath(home.databaseFolder());
-    const QByteArray garbage(8192, 'x');
-    {
-        QFile bad(file());
-        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write(garbage);
-    }
-    console::Capture capture;
-    DaoService dao(QStringLiteral("1.37"));
+    const struct {
+        const char* name;
+        std::function<QByteArray(QByteArray)> damage;
+    } cases[] = {
+        {"not a database", [](QByteArray) { return QByteArray(8192, 'x'); }},
+        {"pages overwritten", [](QByteArray bytes) {
+             for (qsizetype i = 4096; i < bytes.size(); i += 97)
+                 bytes[i] = static_cast<char>(0xA5);
+             return bytes;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScopedDataHome fresh;
+        const QString path = fresh.databaseFolder() + QStringLiteral("/cindermoor.db");
+        { DaoService made(QStringLiteral("1.37")); }
+        QByteArray bytes;
+        {
+            QFile good(path);
+            ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+            bytes = c.damage(good.readAll());
+        }
+        {
+            QFile bad(path);
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write(bytes);
+        }
+        console::Capture capture;
+        DaoService dao(QStringLiteral("1.37"));
 
-    EXPECT_EQ(dao.getProfiles().size(), 9);
-    const QStringList aside = filesBeside(file(), QStringLiteral("damaged"));
-    ASSERT_EQ(aside.size(), 1);
-    QFile kept(home.databaseFolder() + QLatin1Char('/') + aside[0]);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), garbage);
-    EXPECT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+        EXPECT_EQ(dao.getProfiles().size(), 9);
+        EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+        // Its logs go aside with it.
+        QStringList aside = filesBeside(path, QStringLiteral("damaged"));
+        aside.removeIf([](const QString& name) { return name.endsWith("-wal") || name.endsWith("-shm"); });
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(fresh.databaseFolder() + QLatin1Char('/') + aside[0]);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+    }
 }
 
 TEST_F(DatabaseTest, FailingCreationLeavesNothingAndTheNextStartTriesAgain) {

@@ -75,6 +75,9 @@ TEST_F(XlmLibReaderTest, AnEditedFileTakesEffectAtTheNextLookup) {
     write(QStringLiteral("p.xml"), "<settings><MODE>23</MODE><SPEED/></settings>");
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("23"));
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/SPEED")), QString());
+    // An edit of the same size right after a read is seen too.
+    write(QStringLiteral("p.xml"), "<settings><MODE>45</MODE><SPEED/></settings>");
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("45"));
     QFile::remove(path);
     console::Capture capture;
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QString());

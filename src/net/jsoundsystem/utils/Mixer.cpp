@@ -69,6 +69,9 @@ void Mixer::openDevice(bool silent) {
     wanted.samples = deviceFrames;
     wanted.callback = &Mixer::onDevice;
     wanted.userdata = this;
+    // SDL's audio brings up its event system, which would otherwise take SIGINT and
+    // SIGTERM for itself and leave the game deaf to them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
     if (!silent && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
