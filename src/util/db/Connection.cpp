@@ -39,7 +39,8 @@ public:
             for (int i = 0; i < parameters.size(); ++i) {
                 const QByteArray value = parameters[i].toUtf8();
                 if (sqlite3_bind_text(stmt_, i + 1, value.constData(),
-                                      static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+                                      static_cast<int>(value.size()),
+                                      SQLITE_TRANSIENT) != SQLITE_OK)
                     throw failure(handle, sql);
             }
         } catch (...) {
@@ -83,9 +84,8 @@ private:
 
 std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(
+        ":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
         sqlite3_close(handle);
@@ -99,15 +99,17 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3_wal_autocheckpoint(handle, 64);
     sqlite3_busy_timeout(handle, 5000);
 
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        (mode == Mode::Create ? QStringLiteral("?mode=rwc")
-                                              : QStringLiteral("?mode=rw"));
+    const QString uri =
+        QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+        (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
     connection->execute(QStringLiteral("ATTACH DATABASE ?1 AS APP"), {uri});
     connection->execute(QStringLiteral("PRAGMA APP.synchronous = FULL"));
     return connection;
 }
 
-Connection::~Connection() { sqlite3_close(handle_); }
+Connection::~Connection() {
+    sqlite3_close(handle_);
+}
 
 void Connection::execute(const QString& sql, const QStringList& parameters) {
     Statement statement(handle_, sql, parameters);
