@@ -40,6 +40,8 @@ const Visit kVisits[] = {
     {"Tutorial (from a game)", "HELP4", ""},
     {"Levels", "LEVELS", ""},
     {"Treasures", "LEVEL_1", ""},
+    {"gBinary (14 x 14)", "CHEST_1", "LEVEL_71"},
+    {"gPipes (level 71)", "CHEST_2", "LEVEL_71"},
     // Deleting the player leaves nobody logged in: these stay last.
     {"Main (nobody)", "MAIN", "DELETE1"},
     {"Profiles (nobody)", "PROFILES", "DELETE1"},
