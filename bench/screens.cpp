@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     if (!shots.isEmpty()) {
         service.fullScreen = true;
         window.listener().perform(QStringLiteral("BOOK"));
-        window.screen()->grab().save(QDir(shots).filePath(QStringLiteral("Book (full screen).png")));
+        window.screen()->grab().save(
+            QDir(shots).filePath(QStringLiteral("Book (full screen).png")));
     }
     return 0;
 }

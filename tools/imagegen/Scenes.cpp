@@ -384,6 +384,45 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
     p.restore();
 }
 
+void paintDawn(QPainter& p, const QRectF& box) {
+    Rng rng(31337);
+    const double W = box.width(), H = box.height();
+    p.save();
+    p.setClipRect(box);
+    const QPainterPath far = ridge(box, box.top() + H * 0.55, H * 0.08, W * 0.3, 71);
+    fillLayer(p, far, QColor(170, 120, 150), QColor(110, 80, 110));
+    // the sleeping volcano, only a thread of smoke left
+    QPainterPath cone;
+    cone.moveTo(box.left() + W * 0.55, box.top() + H * 0.62);
+    cone.lineTo(box.left() + W * 0.7, box.top() + H * 0.36);
+    cone.lineTo(box.left() + W * 0.76, box.top() + H * 0.36);
+    cone.lineTo(box.left() + W * 0.93, box.top() + H * 0.62);
+    cone.closeSubpath();
+    fillLayer(p, cone, QColor(120, 80, 90), QColor(80, 50, 60));
+    for (int i = 0; i < 6; ++i) {
+        const QPointF at(box.left() + W * (0.73 + 0.015 * i), box.top() + H * (0.33 - 0.04 * i));
+        QRadialGradient puff(at, W * (0.015 + 0.006 * i));
+        puff.setColorAt(0, QColor(240, 230, 230, 110));
+        puff.setColorAt(1, QColor(240, 230, 230, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(puff);
+        p.drawEllipse(at, W * (0.015 + 0.006 * i), W * (0.015 + 0.006 * i));
+    }
+    const QPainterPath mid = ridge(box, box.top() + H * 0.66, H * 0.05, W * 0.25, 72);
+    fillLayer(p, mid, QColor(110, 150, 70), QColor(60, 100, 40));
+    for (int i = 0; i < 40; ++i)
+        pine(p, QPointF(box.left() + rng.uniform() * W, box.top() + H * rng.range(0.66, 0.74)), H * rng.range(0.05, 0.09), QColor(50, 100, 50));
+    const QPainterPath near = ridge(box, box.top() + H * 0.8, H * 0.04, W * 0.2, 73);
+    fillLayer(p, near, QColor(90, 140, 60), QColor(40, 70, 30));
+    for (int i = 0; i < 50; ++i) { // flowers back in bloom
+        const QPointF at(box.left() + rng.uniform() * W, box.top() + H * rng.range(0.82, 0.98));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromHsv(rng.below(360), 140, 250));
+        p.drawEllipse(at, 2.5, 2.5);
+    }
+    p.restore();
+}
+
 QImage paintScene(int w, QSize size) {
     const World& wd = world(w);
     QImage img = newCanvas(size, Qt::black);
