@@ -110,8 +110,11 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
     }
     // torso
     QPainterPath torso;
+    // the shoulders slope up to a round neckline, so the neck shows only a little
     torso.moveTo(f.shoulderL, f.shoulderY);
-    torso.quadTo(201, f.shoulderY - 10, f.shoulderR, f.shoulderY);
+    torso.quadTo(f.shoulderL + 20, f.shoulderY - 12, 189, f.shoulderY - 14);
+    torso.quadTo(201, f.shoulderY - 6, 213, f.shoulderY - 14);
+    torso.quadTo(f.shoulderR - 20, f.shoulderY - 12, f.shoulderR, f.shoulderY);
     torso.quadTo(f.shoulderR + 4, f.shoulderY + 30, f.shoulderR - (male ? 12 : 14), f.waistY);
     torso.lineTo(f.shoulderR - (male ? 8 : 2), f.hipY);
     torso.lineTo(f.shoulderL + (male ? 8 : 2), f.hipY);
@@ -522,6 +525,20 @@ QImage paintGear(int doll, const QString& item, QSize size, bool glowing) {
     const QImage canvas = gearCanvas(doll, item, glowing);
     const QImage cut = canvas.copy(gearRect(doll, item));
     return cut.size() == size ? cut : cut.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage paintDressedDoll(int doll) {
+    QImage out = newCanvas(QSize(400, 500));
+    QPainter p(&out);
+    // back to front, as the screens stack them: cloak1 behind the doll, then the
+    // items by falling stacking order
+    p.drawImage(0, 0, gearCanvas(doll, QStringLiteral("cloak1"), false));
+    p.drawImage(0, 0, paintDoll(doll, doll == 2, QSize(400, 500)));
+    const char* const order1[] = {"pants", "handleft", "handright", "feetleft", "feetright", "necklace", "body", "helmet", "shield", "sword", "cloak2"};
+    const char* const order2[] = {"helmet", "handleft", "handright", "feetleft", "feetright", "pants", "body", "necklace", "shield", "sword", "cloak2"};
+    for (const char* item : doll == 1 ? order1 : order2)
+        p.drawImage(0, 0, gearCanvas(doll, QLatin1String(item), QLatin1String(item) == QLatin1String("sword")));
+    return out;
 }
 
 QImage paintGift(int doll, const QString& item, QSize size) {

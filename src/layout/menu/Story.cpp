@@ -8,9 +8,8 @@
 
 namespace menu {
 namespace {
-layout::ScreenRegistration reg("Story", [](const layout::ScreenArgs& a) {
-    return new Story(*a.service);
-});
+layout::ScreenRegistration reg("Story",
+                               [](const layout::ScreenArgs& a) { return new Story(*a.service); });
 constexpr int kRightPageWidth = 300;
 
 } // namespace
