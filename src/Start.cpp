@@ -5,6 +5,7 @@
 #include "layout/menu/Splash.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
+#include "util/gui/KeyboardControl.h"
 #include "util/gui/ScreenManager.h"
 #include "util/gui/Stage.h"
 
@@ -39,10 +40,15 @@ Start::Start() {
         console::err(QStringLiteral("Screen not available: Book"));
 
     screenManager_ = std::make_unique<gui::ScreenManager>(*this, *service_);
+    keyboard_ = std::make_unique<gui::KeyboardControl>(*service_, [this] { return screen(); });
+    stage_->installEventFilter(keyboard_.get());
+    stage_->setFocusPolicy(Qt::StrongFocus);
+    stage_->setFocus();
 }
 
 Start::~Start() {
     // Screens refer to the service: let them go first.
+    stage_->removeEventFilter(keyboard_.get());
     delete stage_;
     stage_ = nullptr;
     if (g_service == service_.get())

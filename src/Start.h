@@ -13,6 +13,7 @@ namespace services {
 class AppService;
 }
 namespace gui {
+class KeyboardControl;
 class ScreenManager;
 class Stage;
 } // namespace gui
@@ -41,6 +42,7 @@ public:
 
     NavigationListener& listener() { return *listener_; }
     gui::ScreenManager& screenManager() { return *screenManager_; }
+    gui::KeyboardControl& keyboard() { return *keyboard_; }
 
     // Stops all sound and ends the program with status 0.
     void exitGame();
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<services::AppService> service_;
     gui::Stage* stage_ = nullptr;
     std::unique_ptr<gui::ScreenManager> screenManager_;
+    std::unique_ptr<gui::KeyboardControl> keyboard_;
 };
 
 } // namespace cindermoor

@@ -25,7 +25,8 @@ TEST(TextCoverageTest, SourceScanTakesWholeIdsAndNotPrefixes) {
               QStringList({"help1", "menu.help", "menu.levels", "menu.start", "title"}));
 
     // And the game's own sources: the service asks for the window title by name.
-    EXPECT_TRUE(words::sourceTextIds(QStringLiteral(CM_SOURCE_DIR)).contains(QStringLiteral("title")));
+    EXPECT_TRUE(
+        words::sourceTextIds(QStringLiteral(CM_SOURCE_DIR)).contains(QStringLiteral("title")));
 }
 
 TEST(TextCoverageTest, EveryIdTheProgramAsksForHasTextInEveryLanguage) {
@@ -42,7 +43,8 @@ TEST(TextCoverageTest, EveryIdTheProgramAsksForHasTextInEveryLanguage) {
         for (const QString& id : ids)
             if (files.text(id, language).trimmed().isEmpty())
                 missing << id + QLatin1Char('/') + language;
-    EXPECT_TRUE(missing.isEmpty()) << "no text for: " << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(missing.isEmpty())
+        << "no text for: " << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -9,11 +9,14 @@
 namespace words {
 
 const QStringList& languages() {
-    static const QStringList codes{QStringLiteral("EN"), QStringLiteral("FR"), QStringLiteral("NL")};
+    static const QStringList codes{QStringLiteral("EN"), QStringLiteral("FR"),
+                                   QStringLiteral("NL")};
     return codes;
 }
 
-QString textFile(const QString& name) { return files::beside(QStringLiteral("res/xml/") + name); }
+QString textFile(const QString& name) {
+    return files::beside(QStringLiteral("res/xml/") + name);
+}
 
 namespace {
 
@@ -61,20 +64,20 @@ QString TextFiles::setting(const QString& key) const {
 }
 
 QStringList programTextIds() {
-    QStringList ids{
-        // shell, main menu, title and story screens
-        "title", "confirm.exit", "menu.open", "menu.exit", "fullscreen", "mouse", "menu.yes",
-        "menu.no", "menu.close", "menu.start", "menu.continiue", "menu.achievements",
-        "menu.players", "menu.highscores", "menu.help", "menu.story", "menu.credits", "menu.back",
-        "menu.completed", "lbl.totalscore", "lbl.totaltime", "menu.welcome", "menu.new",
-        "info.story1", "info.story2",
-        // profiles, levels, games, results
-        "confirm.delete", "confirm.nickname", "confirm.profile", "menu.back2", "menu.back3",
-        "menu.binary", "menu.bonus", "menu.delete", "menu.effect", "menu.fail", "menu.final",
-        "menu.level", "menu.levels", "menu.match", "menu.more", "menu.nickname", "menu.pipes",
-        "menu.profiles", "menu.save", "menu.score", "menu.settings", "menu.sound", "menu.status",
-        "menu.timed", "menu.victory", "menu.achievement", "info.bag", "info.rsg", "gift.gear",
-        "gift.puzz", "lbl.levelscore", "lbl.leveltime"};
+    QStringList ids{// shell, main menu, title and story screens
+                    "title", "confirm.exit", "menu.open", "menu.exit", "fullscreen", "mouse",
+                    "menu.yes", "menu.no", "menu.close", "menu.start", "menu.continiue",
+                    "menu.achievements", "menu.players", "menu.highscores", "menu.help",
+                    "menu.story", "menu.credits", "menu.back", "menu.completed", "lbl.totalscore",
+                    "lbl.totaltime", "menu.welcome", "menu.new", "info.story1", "info.story2",
+                    // profiles, levels, games, results
+                    "confirm.delete", "confirm.nickname", "confirm.profile", "menu.back2",
+                    "menu.back3", "menu.binary", "menu.bonus", "menu.delete", "menu.effect",
+                    "menu.fail", "menu.final", "menu.level", "menu.levels", "menu.match",
+                    "menu.more", "menu.nickname", "menu.pipes", "menu.profiles", "menu.save",
+                    "menu.score", "menu.settings", "menu.sound", "menu.status", "menu.timed",
+                    "menu.victory", "menu.achievement", "info.bag", "info.rsg", "gift.gear",
+                    "gift.puzz", "lbl.levelscore", "lbl.leveltime"};
     // "menu." + the medal of a level
     for (const char* medal : {"none", "bronze", "silver", "gold"})
         ids << QStringLiteral("menu.") + QLatin1String(medal);

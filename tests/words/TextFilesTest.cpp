@@ -104,7 +104,8 @@ TEST_F(TextFilesTest, MultiLineTextsAreIndentedByExactlyTwelveBlanks) {
                         line[12] != QLatin1Char(' '))
                 << "line " << i << ": [" << line.toStdString() << "]";
         }
-        for (const QString& line : items::gTextZone::stripIndentation(text).split(QLatin1Char('\n')))
+        for (const QString& line :
+             items::gTextZone::stripIndentation(text).split(QLatin1Char('\n')))
             EXPECT_FALSE(line.endsWith(QLatin1Char(' '))) << "[" << line.toStdString() << "]";
     };
     for (const pugi::xml_node row : files.dictionary().document_element().children("row"))

@@ -28,8 +28,8 @@ TEST_F(TextFitTest, MeasurementSeesWhatTheZonePaints) {
     EXPECT_GT(two, one + 12);
     EXPECT_GT(big, one + 12);
     EXPECT_EQ(words::layoutZone(QString(), 16, 300).paintedHeight, 0);
-    EXPECT_TRUE(words::layoutZone(QStringLiteral("Unbreakablewordthatnolinecanhold"), 16, 120)
-                    .wordTooLong);
+    EXPECT_TRUE(
+        words::layoutZone(QStringLiteral("Unbreakablewordthatnolinecanhold"), 16, 120).wordTooLong);
 }
 
 // One-line labels: the text, with what the screen adds after it, must fit the
@@ -113,8 +113,8 @@ const LabelBox kLabels[] = {
 TEST_F(TextFitTest, LabelsFitTheirBoxes) {
     for (const LabelBox& box : kLabels)
         for (const QString& language : languages()) {
-            const QString text = files.text(QString::fromLatin1(box.id), language) +
-                                 QString::fromLatin1(box.suffix);
+            const QString text =
+                files.text(QString::fromLatin1(box.id), language) + QString::fromLatin1(box.suffix);
             SCOPED_TRACE(std::string(box.id) + "/" + language.toStdString());
             EXPECT_FALSE(text.contains(QLatin1Char('\n'))) << "a label shows one line";
             EXPECT_LE(words::labelWidth(text, box.pixelSize), box.width - 10)
@@ -134,12 +134,12 @@ struct ZoneBox {
 
 QList<ZoneBox> zoneBoxes() {
     QList<ZoneBox> boxes{
-        // the dialog's one message line
+        // the dialog's message zone is 30 high: one line, whatever its descenders
         {{"confirm.exit"}, "", "", 16, 480, 40},
         {{"confirm.delete"}, "", "", 16, 480, 40},
         {{"confirm.profile"}, "", "", 16, 480, 40},
         {{"confirm.nickname"}, "", "", 16, 480, 40},
-        // the bird's tips under the top frame
+        // the bird's tips under the top frame, shown at 14: two lines even at 16
         {{"help1"}, "", "", 16, 500, 60},
         {{"help2"}, "", "", 16, 500, 60},
         {{"help3"}, "", "", 16, 500, 60},
@@ -190,14 +190,14 @@ TEST_F(TextFitTest, TextZonesHoldTheirTexts) {
             QStringList texts;
             for (const QString& id : box.parts)
                 texts << files.text(id, language);
-            const QString text = texts.join(QString::fromLatin1(box.joint)) +
-                                 QString::fromLatin1(box.suffix);
+            const QString text =
+                texts.join(QString::fromLatin1(box.joint)) + QString::fromLatin1(box.suffix);
             SCOPED_TRACE(box.parts.join(QLatin1Char('+')).toStdString() + "/" +
                          language.toStdString());
             const words::ZoneLayout layout = words::layoutZone(text, box.pixelSize, box.width);
             EXPECT_TRUE(words::fitsZone(text, box.pixelSize, box.width, box.height))
-                << layout.paintedHeight << " px high in " << box.width
-                << " x " << box.height << (layout.wordTooLong ? ", a word is too long" : "");
+                << layout.paintedHeight << " px high in " << box.width << " x " << box.height
+                << (layout.wordTooLong ? ", a word is too long" : "");
         }
 }
 

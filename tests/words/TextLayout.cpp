@@ -12,7 +12,7 @@
 namespace words {
 namespace {
 
-constexpr int kMargin = 10;      // the text zone's margin on every side
+constexpr int kMargin = 10;         // the text zone's margin on every side
 constexpr int kMeasureHeight = 700; // taller than any zone of the game
 
 QString fontFamily() {
@@ -48,8 +48,8 @@ ZoneLayout layoutZone(const QString& text, int pixelSize, int zoneWidth) {
     QPalette palette = sheet.palette();
     palette.setColor(QPalette::Window, Qt::white);
     sheet.setPalette(palette);
-    auto* zone = new items::gTextZone(3, zoneWidth, kMeasureHeight, text, gameFont(pixelSize),
-                                      Qt::black);
+    auto* zone =
+        new items::gTextZone(3, zoneWidth, kMeasureHeight, text, gameFont(pixelSize), Qt::black);
     zone->setParent(&sheet);
     zone->setGeometry(0, 0, zoneWidth, kMeasureHeight);
     const QImage image = sheet.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -15,7 +15,7 @@ QFont gameFont(int pixelSize);
 int labelWidth(const QString& text, int pixelSize);
 
 struct ZoneLayout {
-    int paintedHeight = 0; // from the zone's top edge to the lowest painted pixel
+    int paintedHeight = 0;    // from the zone's top edge to the lowest painted pixel
     bool wordTooLong = false; // a word wider than a line gets cut in two
 };
 

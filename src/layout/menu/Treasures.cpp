@@ -1,10 +1,13 @@
 #include "layout/menu/Treasures.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/games/level/ReadingPlate.h"
 #include "layout/games/level/gLevel.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
+
+#include <QPainter>
 
 #include <stdexcept>
 
@@ -115,8 +118,15 @@ void Treasures::addStoryAndBag() {
                           s.images.getIcon(QStringLiteral("bag")), this, bagAction,
                           QStringLiteral("\n\n") + QString::number(entry(s.found, n / 10)) +
                               QStringLiteral("/24"),
-                          s.font(16), s.darkRed, s.red),
+                          s.font(16), s.white, s.lightGold), // light: the count lies on the bag
         s.x0 + 921, s.y0 + 467, 80, 160);
+}
+
+void Treasures::paintEvent(QPaintEvent* event) {
+    items::gPanel::paintEvent(event);
+    // The story text lies over the map.
+    QPainter painter(this);
+    level::ReadingPlate::paint(painter, story_->geometry().adjusted(-8, -8, 8, 8));
 }
 
 bool Treasures::isBag(const items::MouseEvent& e) const {

@@ -25,6 +25,9 @@ public:
 
     items::gTextZone* storyZone() const { return story_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void addFirstTimeArrows();
     void addChests();

@@ -86,18 +86,18 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
         throw DbError(message, rc);
     }
     std::unique_ptr<Connection> connection(new Connection(handle));
-    // Checkpoints happen as the log grows; paying one on every close would make each
-    // short connection cost several disk flushes.
+    // Checkpoints happen as the log grows, not on every close, which would cost each
+    // short connection another disk flush. A short log keeps opening cheap: every new
+    // connection reads the whole log once.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_wal_autocheckpoint(handle, 64);
     sqlite3_busy_timeout(handle, 5000);
 
     const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
                         (mode == Mode::Create ? QStringLiteral("?mode=rwc")
                                               : QStringLiteral("?mode=rw"));
     connection->execute(QStringLiteral("ATTACH DATABASE ?1 AS APP"), {uri});
-    // Reading the schema here makes a damaged file show itself at once.
     connection->execute(QStringLiteral("PRAGMA APP.synchronous = FULL"));
-    connection->query(QStringLiteral("SELECT count(*) FROM APP.sqlite_master"));
     return connection;
 }
 
@@ -122,6 +122,12 @@ bool Connection::hasTable(const QString& name) {
                                  "name = ?1 COLLATE NOCASE"),
                   {name})
                 .isEmpty();
+}
+
+bool Connection::hasTables() {
+    return query(QStringLiteral("SELECT COUNT(*) FROM APP.sqlite_master WHERE type = 'table'"))
+               .get(0)
+               .getValue(0) != QLatin1String("0");
 }
 
 QStringList Connection::columns(const QString& schema, const QString& table) {

@@ -30,6 +30,8 @@ public:
     RowSet query(const QString& sql, const QStringList& parameters = {});
 
     bool hasTable(const QString& name);
+    // False for a new, empty file.
+    bool hasTables();
     QStringList columns(const QString& schema, const QString& table);
 
 private:

@@ -76,32 +76,42 @@ std::unique_ptr<Connection> Database::getConnection() {
 }
 
 std::unique_ptr<Connection> Database::openChecked() {
-    if (!QFileInfo::exists(file()))
-        create();
-    auto connection = Connection::open(file(), Connection::Mode::OpenExisting);
-    if (!versionChecked_)
+    const bool missing = !QFileInfo::exists(file());
+    if (missing) {
+        DatabaseFiles::removeStaleLogs(file());
+        DatabaseFiles::createPrivateFile(file());
+    }
+    auto connection = Connection::open(file(), missing ? Connection::Mode::Create
+                                                       : Connection::Mode::OpenExisting);
+    // No tables at all: the file is new, or a creation was cut short before it committed.
+    if (!connection->hasTables()) {
+        try {
+            create(*connection);
+        } catch (...) {
+            connection.reset();
+            if (missing) {
+                QFile::remove(file());
+                DatabaseFiles::removeStaleLogs(file());
+            }
+            throw;
+        }
+    }
+    if (!versionChecked_) {
         checkVersion(*connection);
+        // Creating and rebuilding wrote hundreds of pages; later openings need not read them.
+        connection->execute(QStringLiteral("PRAGMA APP.wal_checkpoint(TRUNCATE)"));
+    }
     return connection;
 }
 
-void Database::create() {
-    DatabaseFiles::removeStaleLogs(file());
-    DatabaseFiles::createPrivateFile(file());
+void Database::create(Connection& connection) {
+    connection.execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
+    connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        auto connection = Connection::open(file(), Connection::Mode::Create);
-        connection->execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
-        connection->execute(QStringLiteral("BEGIN IMMEDIATE"));
-        try {
-            createTables(*connection);
-            connection->execute(QStringLiteral("COMMIT"));
-        } catch (...) {
-            rollbackQuietly(*connection);
-            throw;
-        }
+        createTables(connection);
+        connection.execute(QStringLiteral("COMMIT"));
     } catch (...) {
-        // Nothing half made stays behind, so the next opening starts over.
-        QFile::remove(file());
-        DatabaseFiles::removeStaleLogs(file());
+        rollbackQuietly(connection);
         throw;
     }
 }

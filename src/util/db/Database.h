@@ -61,7 +61,8 @@ public:
     const QString& version() const { return version_; }
 
 private:
-    void create();
+    // Runs the creation script in one transaction: all of it or nothing.
+    void create(Connection& connection);
     void runScript(Connection& connection, const QString& name, bool ignoreFailures);
     void rebuild(Connection& connection);
     std::unique_ptr<Connection> openChecked();

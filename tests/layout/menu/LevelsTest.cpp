@@ -102,7 +102,7 @@ TEST_F(LevelsTest, MarkersSitOnTheirLevelAndShowTheMedal) {
     EXPECT_TRUE(shows(first->hoverIcon(), app->images.getIcon(QStringLiteral("none"))));
     // Level 1 lies at (242, 451) on the map; the marker is centred there.
     EXPECT_EQ(first->geometry(), QRect(app->x0 + 242 - 10, app->y0 + 451 - 10, 20, 20));
-    EXPECT_EQ(first->listener(), app->actionListener);
+    EXPECT_EQ(first->listener(), &navigation);
 }
 
 TEST_F(LevelsTest, FirstTimeOverlayUntilTheFirstWin) {

@@ -12,14 +12,6 @@ namespace {
 
 using flow_testing::FlowFixture;
 
-// Remembers the actions the navigation was asked to perform.
-struct RecordingNavigation : items::MouseListener {
-    void released(const items::MouseEvent& e) override {
-        performed << (e.source ? e.source->objectName() : QString());
-    }
-    QStringList performed;
-};
-
 class TreasuresTest : public FlowFixture {
 protected:
     void SetUp() override {
@@ -29,11 +21,6 @@ protected:
                   list(240, QStringLiteral("1"), {QStringLiteral("2"), QStringLiteral("1"),
                                                   QStringLiteral("3")}));
         level = app->dao->getLevel(1);
-        app->setActionListener(&navigation);
-    }
-    void TearDown() override {
-        app->setActionListener(nullptr);
-        FlowFixture::TearDown();
     }
 
     items::gLabel* label(QWidget& screen, const char* action) {
@@ -49,7 +36,6 @@ protected:
     }
 
     std::shared_ptr<level::gLevel> level;
-    RecordingNavigation navigation;
 };
 
 TEST_F(TreasuresTest, NewPlayerSeesClosedChestsInSeqOrder) {

@@ -63,10 +63,17 @@ TEST_F(TutorialTest, AGamesHelpPageOpensItsPageAndLeadsBackToTheGame) {
 TEST_F(TutorialTest, BackToGameRebuildsTheLastGameOfThatKind) {
     createPlayer(1, QStringLiteral("Kit"));
     go(QStringLiteral("LEVEL_1"));
-    window->chestCode = QStringLiteral("3");
-    open(QStringLiteral("HELP4"));
-    click(QStringLiteral("CHEST_"));
-    EXPECT_TRUE(QString::fromLatin1(screen()->metaObject()->className()).endsWith("gMatch"))
-        << screen()->metaObject()->className();
-    EXPECT_EQ(window->chestCode, QStringLiteral("3"));
+    const struct {
+        const char* help;
+        const char* chest;
+        const char* game;
+    } cases[] = {{"HELP2", "1", "gBinary"}, {"HELP3", "2", "gPipes"}};
+    for (const auto& c : cases) {
+        window->chestCode = QString::fromLatin1(c.chest);
+        open(QString::fromLatin1(c.help));
+        click(QStringLiteral("CHEST_"));
+        EXPECT_TRUE(QString::fromLatin1(screen()->metaObject()->className()).endsWith(c.game))
+            << c.help << " gave " << screen()->metaObject()->className();
+        EXPECT_EQ(window->chestCode, QString::fromLatin1(c.chest));
+    }
 }

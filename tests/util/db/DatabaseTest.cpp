@@ -193,6 +193,16 @@ TEST_F(DatabaseTest, FailingCreationLeavesNothingAndTheNextStartTriesAgain) {
     EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
 }
 
+TEST_F(DatabaseTest, CreationCutShortIsSimplyRunAgain) {
+    // What a start killed before its creation committed leaves: a file without tables.
+    QDir().mkpath(home.databaseFolder());
+    { Connection::open(file(), Connection::Mode::Create); }
+    console::Capture capture;
+    DaoService dao(QStringLiteral("1.37"));
+    EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+    EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().join('\n').toStdString();
+}
+
 TEST_F(DatabaseTest, FailingRebuildLeavesTheOldDatabaseWhole) {
     QString levels;
     {

@@ -1,5 +1,6 @@
 #include "layout/games/level/gEnd.h"
 
+#include "layout/games/level/ReadingPlate.h"
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gBoss.h"
 #include "layout/games/level/gGift.h"
@@ -9,6 +10,8 @@
 #include "services/AppService.h"
 #include "services/ProfileProgress.h"
 #include "util/console/Console.h"
+
+#include <QPainter>
 
 namespace level {
 
@@ -55,10 +58,21 @@ gEnd::gEnd(services::AppService& service, QWidget* parent)
     resize(512, 512);
 }
 
+void gEnd::paintEvent(QPaintEvent* event) {
+    items::gPanel::paintEvent(event);
+    if (plateHeight_ == 0)
+        return;
+    // The result lies over the map once the board is gone.
+    QPainter painter(this);
+    ReadingPlate::paint(painter, QRect(116, 28, 280, plateHeight_));
+}
+
 int gEnd::drawWinBonus() { return 400 + std::uniform_int_distribution<int>(0, 199)(random_); }
 
 gEnd::Labels gEnd::addResultLabels(bool won, bool boss) {
     auto& s = service();
+    plateHeight_ = won ? 370 : 265; // down to the bonus line on a win
+    update();
     auto label = [&](const QString& text, int alignment, const QColor& colour) {
         return new items::gLabel(alignment, text, s.font(20), colour, colour);
     };

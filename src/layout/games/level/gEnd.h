@@ -37,12 +37,16 @@ public:
 
     static constexpr int bossBonus = 1000;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     struct Labels;
     Labels addResultLabels(bool won, bool boss);
     int drawWinBonus();
 
     std::mt19937 random_;
+    int plateHeight_ = 0; // no plate until a result is shown
 };
 
 } // namespace level

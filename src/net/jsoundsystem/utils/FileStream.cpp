@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace jsoundsystem::utils {
@@ -41,8 +43,16 @@ FileStream::FileStream(SNDFILE* file, AudioFormat format) : file_(file), format_
 FileStream::~FileStream() { sf_close(file_); }
 
 int FileStream::read(std::int16_t* out, int frames) {
-    const sf_count_t got = sf_readf_short(file_, out, frames);
-    return got > 0 ? static_cast<int>(got) : 0;
+    // Read as floats, -1..1 whatever the file holds: libsndfile's own 16-bit reading
+    // turns float WAV into silence.
+    scratch_.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(format_.channels));
+    const sf_count_t got = sf_readf_float(file_, scratch_.data(), frames);
+    if (got <= 0)
+        return 0;
+    const std::size_t samples = static_cast<std::size_t>(got) * static_cast<std::size_t>(format_.channels);
+    for (std::size_t i = 0; i < samples; ++i)
+        out[i] = static_cast<std::int16_t>(std::lrint(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f));
+    return static_cast<int>(got);
 }
 
 } // namespace jsoundsystem::utils

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sf_private_tag;
 
@@ -31,6 +32,7 @@ private:
 
     sf_private_tag* file_;
     AudioFormat format_;
+    std::vector<float> scratch_;
 };
 
 } // namespace jsoundsystem::utils

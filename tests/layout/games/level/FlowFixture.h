@@ -19,6 +19,14 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace flow_testing {
 
+// Stands in for the navigation: remembers the actions it was asked to perform.
+struct RecordingNavigation : items::MouseListener {
+    void released(const items::MouseEvent& e) override {
+        performed << (e.source ? e.source->objectName() : QString());
+    }
+    QStringList performed;
+};
+
 class FlowFixture : public ::testing::Test {
 protected:
     static constexpr int slot = 1;
@@ -30,8 +38,10 @@ protected:
         app->dao->saveProfile(p, QStringLiteral("Ann"), 1);
         app->dao->setDefaultProfile(slot);
         app->loadProfile();
+        app->setActionListener(&navigation);
     }
     void TearDown() override {
+        app->setActionListener(nullptr);
         app.reset();
         home.reset();
     }
@@ -63,6 +73,7 @@ protected:
 
     std::unique_ptr<testing_support::ScopedDataHome> home;
     std::unique_ptr<services::AppService> app;
+    RecordingNavigation navigation;
 };
 
 } // namespace flow_testing

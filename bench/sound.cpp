@@ -1,0 +1,127 @@
+// Sound figures: the CPU cost of decoding and of playing music with effects, and how
+// soon an effect is heard after play().
+//   bench_sound [seconds of play, default 60] [--device: use the sound card if any]
+#include "net/jsoundsystem/JMusic.h"
+#include "net/jsoundsystem/JSound.h"
+#include "net/jsoundsystem/JSoundSystem.h"
+#include "net/jsoundsystem/utils/FileStream.h"
+#include "net/jsoundsystem/utils/Mixer.h"
+#include "util/files/ProgramFiles.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace jsoundsystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::string beside(const char* name) { return files::beside(QString::fromLatin1(name)).toStdString(); }
+
+// Decoding alone, as fast as it goes: CPU per minute of music.
+void decoding() {
+    const double start = cpuSeconds();
+    auto stream = JSoundSystem::openStream(beside("sounds/boss.mp3"), "sounds/boss.mp3");
+    std::vector<std::int16_t> buffer(2 * 1024);
+    long frames = 0;
+    const long minute = 60L * stream->format().sampleRate;
+    for (int n; frames < minute && (n = stream->read(buffer.data(), 1024)) > 0;)
+        frames += n;
+    const double cpu = cpuSeconds() - start;
+    const double audio = static_cast<double>(frames) / stream->format().sampleRate;
+    std::printf("decode: %.1f s of MP3 in %.3f s CPU = %.2f %% of one core while playing\n", audio,
+                cpu, 100.0 * cpu / audio);
+}
+
+// Music playing, an effect every second: CPU of the whole process over the wall time.
+void playing(int seconds) {
+    JMusic music(beside("sounds/boss.mp3"), "sounds/boss.mp3");
+    music.setLoop(true);
+    const double cpuStart = cpuSeconds();
+    const auto wallStart = Clock::now();
+    music.play();
+    std::unique_ptr<JSound> effect;
+    for (int s = 0; s < seconds; ++s) {
+        effect = std::make_unique<JSound>(beside("sounds/coin.wav"), "sounds/coin.wav");
+        effect->play();
+        std::this_thread::sleep_until(wallStart + std::chrono::seconds(s + 1));
+    }
+    const double cpu = cpuSeconds() - cpuStart;
+    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    music.stop();
+    effect->stop();
+    std::printf("play: %d s of music + an effect a second: %.3f s CPU = %.2f %% of one core "
+                "(target < 2 %%)\n",
+                seconds, cpu, 100.0 * cpu / wall);
+}
+
+// From play() to the effect's first sample leaving the mixer.
+void latency() {
+    auto mixer = utils::Mixer::instance();
+    std::atomic<bool> heard{false};
+    Clock::time_point heardAt;
+    mixer->setTap([&](const std::int16_t* frames, std::size_t count) {
+        if (heard)
+            return;
+        for (std::size_t i = 0; i < 2 * count; ++i)
+            if (frames[i] != 0) {
+                heardAt = Clock::now();
+                heard = true;
+                return;
+            }
+    });
+    std::vector<double> delays;
+    for (int trial = 0; trial < 30; ++trial) {
+        JSound effect(beside("sounds/coin.wav"), "sounds/coin.wav");
+        // Start at a random point of the device's period.
+        std::this_thread::sleep_for(std::chrono::microseconds(3100 * (trial % 7)));
+        heard = false;
+        const auto playedAt = Clock::now();
+        effect.play();
+        while (!heard)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        delays.push_back(std::chrono::duration<double, std::milli>(heardAt - playedAt).count());
+        effect.stop();
+        while (JSoundSystem::active() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    mixer->setTap({});
+    std::sort(delays.begin(), delays.end());
+    std::printf("latency: play() to first sample out of the mixer: median %.1f ms, worst %.1f ms "
+                "of %zu (target < 30 ms)\n",
+                delays[delays.size() / 2], delays.back(), delays.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 60;
+    bool device = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--device") == 0)
+            device = true;
+        else
+            seconds = std::max(1, std::atoi(argv[i]));
+    }
+    if (!device)
+        utils::Mixer::useSilentSink();
+    auto mixer = utils::Mixer::instance();
+    std::printf("output: %s%s\n", mixer->driverName().c_str(), mixer->isSilent() ? " (silent sink)" : "");
+    decoding();
+    latency();
+    playing(seconds);
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace services {
+class AppService;
+}
+namespace items {
+class gLabel;
+}
+
+namespace gui {
+
+// The keys a player expects on a desktop: Escape answers an open dialog with "no",
+// asks before leaving the title screen and otherwise acts as the screen's back
+// button; Enter saves in the profile editor. Keys act on what the screen shows, by
+// pressing the same label a click would press. Installed on the widget that holds the
+// keyboard focus of the window.
+class KeyboardControl : public QObject {
+    Q_OBJECT
+public:
+    // screen() gives the screen currently shown.
+    KeyboardControl(services::AppService& service, std::function<QWidget*()> screen);
+
+    // What one key does on the given screen; true when it did something.
+    bool handleKey(QWidget* screen, int key);
+
+    // Presses and releases a label as a mouse click would.
+    static void click(items::gLabel* label);
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    items::gLabel* visibleLabel(QWidget* screen, const std::function<bool(items::gLabel*)>& test) const;
+    bool escape(QWidget* screen);
+    bool enter(QWidget* screen);
+
+    services::AppService& service_;
+    std::function<QWidget*()> screen_;
+};
+
+} // namespace gui

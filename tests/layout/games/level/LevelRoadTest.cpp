@@ -1,0 +1,117 @@
+#include "NavigationListener.h"
+#include "Start.h"
+#include "layout/games/level/FlowFixture.h"
+#include "layout/games/level/gEnd.h"
+#include "layout/games/level/gGame.h"
+#include "layout/games/level/gLevel.h"
+#include "layout/menu/Levels.h"
+#include "layout/menu/Treasures.h"
+#include "services/AppService.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace {
+
+// One level game from the map to the stored result and back, through the real screens,
+// in test mode (any press wins) with fast ticks.
+class LevelRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = std::make_unique<testing_support::ScopedDataHome>();
+        window = std::make_unique<cindermoor::Start>();
+        services::AppService& s = app();
+        services::ProfileMap p = s.dao->getProfile(1);
+        s.dao->saveProfile(p, QStringLiteral("Ann"), 1);
+        s.dao->setDefaultProfile(1);
+        s.loadProfile();
+        s.mode = 3;
+        s.speed = 5;
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        home.reset();
+    }
+
+    services::AppService& app() { return *cindermoor::Start::service(); }
+    QWidget* screen() { return window->screen(); }
+
+    QWidget* label(const char* action) {
+        QWidget* w = testing_support::findByAction(screen(), QString::fromLatin1(action));
+        EXPECT_TRUE(w) << action;
+        return w;
+    }
+
+    // Leaves the event loop time to free replaced screens.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<testing_support::ScopedDataHome> home;
+    std::unique_ptr<cindermoor::Start> window;
+};
+
+TEST_F(LevelRoadTest, MapLevelChestGameEndAndBackToReview) {
+    window->listener().perform(QStringLiteral("LEVELS"));
+    ASSERT_TRUE(qobject_cast<menu::Levels*>(screen()));
+
+    QTest::mouseClick(label("LEVEL_1"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(qobject_cast<menu::Treasures*>(screen()));
+
+    // The binary puzzle, behind whichever chest the player's order put it.
+    QWidget* chest = label("CHEST_1");
+    ASSERT_TRUE(chest);
+    QTest::mousePress(chest, Qt::LeftButton);
+    settle();
+    auto* game = qobject_cast<level::gGame*>(screen());
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->reviewMode());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->phase() == level::gGame::Phase::Playing; }, 3000));
+
+    QWidget* tile = game->board()->findChildren<QWidget*>().value(0);
+    ASSERT_TRUE(tile);
+    QTest::mousePress(tile, Qt::LeftButton);
+    QTest::mouseRelease(tile, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->endPanel() != nullptr; }, 5000));
+
+    // Stored: the binary game of level 1 won, bronze, its gift.
+    const services::ProfileMap row = app().dao->getProfile(1);
+    const QStringList seq = row.value("seq").split(QLatin1Char(','));
+    const int k = static_cast<int>(seq.mid(0, 3).indexOf(QStringLiteral("1")));
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(row.value("prc").split(QLatin1Char(','))[k], QStringLiteral("1"));
+    EXPECT_EQ(row.value("cmp").split(QLatin1Char(','))[0], QStringLiteral("bronze"));
+    EXPECT_EQ(app().dao->getPuzzlePieces(1, QStringLiteral("reactor1")),
+              QStringList{QStringLiteral("p_r1_c5")});
+
+    // Back to the level: the chest is open and its game is shown, not played.
+    QTest::mouseClick(game->backButton(), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(qobject_cast<menu::Treasures*>(screen()));
+    auto* open = qobject_cast<items::gLabel*>(label("CHEST_1"));
+    ASSERT_TRUE(open);
+    const QString picture = QStringList{"chest1", "chest3", "chest2"}[k] + QStringLiteral("__");
+    EXPECT_TRUE(open->icon() && open->icon()->cacheKey() == app().images.getIcon(picture)->cacheKey());
+    QTest::mousePress(open, Qt::LeftButton);
+    settle();
+    auto* review = qobject_cast<level::gGame*>(screen());
+    ASSERT_TRUE(review);
+    EXPECT_TRUE(review->reviewMode());
+    EXPECT_EQ(review->phase(), level::gGame::Phase::Review);
+
+    // And the map now opens according to the new medal: bronze keeps level 2 closed.
+    QTest::mouseClick(review->backButton(), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(label("LEVELS"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(qobject_cast<menu::Levels*>(screen()));
+    EXPECT_TRUE(label("LEVEL_1"));
+    EXPECT_EQ(testing_support::findByAction(screen(), QStringLiteral("LEVEL_2")), nullptr);
+}
+
+} // namespace

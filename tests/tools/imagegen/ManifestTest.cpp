@@ -1,0 +1,43 @@
+#include "Manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using imagegen::Manifest;
+
+TEST(ManifestTest, ExpandsChoicesAndRangesInEveryCombination) {
+    struct Case { const char* pattern; QStringList expected; };
+    const Case cases[] = {
+        {"icons/btn.png", {"icons/btn.png"}},
+        {"icons/btn{,_}.png", {"icons/btn.png", "icons/btn_.png"}},
+        {"a{1..3}", {"a1", "a2", "a3"}},
+        {"match/{-1,0}.png", {"match/-1.png", "match/0.png"}},
+        {"p_r{1..2}_c{1..2}", {"p_r1_c1", "p_r1_c2", "p_r2_c1", "p_r2_c2"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Manifest::expand(QString::fromLatin1(c.pattern)), c.expected) << c.pattern;
+}
+
+TEST(ManifestTest, ReadsSizesSkipsCommentsAndMarksFilesBesideTheProgram) {
+    const Manifest m = Manifest::fromText(QStringLiteral("# a comment\n\nicons/btn{,_}.png 190 45  # trailing\nbeside:res/img/title.png 800 200\n"));
+    ASSERT_EQ(m.entries().size(), 3);
+    EXPECT_EQ(m.entries()[1].path, QStringLiteral("icons/btn_.png"));
+    EXPECT_EQ(m.entries()[1].size, QSize(190, 45));
+    EXPECT_FALSE(m.entries()[1].beside);
+    EXPECT_EQ(m.entries()[2].path, QStringLiteral("res/img/title.png"));
+    EXPECT_TRUE(m.entries()[2].beside);
+}
+
+TEST(ManifestTest, RefusesMalformedLines) {
+    const char* bad[] = {
+        "icons/btn.png 190",            // no height
+        "icons/btn.png 190 x",          // not a number
+        "icons/btn.png 0 45",           // empty picture
+        "icons/a{1..3.png 10 10",       // unclosed group
+        "icons/a{3..1}.png 10 10",      // descending range
+        "icons/a.png 1 1\nicons/{a,b}.png 2 2", // listed twice
+    };
+    for (const char* text : bad)
+        EXPECT_THROW(Manifest::fromText(QString::fromLatin1(text)), std::runtime_error) << text;
+}

@@ -1,0 +1,222 @@
+// The compiled picture set as the game sees it: every picture the code can ask for
+// is there at its size, the set holds nothing else, and the looks that matter at
+// play size (lit hover states, tiles told apart when small, puzzle pieces that fit)
+// hold.
+#include "Manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QResource>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using imagegen::Manifest;
+using imagegen::ManifestEntry;
+
+namespace {
+
+class PictureSetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registered_ = QResource::registerResource(QStringLiteral(CM_PROGRAM_DIR "/images.rcc"));
+        manifest_ = Manifest::fromFile(QStringLiteral(CM_IMAGE_MANIFEST));
+    }
+    void SetUp() override { ASSERT_TRUE(registered_) << "images.rcc does not register"; }
+
+    static QImage picture(const QString& path) { return QImage(QStringLiteral(":/images/") + path); }
+    static QImage icon(const QString& name) { return picture(QStringLiteral("icons/") + name + QStringLiteral(".png")); }
+
+    static bool registered_;
+    static Manifest manifest_;
+};
+
+bool PictureSetTest::registered_ = false;
+Manifest PictureSetTest::manifest_;
+
+// Mean brightness of the visible part of a picture.
+double brightness(const QImage& image) {
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0, weight = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            const double a = qAlpha(px) / 255.0;
+            sum += a * (0.3 * qRed(px) + 0.59 * qGreen(px) + 0.11 * qBlue(px));
+            weight += a;
+        }
+    return weight > 0 ? sum / weight : 0;
+}
+
+// Mean per-channel difference of two pictures drawn over the same backdrop.
+double difference(const QImage& a, const QImage& b, bool greyOnly) {
+    auto flat = [](const QImage& src) {
+        QImage out(src.size(), QImage::Format_RGB32);
+        out.fill(QColor(90, 70, 50));
+        QPainter p(&out);
+        p.drawImage(0, 0, src);
+        return out;
+    };
+    const QImage fa = flat(a), fb = flat(b);
+    double sum = 0;
+    for (int y = 0; y < fa.height(); ++y)
+        for (int x = 0; x < fa.width(); ++x) {
+            const QRgb pa = fa.pixel(x, y), pb = fb.pixel(x, y);
+            if (greyOnly)
+                sum += std::abs(qGray(pa) - qGray(pb));
+            else
+                sum += (std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb))) / 3.0;
+        }
+    return sum / (fa.width() * fa.height());
+}
+
+QImage shrink(const QImage& image, int side) {
+    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSize) {
+    ASSERT_GT(manifest_.entries().size(), 600);
+    QStringList wrong;
+    for (const ManifestEntry& e : manifest_.entries()) {
+        const QImage image = e.beside ? QImage(QStringLiteral(CM_PROGRAM_DIR "/") + e.path) : picture(e.path);
+        if (image.isNull())
+            wrong << e.path + QStringLiteral(" missing");
+        else if (image.size() != e.size)
+            wrong << QStringLiteral("%1 is %2 x %3").arg(e.path).arg(image.width()).arg(image.height());
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
+    QSet<QString> listed;
+    for (const ManifestEntry& e : manifest_.entries())
+        if (!e.beside)
+            listed.insert(QStringLiteral(":/images/") + e.path);
+    QStringList strays;
+    int files = 0;
+    for (QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        ++files;
+        if (!listed.contains(path))
+            strays << path;
+    }
+    EXPECT_TRUE(strays.isEmpty()) << strays.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(files, listed.size());
+}
+
+TEST_F(PictureSetTest, TheNamesTheScreensAskForResolve) {
+    // names written the way the game's picture service builds paths
+    const char* asked[] = {
+        "icons/btn.png", "icons/btn_.png", "icons/app_.png", "icons/cursor__.png", "icons/chest2__.png",
+        "icons/aw_gold.png", "elem/elem1/elem1_.png", "elem/elem1/elem1___.png", "elem/elem2/p_r3_c4.jpg",
+        "elem/elem8/p_r5_c5.jpg", "avat/2/doll_.png", "avat/1/sword_.png", "avat/2/gifts/cloak2.png",
+        "match/28.png", "match/-1.png", "skins/reactor7/1_.png", "skins/reactor8/pipe/14.png",
+    };
+    for (const char* path : asked)
+        EXPECT_FALSE(picture(QString::fromLatin1(path)).isNull()) << path;
+    EXPECT_TRUE(picture(QStringLiteral("avat/1/doll_.png")).isNull()) << "doll 1 has no second look";
+}
+
+TEST_F(PictureSetTest, HoverPicturesAreVisiblyLit) {
+    struct Pair { QString normal, lit; };
+    QList<Pair> pairs;
+    for (const char* b : {"btn", "btn2", "paragraph", "btnl", "btnr", "help", "reset", "chest1", "chest2", "chest3", "bag", "male", "female"})
+        pairs.append({QStringLiteral("icons/%1.png").arg(QLatin1String(b)), QStringLiteral("icons/%1_.png").arg(QLatin1String(b))});
+    pairs.append({QStringLiteral("icons/none_.png"), QStringLiteral("icons/none.png")}); // map marker: hover is "none"
+    pairs.append({QStringLiteral("icons/shint_.png"), QStringLiteral("icons/shint.png")}); // hint slot: hover is plain
+    for (int w = 1; w <= 8; ++w) // boss marker: normal "elemN_", hover "elemN"
+        pairs.append({QStringLiteral("elem/elem%1/elem%1_.png").arg(w), QStringLiteral("elem/elem%1/elem%1.png").arg(w)});
+    for (const Pair& p : pairs) {
+        const double normal = brightness(picture(p.normal)), lit = brightness(picture(p.lit));
+        EXPECT_GT(lit, normal + 6) << p.lit.toStdString() << " is not lighter than " << p.normal.toStdString();
+    }
+}
+
+TEST_F(PictureSetTest, BinaryTilesAreToldApartAtTheSmallestBoard) {
+    const QStringList names = {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0_"), QStringLiteral("1_")};
+    for (int w = 1; w <= 8; ++w)
+        for (int i = 0; i < names.size(); ++i)
+            for (int j = i + 1; j < names.size(); ++j) {
+                const QImage a = shrink(picture(QStringLiteral("skins/reactor%1/%2.png").arg(w).arg(names[i])), 34);
+                const QImage b = shrink(picture(QStringLiteral("skins/reactor%1/%2.png").arg(w).arg(names[j])), 34);
+                EXPECT_GT(difference(a, b, true), 10) << "reactor" << w << ": " << names[i].toStdString() << " vs " << names[j].toStdString();
+            }
+}
+
+TEST_F(PictureSetTest, MatchCardsDifferInShapeNotOnlyColour) {
+    // in grey the faces must still differ: shape and tone, not hue alone
+    QList<QImage> faces;
+    for (int id = 0; id <= 28; ++id)
+        faces.append(shrink(picture(QStringLiteral("match/%1.png").arg(id)), 34));
+    double closest = 1e9;
+    QString pair;
+    for (int i = 0; i < faces.size(); ++i)
+        for (int j = i + 1; j < faces.size(); ++j) {
+            const double d = difference(faces[i], faces[j], true);
+            if (d < closest) {
+                closest = d;
+                pair = QStringLiteral("%1 and %2").arg(i).arg(j);
+            }
+        }
+    EXPECT_GT(closest, 4) << "closest cards: " << pair.toStdString();
+}
+
+TEST_F(PictureSetTest, PuzzlePiecesContinueIntoTheirNeighbours) {
+    // A piece's right edge matches the left edge of the piece beside it far better
+    // than the left edge of an unrelated piece: the pieces are cut in their places.
+    auto column = [](const QImage& img, int x) {
+        QList<QRgb> c;
+        for (int y = 0; y < img.height(); ++y)
+            c.append(img.pixel(x, y));
+        return c;
+    };
+    auto gap = [](const QList<QRgb>& a, const QList<QRgb>& b) {
+        double s = 0;
+        for (int i = 0; i < a.size(); ++i)
+            s += std::abs(qGray(a[i]) - qGray(b[i]));
+        return s / a.size();
+    };
+    for (int w = 1; w <= 8; ++w) {
+        double neighbours = 0, strangers = 0;
+        int n = 0;
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 4; ++c) {
+                const QImage left = picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(r).arg(c));
+                const QImage right = picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(r).arg(c + 1));
+                const QImage other = picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(6 - r).arg(5 - c + 1));
+                neighbours += gap(column(left, left.width() - 1), column(right, 0));
+                strangers += gap(column(left, left.width() - 1), column(other, 0));
+                ++n;
+            }
+        EXPECT_LT(neighbours / n, 0.6 * strangers / n) << "world " << w;
+    }
+}
+
+TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
+    QTemporaryDir first, second;
+    const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/pipe/7\\.png)$");
+    for (const QTemporaryDir* dir : {&first, &second}) {
+        QProcess gen;
+        gen.start(QStringLiteral(CM_IMAGEGEN), {QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST), QStringLiteral("--out"), dir->path(),
+                                                QStringLiteral("--only"), only, QStringLiteral("--threads"), QStringLiteral("3")});
+        ASSERT_TRUE(gen.waitForFinished(60000));
+        ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    }
+    int compared = 0;
+    for (QDirIterator it(first.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString a = it.next();
+        QFile fa(a), fb(second.path() + a.mid(first.path().size()));
+        ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly)) << a.toStdString();
+        EXPECT_EQ(fa.readAll(), fb.readAll()) << a.toStdString();
+        ++compared;
+    }
+    EXPECT_EQ(compared, 6);
+}

@@ -1,0 +1,382 @@
+#include "Families.h"
+#include "Paint.h"
+#include "Portraits.h"
+#include "Worlds.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace imagegen {
+
+namespace {
+
+QPainterPath rect(const QRectF& r) {
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+// An open storybook lying over the map: the pages of every menu screen.
+void openBook(QPainter& p, const QRectF& r, unsigned seed) {
+    QPainterPath cover;
+    cover.addRoundedRect(r.adjusted(-14, -12, 14, 16), 18, 18);
+    dropShadow(p, cover, QPointF(6, 12), 18, QColor(0, 0, 0, 200));
+    QLinearGradient leather(r.topLeft(), r.bottomLeft());
+    leather.setColorAt(0, QColor(120, 30, 26));
+    leather.setColorAt(1, QColor(60, 12, 12));
+    p.fillPath(cover, leather);
+    p.setPen(QPen(metalBrush(cover.boundingRect(), QColor(200, 150, 60)), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cover);
+    const double spine = r.center().x();
+    for (int side : {-1, 1}) {
+        QPainterPath page;
+        const double outer = side < 0 ? r.left() : r.right();
+        page.moveTo(spine, r.top() + 10);
+        page.quadTo((spine + outer) / 2, r.top() - 8, outer, r.top() + 4);
+        page.lineTo(outer, r.bottom() - 4);
+        page.quadTo((spine + outer) / 2, r.bottom() - 14, spine, r.bottom());
+        page.closeSubpath();
+        // stacked page edges under the top page
+        for (int k = 3; k >= 1; --k)
+            p.fillPath(page.translated(side * k * 1.6, k * 1.8), QColor(200, 180, 140 - k * 10));
+        fillParchment(p, page, seed + unsigned(side + 2), QColor(240, 222, 182));
+        // the gutter's shade
+        QLinearGradient gutter(spine, 0, spine + side * 90, 0);
+        gutter.setColorAt(0, QColor(90, 50, 10, 120));
+        gutter.setColorAt(1, QColor(90, 50, 10, 0));
+        p.fillPath(page, gutter);
+        QLinearGradient edge(outer - side * 40, 0, outer, 0);
+        edge.setColorAt(0, QColor(0, 0, 0, 0));
+        edge.setColorAt(1, QColor(110, 60, 20, 60));
+        p.fillPath(page, edge);
+        p.setPen(QPen(QColor(120, 80, 40, 120), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(page);
+    }
+    // ribbon bookmark
+    QPainterPath mark;
+    mark.moveTo(spine + 60, r.bottom() - 6);
+    mark.lineTo(spine + 78, r.bottom() - 6);
+    mark.lineTo(spine + 78, r.bottom() + 40);
+    mark.lineTo(spine + 69, r.bottom() + 30);
+    mark.lineTo(spine + 60, r.bottom() + 40);
+    mark.closeSubpath();
+    p.fillPath(mark, QColor(160, 20, 30));
+}
+
+void flourish(QPainter& p, QPointF c, double s, double angle, QColor ink) {
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    QPainterPath f;
+    f.moveTo(0, 0);
+    f.cubicTo(s * 0.3, -s * 0.3, s * 0.7, -s * 0.1, s, -s * 0.35);
+    f.moveTo(0, 0);
+    f.cubicTo(-s * 0.1, s * 0.3, s * 0.3, s * 0.5, s * 0.2, s * 0.9);
+    f.moveTo(s * 0.35, -s * 0.18);
+    f.cubicTo(s * 0.45, -s * 0.45, s * 0.25, -s * 0.6, s * 0.12, -s * 0.5);
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(f);
+    p.fillPath(starPath(QPointF(0, 0), s * 0.12, s * 0.05, 4), ink);
+    p.restore();
+}
+
+QImage bg(QSize size) {
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    // the map stays visible around the book, a little dimmed
+    QRadialGradient dim(QPointF(512, 400), 700);
+    dim.setColorAt(0.4, QColor(20, 10, 0, 60));
+    dim.setColorAt(1, QColor(20, 10, 0, 150));
+    p.fillRect(img.rect(), dim);
+    openBook(p, QRectF(196, 128, 654, 560), 1024);
+    const QColor ink(150, 90, 40, 150);
+    flourish(p, QPointF(226, 156), 40, 0, ink);
+    flourish(p, QPointF(820, 156), 40, 90, ink);
+    flourish(p, QPointF(226, 662), 40, -90, ink);
+    flourish(p, QPointF(820, 662), 40, 180, ink);
+    p.end();
+    return img;
+}
+
+QImage book(QSize size) {
+    QImage img = newCanvas(size, QColor(40, 24, 14));
+    QPainter p(&img);
+    setHints(p);
+    fillWood(p, rect(img.rect()), 7681, QColor(92, 56, 30));
+    // candle light from the upper left
+    QRadialGradient candle(QPointF(180, 180), 900);
+    candle.setColorAt(0, QColor(255, 200, 120, 70));
+    candle.setColorAt(1, QColor(0, 0, 0, 170));
+    p.fillRect(img.rect(), candle);
+    // the closed storybook
+    const QRectF cover(212, 150, 600, 540);
+    QPainterPath c;
+    c.addRoundedRect(cover, 22, 22);
+    dropShadow(p, c, QPointF(10, 16), 22, QColor(0, 0, 0, 220));
+    for (int k = 4; k >= 1; --k)
+        p.fillPath(c.translated(k * 2.5, k * 2.5), QColor(220, 200, 160 - k * 12));
+    fillStone(p, c, 7682, QColor(130, 34, 30));
+    QLinearGradient sheen(cover.topLeft(), cover.bottomRight());
+    sheen.setColorAt(0, QColor(255, 200, 160, 60));
+    sheen.setColorAt(0.5, QColor(0, 0, 0, 0));
+    sheen.setColorAt(1, QColor(0, 0, 0, 100));
+    p.fillPath(c, sheen);
+    p.setPen(QPen(metalBrush(cover, QColor(220, 170, 70)), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(cover.adjusted(18, 18, -18, -18), 14, 14);
+    // the eight worlds round the volcano of the last
+    const QPointF centre = cover.center() + QPointF(0, 10);
+    QPainterPath ring;
+    ring.addEllipse(centre, 170, 170);
+    p.setPen(QPen(metalBrush(ring.boundingRect(), QColor(220, 170, 70)), 6));
+    p.drawPath(ring);
+    for (int w = 1; w <= 8; ++w) {
+        const double a = (w - 1) * M_PI / 4 - M_PI / 2;
+        const QPointF at(centre.x() + std::cos(a) * 170, centre.y() + std::sin(a) * 170);
+        QPainterPath medal;
+        medal.addEllipse(at, 34, 34);
+        p.fillPath(medal, metalBrush(medal.boundingRect(), QColor(210, 160, 60)));
+        QPainterPath inner;
+        inner.addEllipse(at, 28, 28);
+        QRadialGradient g(at - QPointF(8, 8), 36);
+        g.setColorAt(0, lighter(world(w).base, 0.3));
+        g.setColorAt(1, world(w).deep);
+        p.fillPath(inner, g);
+        drawEmblem(p, w, at, 18);
+    }
+    QPainterPath heart;
+    heart.addEllipse(centre, 100, 100);
+    QRadialGradient hg(centre, 110);
+    hg.setColorAt(0, QColor(255, 190, 90, 220));
+    hg.setColorAt(0.6, QColor(200, 60, 20, 120));
+    hg.setColorAt(1, QColor(120, 20, 10, 0));
+    p.fillPath(heart, hg);
+    drawEmblem(p, 8, centre, 70);
+    for (const QPointF k : {cover.topLeft() + QPointF(30, 30), cover.topRight() + QPointF(-30, 30), cover.bottomLeft() + QPointF(30, -30), cover.bottomRight() + QPointF(-30, -30)}) {
+        QPainterPath corner = starPath(k, 26, 10, 4, -45);
+        p.fillPath(corner, metalBrush(corner.boundingRect(), QColor(220, 170, 70)));
+    }
+    // a dark band at the foot holds the settings in light gold lettering
+    QLinearGradient foot(0, 660, 0, 768);
+    foot.setColorAt(0, QColor(0, 0, 0, 0));
+    foot.setColorAt(1, QColor(0, 0, 0, 190));
+    p.fillRect(QRectF(0, 640, 1024, 128), foot);
+    p.end();
+    vignette(img, 0.5);
+    addGrain(img, 7683, 0.05);
+    return img;
+}
+
+QImage panel(QSize size) {
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    QRadialGradient dim(QPointF(600, 380), 700);
+    dim.setColorAt(0.3, QColor(10, 5, 0, 70));
+    dim.setColorAt(1, QColor(10, 5, 0, 170));
+    p.fillRect(img.rect(), dim);
+    // the information column on the left
+    QPainterPath column;
+    column.addRoundedRect(QRectF(88, 118, 272, 552), 20, 20);
+    dropShadow(p, column, QPointF(5, 10), 14, QColor(0, 0, 0, 200));
+    fillParchment(p, column, 3501, QColor(240, 220, 178));
+    p.setPen(QPen(metalBrush(column.boundingRect(), QColor(205, 155, 60)), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(column);
+    p.setPen(QPen(QColor(130, 80, 30, 150), 1.2));
+    p.drawRoundedRect(QRectF(100, 130, 248, 528), 14, 14);
+    for (double y : {290.0, 390.0, 440.0, 580.0}) {
+        QLinearGradient rule(110, 0, 340, 0);
+        rule.setColorAt(0, QColor(150, 90, 30, 0));
+        rule.setColorAt(0.5, QColor(150, 90, 30, 170));
+        rule.setColorAt(1, QColor(150, 90, 30, 0));
+        p.setPen(QPen(QBrush(rule), 1.5));
+        p.drawLine(QPointF(110, y), QPointF(340, y));
+    }
+    // a wooden rail on the right for the hint slots and the round buttons
+    QPainterPath rail;
+    rail.addRoundedRect(QRectF(896, 212, 104, 534), 18, 18);
+    dropShadow(p, rail, QPointF(4, 8), 10, QColor(0, 0, 0, 190));
+    fillWood(p, rail, 3502, QColor(104, 64, 34));
+    p.setPen(QPen(metalBrush(rail.boundingRect(), QColor(205, 155, 60)), 4));
+    p.drawPath(rail);
+    for (double y : {250.0, 300.0, 350.0}) { // sockets behind the hint slots
+        QPainterPath socket;
+        socket.addRoundedRect(QRectF(903, y - 20, 33, 42), 8, 8);
+        p.fillPath(socket, QColor(30, 16, 8, 170));
+    }
+    p.end();
+    return img;
+}
+
+QImage highscores(QSize size) {
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    // a dark slate for the white lettering of the ranking
+    const QRectF board(250, 172, 556, 404);
+    QPainterPath slate;
+    slate.addRoundedRect(board, 16, 16);
+    dropShadow(p, slate, QPointF(3, 6), 10, QColor(0, 0, 0, 190));
+    fillStone(p, slate, 4401, QColor(58, 40, 36));
+    p.fillPath(slate, QColor(40, 10, 10, 90));
+    p.setPen(QPen(metalBrush(board, QColor(210, 160, 60)), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(slate);
+    p.setPen(QPen(QColor(240, 200, 120, 150), 1));
+    p.drawLine(QPointF(270, 300), QPointF(786, 300));
+    for (int i = 1; i < 9; ++i) {
+        p.setPen(QPen(QColor(255, 230, 180, 35), 1));
+        p.drawLine(QPointF(270, 300 + i * 30), QPointF(786, 300 + i * 30));
+    }
+    // laurel crown above the title
+    for (int side : {-1, 1})
+        for (int i = 0; i < 6; ++i) {
+            const QPointF at(528 + side * (150 + i * 14), 210 - std::abs(i - 2.5) * 4);
+            QPainterPath leaf;
+            leaf.addEllipse(QRectF(-8, -3.5, 16, 7));
+            QTransform t;
+            t.translate(at.x(), at.y());
+            t.rotate(side * (20 + i * 12));
+            p.fillPath(t.map(leaf), metalBrush(QRectF(at - QPointF(8, 8), QSizeF(16, 16)), QColor(230, 180, 60)));
+        }
+    for (int rank = 0; rank < 3; ++rank) { // medals beside the first three places
+        const QColor m = rank == 0 ? QColor(240, 190, 50) : rank == 1 ? QColor(200, 205, 215) : QColor(200, 120, 60);
+        QPainterPath d;
+        d.addEllipse(QPointF(262, 315 + rank * 30), 7, 7);
+        p.fillPath(d, metalBrush(d.boundingRect(), m));
+    }
+    p.end();
+    addGrain(img, 4402, 0.04);
+    return img;
+}
+
+QImage pageDecor(QSize size, unsigned seed, bool profiles) {
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    const QColor ink(150, 90, 40, 140);
+    // a fine double rule around each page
+    for (const QRectF page : {QRectF(214, 146, 296, 524), QRectF(536, 146, 296, 524)}) {
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(page, 10, 10);
+        p.drawRoundedRect(page.adjusted(4, 4, -4, -4), 8, 8);
+    }
+    if (profiles) {
+        // a tassel hanging from the list
+        p.setPen(QPen(QColor(180, 30, 30), 3));
+        p.drawLine(QPointF(800, 146), QPointF(800, 186));
+        p.fillPath(starPath(QPointF(800, 192), 8, 3, 6), QColor(200, 150, 50));
+    } else {
+        Rng rng(seed);
+        for (int i = 0; i < 8; ++i) {
+            const QPointF at(i < 4 ? 238 + i * 80 : 560 + (i - 4) * 80, 622 + (i % 2) * 6);
+            QPainter::RenderHints h = p.renderHints();
+            p.setOpacity(0.55);
+            drawEmblem(p, i + 1, at, 12);
+            p.setOpacity(1);
+            p.setRenderHints(h);
+            (void)rng;
+        }
+    }
+    p.end();
+    return img;
+}
+
+QImage theEnd(QSize size, bool male) {
+    QImage img = newCanvas(size, Qt::black);
+    QPainter p(&img);
+    setHints(p);
+    const QRectF all = img.rect();
+    // sunrise over the quiet volcano: the land is free again
+    QLinearGradient sky(0, 0, 0, 768);
+    sky.setColorAt(0, QColor(40, 50, 110));
+    sky.setColorAt(0.45, QColor(240, 140, 90));
+    sky.setColorAt(0.6, QColor(255, 220, 150));
+    p.fillRect(all, sky);
+    QRadialGradient sun(QPointF(640, 430), 300);
+    sun.setColorAt(0, QColor(255, 250, 220, 255));
+    sun.setColorAt(0.15, QColor(255, 230, 160, 220));
+    sun.setColorAt(1, QColor(255, 180, 100, 0));
+    p.fillRect(all, sun);
+    for (int i = 0; i < 16; ++i) {
+        QPainterPath ray;
+        const double a = -M_PI + i * M_PI / 15;
+        ray.moveTo(640, 430);
+        ray.lineTo(640 + std::cos(a - 0.04) * 900, 430 + std::sin(a - 0.04) * 900);
+        ray.lineTo(640 + std::cos(a + 0.04) * 900, 430 + std::sin(a + 0.04) * 900);
+        ray.closeSubpath();
+        p.fillPath(ray, QColor(255, 240, 200, 35));
+    }
+    paintLandscape(p, QRectF(0, 200, 1024, 568), 4, 9001); // warm hills in morning light
+    // a hill in front with the hero and a banner
+    QPainterPath hill;
+    hill.moveTo(0, 768);
+    hill.cubicTo(150, 600, 380, 560, 520, 610);
+    hill.cubicTo(650, 650, 800, 700, 1024, 690);
+    hill.lineTo(1024, 768);
+    hill.closeSubpath();
+    QLinearGradient hg(0, 560, 0, 768);
+    hg.setColorAt(0, QColor(70, 90, 40));
+    hg.setColorAt(1, QColor(20, 30, 14));
+    p.fillPath(hill, hg);
+    const QPointF foot(330, 590);
+    QPainterPath hero;
+    hero.addEllipse(foot + QPointF(0, -150), 16, 18);
+    hero.moveTo(foot + QPointF(-30, -128));
+    hero.lineTo(foot + QPointF(30, -128));
+    hero.lineTo(male ? foot + QPointF(24, -40) : foot + QPointF(44, 0));
+    hero.lineTo(male ? foot + QPointF(-24, -40) : foot + QPointF(-44, 0));
+    hero.closeSubpath();
+    if (male) {
+        hero.addRect(QRectF(foot.x() - 22, foot.y() - 42, 16, 42));
+        hero.addRect(QRectF(foot.x() + 6, foot.y() - 42, 16, 42));
+    }
+    hero.addRect(QRectF(foot.x() + 34, foot.y() - 230, 5, 230)); // banner pole
+    p.fillPath(hero.simplified(), QColor(30, 20, 18));
+    QPainterPath flag;
+    flag.moveTo(foot + QPointF(39, -228));
+    flag.cubicTo(foot + QPointF(90, -240), foot + QPointF(110, -200), foot + QPointF(160, -215));
+    flag.lineTo(foot + QPointF(150, -170));
+    flag.cubicTo(foot + QPointF(110, -160), foot + QPointF(90, -195), foot + QPointF(39, -180));
+    flag.closeSubpath();
+    p.fillPath(flag, QColor(180, 20, 30));
+    drawEmblem(p, 8, foot + QPointF(95, -200), 14);
+    // sparks of the freed worlds rising
+    Rng rng(male ? 77 : 78);
+    for (int i = 0; i < 60; ++i) {
+        const QPointF at(rng.range(0, 1024), rng.range(40, 520));
+        p.fillPath(starPath(at, rng.range(2, 5), 1, 4), QColor(255, 250, 220, 120 + rng.below(130)));
+    }
+    p.end();
+    vignette(img, 0.45);
+    addGrain(img, male ? 9002 : 9003, 0.05);
+    return img;
+}
+
+} // namespace
+
+QImage paintBackdrop(const QString& name, QSize size) {
+    if (name == QLatin1String("bg"))
+        return bg(size);
+    if (name == QLatin1String("book"))
+        return book(size);
+    if (name == QLatin1String("panel"))
+        return panel(size);
+    if (name == QLatin1String("highscores"))
+        return highscores(size);
+    if (name == QLatin1String("profiles"))
+        return pageDecor(size, 5501, true);
+    if (name == QLatin1String("story"))
+        return pageDecor(size, 5502, false);
+    return theEnd(size, name == QLatin1String("the_end_m"));
+}
+
+} // namespace imagegen

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace imagegen {
+
+// One picture the game can ask for. `beside` pictures are files next to the program
+// (res/img/...); all others go into the compiled picture set under "images/".
+struct ManifestEntry {
+    QString path;
+    QSize size;
+    bool beside = false;
+};
+
+// The manifest is a text file of lines "PATTERN WIDTH HEIGHT"; a pattern may hold
+// brace groups, "{a,b,c}" for a choice or "{1..8}" for a range, and expands to every
+// combination. A pattern starting with "beside:" names a file beside the program.
+// '#' starts a comment.
+class Manifest {
+public:
+    static Manifest fromFile(const QString& fileName); // throws std::runtime_error
+    static Manifest fromText(const QString& text);     // throws std::runtime_error
+
+    // "a{1..3}b{x,}" -> a1bx a1b a2bx a2b a3bx a3b
+    static QStringList expand(const QString& pattern);
+
+    const QList<ManifestEntry>& entries() const { return entries_; }
+
+private:
+    QList<ManifestEntry> entries_;
+};
+
+} // namespace imagegen

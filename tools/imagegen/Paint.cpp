@@ -1,0 +1,381 @@
+#include "Paint.h"
+
+#include <QFontDatabase>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace imagegen {
+
+std::uint32_t stableHash(const QString& text) {
+    std::uint32_t h = 2166136261u;
+    for (QChar c : text) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::uint32_t Rng::next() {
+    // xorshift32
+    std::uint32_t x = state_ ? state_ : 0x1234567u;
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    state_ = x;
+    return x;
+}
+
+double Rng::uniform() { return (next() >> 8) / double(1u << 24); }
+
+namespace {
+
+float lattice(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xffffff) / float(0xffffff);
+}
+
+float smooth(float t) { return t * t * (3 - 2 * t); }
+
+} // namespace
+
+float valueNoise(float x, float y, std::uint32_t seed) {
+    const int xi = int(std::floor(x)), yi = int(std::floor(y));
+    const float tx = smooth(x - xi), ty = smooth(y - yi);
+    const float a = lattice(xi, yi, seed), b = lattice(xi + 1, yi, seed);
+    const float c = lattice(xi, yi + 1, seed), d = lattice(xi + 1, yi + 1, seed);
+    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+}
+
+float fbm(float x, float y, std::uint32_t seed, int octaves) {
+    float sum = 0, amp = 0.5f, norm = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amp * valueNoise(x, y, seed + std::uint32_t(i) * 101u);
+        norm += amp;
+        x *= 2.03f;
+        y *= 2.03f;
+        amp *= 0.5f;
+    }
+    return sum / norm;
+}
+
+QImage newCanvas(QSize size, QColor fill) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fill);
+    return image;
+}
+
+void setHints(QPainter& p) {
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+}
+
+namespace {
+
+// One horizontal box pass over premultiplied channels, written transposed so two
+// calls blur both axes.
+void boxPassTransposed(const std::vector<float>& src, std::vector<float>& dst, int w, int h, int r) {
+    const float norm = 1.0f / float(2 * r + 1);
+    for (int y = 0; y < h; ++y) {
+        for (int ch = 0; ch < 4; ++ch) {
+            float acc = 0;
+            auto at = [&](int x) { return src[(std::size_t(y) * w + std::clamp(x, 0, w - 1)) * 4 + ch]; };
+            for (int x = -r; x <= r; ++x)
+                acc += at(x);
+            for (int x = 0; x < w; ++x) {
+                dst[(std::size_t(x) * h + y) * 4 + ch] = acc * norm;
+                acc += at(x + r + 1) - at(x - r);
+            }
+        }
+    }
+}
+
+} // namespace
+
+QImage blurred(const QImage& image, int radius) {
+    QImage src = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (radius <= 0)
+        return src;
+    const int w = src.width(), h = src.height();
+    std::vector<float> a(std::size_t(w) * h * 4), b(a.size());
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            float* px = &a[(std::size_t(y) * w + x) * 4];
+            px[0] = qRed(line[x]);
+            px[1] = qGreen(line[x]);
+            px[2] = qBlue(line[x]);
+            px[3] = qAlpha(line[x]);
+        }
+    }
+    const int r = std::max(1, radius / 2);
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPassTransposed(a, b, w, h, r); // b is h x w
+        boxPassTransposed(b, a, h, w, r); // back to w x h
+    }
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const float* px = &a[(std::size_t(y) * w + x) * 4];
+            const int al = std::clamp(int(px[3] + 0.5f), 0, 255);
+            line[x] = qRgba(std::min(al, int(px[0] + 0.5f)), std::min(al, int(px[1] + 0.5f)),
+                            std::min(al, int(px[2] + 0.5f)), al);
+        }
+    }
+    return out;
+}
+
+void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, QColor colour) {
+    const QTransform toDevice = p.transform() * QTransform::fromTranslate(offset.x(), offset.y());
+    const QRect device(0, 0, p.device()->width(), p.device()->height());
+    const QRect area = toDevice.map(path).boundingRect().toAlignedRect().adjusted(-blur * 2, -blur * 2, blur * 2, blur * 2).intersected(device);
+    if (area.isEmpty())
+        return;
+    QImage mask = newCanvas(area.size());
+    {
+        QPainter m(&mask);
+        setHints(m);
+        m.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        m.fillPath(path, colour);
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(area.topLeft(), blurred(mask, blur));
+    p.restore();
+}
+
+void outerGlow(QImage& image, QColor colour, int radius, double strength) {
+    QImage mask = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter m(&mask);
+        m.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        m.fillRect(mask.rect(), colour);
+    }
+    QImage soft = blurred(mask, radius);
+    QImage out = newCanvas(image.size());
+    QPainter p(&out);
+    p.setOpacity(std::min(1.0, strength));
+    p.drawImage(0, 0, soft);
+    if (strength > 1.0) {
+        p.setOpacity(strength - 1.0);
+        p.drawImage(0, 0, soft);
+    }
+    p.setOpacity(1.0);
+    p.drawImage(0, 0, image);
+    p.end();
+    image = out;
+}
+
+void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Rng rng(seed);
+    const float fs = float(0.08 / scale);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            const double fibre = fbm(x * fs, y * fs * 0.35f, seed, 3) - 0.5;
+            const double speck = rng.uniform() - 0.5;
+            const double d = (fibre * 0.6 + speck * 0.4) * amount * a;
+            auto ch = [&](int v) { return std::clamp(int(v + d), 0, a); };
+            line[x] = qRgba(ch(qRed(line[x])), ch(qGreen(line[x])), ch(qBlue(line[x])), a);
+        }
+    }
+}
+
+void vignette(QImage& image, double strength) {
+    QPainter p(&image);
+    setHints(p);
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    const QRectF r = image.rect();
+    QRadialGradient g(r.center(), std::hypot(r.width(), r.height()) / 2);
+    g.setColorAt(0.55, QColor(0, 0, 0, 0));
+    g.setColorAt(1.0, QColor(20, 8, 0, int(255 * strength)));
+    p.fillRect(r, g);
+}
+
+void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor tint) {
+    const QRectF r = path.boundingRect();
+    QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
+    for (int y = 0; y < tex.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
+        for (int x = 0; x < tex.width(); ++x) {
+            const float n = fbm(x / 90.0f, y / 90.0f, seed, 5);
+            const float f = fbm(x / 6.0f, y / 22.0f, seed + 7, 2);
+            const double shade = 0.82 + 0.3 * n + 0.06 * (f - 0.5);
+            line[x] = qRgb(std::clamp(int(tint.red() * shade), 0, 255), std::clamp(int(tint.green() * shade), 0, 255),
+                           std::clamp(int(tint.blue() * (shade - 0.04)), 0, 255));
+        }
+    }
+    // burnt rim
+    {
+        QPainter t(&tex);
+        setHints(t);
+        QRadialGradient g(QPointF(tex.width() / 2.0, tex.height() / 2.0), std::max(tex.width(), tex.height()) * 0.72);
+        g.setColorAt(0.6, QColor(0, 0, 0, 0));
+        g.setColorAt(1.0, QColor(110, 60, 20, 120));
+        t.fillRect(tex.rect(), g);
+    }
+    p.save();
+    p.setClipPath(path, Qt::IntersectClip);
+    p.drawImage(r.topLeft(), tex);
+    p.restore();
+}
+
+void fillWood(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base) {
+    const QRectF r = path.boundingRect();
+    QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
+    for (int y = 0; y < tex.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
+        for (int x = 0; x < tex.width(); ++x) {
+            const float warp = fbm(x / 60.0f, y / 18.0f, seed, 3);
+            const float ring = 0.5f + 0.5f * std::sin((y + warp * 40.0f) * 0.35f + fbm(x / 140.0f, y / 40.0f, seed + 3, 2) * 8);
+            const double shade = 0.75 + 0.25 * ring + 0.15 * (fbm(x / 4.0f, y / 30.0f, seed + 9, 2) - 0.5);
+            line[x] = qRgb(std::clamp(int(base.red() * shade), 0, 255), std::clamp(int(base.green() * shade), 0, 255),
+                           std::clamp(int(base.blue() * shade), 0, 255));
+        }
+    }
+    p.save();
+    p.setClipPath(path, Qt::IntersectClip);
+    p.drawImage(r.topLeft(), tex);
+    p.restore();
+}
+
+void fillStone(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base) {
+    const QRectF r = path.boundingRect();
+    QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
+    for (int y = 0; y < tex.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
+        for (int x = 0; x < tex.width(); ++x) {
+            const float n = fbm(x / 40.0f, y / 40.0f, seed, 5);
+            const float s = fbm(x / 7.0f, y / 7.0f, seed + 5, 2);
+            const double shade = 0.7 + 0.45 * n + 0.12 * (s - 0.5);
+            line[x] = qRgb(std::clamp(int(base.red() * shade), 0, 255), std::clamp(int(base.green() * shade), 0, 255),
+                           std::clamp(int(base.blue() * shade), 0, 255));
+        }
+    }
+    p.save();
+    p.setClipPath(path, Qt::IntersectClip);
+    p.drawImage(r.topLeft(), tex);
+    p.restore();
+}
+
+QBrush metalBrush(QRectF r, QColor base, bool vertical) {
+    QLinearGradient g(r.topLeft(), vertical ? r.bottomLeft() : r.topRight());
+    g.setColorAt(0.0, lighter(base, 0.55));
+    g.setColorAt(0.35, base);
+    g.setColorAt(0.5, lighter(base, 0.25));
+    g.setColorAt(0.75, darker(base, 0.35));
+    g.setColorAt(1.0, darker(base, 0.55));
+    return QBrush(g);
+}
+
+void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom, QColor outline, double rim) {
+    const QRectF r = path.boundingRect();
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillPath(path, g);
+    // rim light along the upper half, shade along the lower
+    p.save();
+    p.setClipPath(path, Qt::IntersectClip);
+    QLinearGradient rimLight(r.topLeft(), r.bottomLeft());
+    rimLight.setColorAt(0, QColor(255, 250, 225, int(150 * rim)));
+    rimLight.setColorAt(0.45, QColor(255, 250, 225, 0));
+    rimLight.setColorAt(0.7, QColor(0, 0, 0, 0));
+    rimLight.setColorAt(1, QColor(0, 0, 0, int(90 * rim)));
+    p.setPen(QPen(QBrush(rimLight), 2.0 * std::max(1.0, r.height() / 30.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+    p.setPen(QPen(outline, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+QColor mix(QColor a, QColor b, double t) {
+    auto m = [t](int x, int y) { return std::clamp(int(x + (y - x) * t + 0.5), 0, 255); };
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
+}
+
+QColor lighter(QColor c, double amount) { return mix(c, QColor(255, 255, 255, c.alpha()), amount); }
+QColor darker(QColor c, double amount) { return mix(c, QColor(0, 0, 0, c.alpha()), amount); }
+QColor withAlpha(QColor c, int alpha) {
+    c.setAlpha(alpha);
+    return c;
+}
+
+namespace {
+QString& fontFamily() {
+    static QString family = QStringLiteral("serif");
+    return family;
+}
+} // namespace
+
+void registerGameFont(const QString& ttfPath) {
+    const int id = QFontDatabase::addApplicationFont(ttfPath);
+    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    if (!families.isEmpty())
+        fontFamily() = families.first();
+}
+
+QFont gameFont(double pixelSize, bool bold) {
+    QFont f(fontFamily());
+    f.setPixelSize(std::max(1, int(pixelSize)));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth) {
+    QPainterPath path;
+    const QFontMetricsF fm(font);
+    const double w = fm.horizontalAdvance(text);
+    const QPointF origin(box.center().x() - w / 2, box.center().y() + (fm.ascent() - fm.descent()) / 2);
+    path.addText(origin, font, text);
+    dropShadow(p, path, QPointF(2, 3), int(outlineWidth * 3 + 2), QColor(0, 0, 0, 160));
+    p.save();
+    p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+    const QRectF b = path.boundingRect();
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, lighter(fill, 0.5));
+    g.setColorAt(0.5, fill);
+    g.setColorAt(1, darker(fill, 0.35));
+    p.fillPath(path, g);
+}
+
+QPainterPath starPath(QPointF c, double outer, double inner, int points, double rotation) {
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = (rotation + i * 180.0 / points) * M_PI / 180.0;
+        const double r = i % 2 ? inner : outer;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath polygonPath(QPointF c, double radius, int sides, double rotation) {
+    QPainterPath path;
+    for (int i = 0; i < sides; ++i) {
+        const double a = (rotation + i * 360.0 / sides) * M_PI / 180.0;
+        const QPointF pt(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
+        i ? path.lineTo(pt) : path.moveTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace imagegen

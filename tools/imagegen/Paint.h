@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <cstdint>
+
+// Small painting kit shared by every family: a seeded random source, value noise,
+// blur-based shadows and glows, and the storybook materials (parchment, wood, metal).
+namespace imagegen {
+
+// FNV-1a: stable across runs and machines, unlike qHash.
+std::uint32_t stableHash(const QString& text);
+
+class Rng {
+public:
+    explicit Rng(std::uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
+    std::uint32_t next();
+    double uniform();                              // [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+    int below(int n) { return int(next() % std::uint32_t(n)); }
+
+private:
+    std::uint32_t state_;
+};
+
+// Smooth value noise in [0, 1]; fbm sums `octaves` of it.
+float valueNoise(float x, float y, std::uint32_t seed);
+float fbm(float x, float y, std::uint32_t seed, int octaves = 4);
+
+QImage newCanvas(QSize size, QColor fill = Qt::transparent);
+void setHints(QPainter& p);
+
+// Gaussian-like blur (three box passes) of a premultiplied ARGB image.
+QImage blurred(const QImage& image, int radius);
+
+// Shadow of `path` (blurred, offset) painted before the shape itself.
+void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, QColor colour);
+// Soft light around everything already painted on `image`.
+void outerGlow(QImage& image, QColor colour, int radius, double strength = 1.0);
+// Film-grain and fibre noise over the opaque parts of `image`.
+void addGrain(QImage& image, std::uint32_t seed, double amount, double scale = 1.0);
+// Darkens the corners.
+void vignette(QImage& image, double strength);
+
+// Materials: fill the whole of `path` in their look.
+void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor tint = QColor(236, 214, 168));
+void fillWood(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base = QColor(118, 72, 38));
+void fillStone(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base);
+// Two-tone metal: linear gradient with a bright band, for rims and bands.
+QBrush metalBrush(QRectF r, QColor base, bool vertical = true);
+// Rounded plate with rim light on top, shade below and a dark outline.
+void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom, QColor outline, double rim = 1.0);
+
+QColor mix(QColor a, QColor b, double t);
+QColor lighter(QColor c, double amount); // towards white, amount 0..1
+QColor darker(QColor c, double amount);  // towards black, amount 0..1
+QColor withAlpha(QColor c, int alpha);
+
+// The game's own font (registered once by the program).
+QFont gameFont(double pixelSize, bool bold = true);
+void registerGameFont(const QString& ttfPath);
+
+// Lettering with a dark outline and a soft shadow, centred in `box`.
+void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth);
+
+// Regular star / polygon paths centred on c.
+QPainterPath starPath(QPointF c, double outer, double inner, int points, double rotation = -90);
+QPainterPath polygonPath(QPointF c, double radius, int sides, double rotation = -90);
+
+} // namespace imagegen

@@ -1,0 +1,260 @@
+#include "Families.h"
+#include "Paint.h"
+#include "Worlds.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace imagegen {
+
+namespace {
+
+// The world's pipe material: body colour and whether it glows from within.
+struct PipeLook {
+    QColor body;
+    QColor band;
+    bool glowing;
+};
+
+PipeLook pipeLook(int w) {
+    switch (w) {
+    case 1: return {QColor(120, 80, 44), QColor(70, 130, 50), false};   // bark with vines
+    case 2: return {QColor(120, 124, 140), QColor(60, 60, 74), false};  // cold iron
+    case 3: return {QColor(150, 100, 240), QColor(255, 210, 120), true}; // arcane conduit
+    case 4: return {QColor(230, 180, 70), QColor(60, 100, 190), false};  // gold with lapis
+    case 5: return {QColor(170, 220, 250), QColor(240, 252, 255), true}; // ice
+    case 6: return {QColor(190, 110, 60), QColor(80, 220, 190), false};  // copper, crystal bands
+    case 7: return {QColor(150, 150, 165), QColor(255, 140, 40), false}; // steel, hot bands
+    default: return {QColor(255, 120, 30), QColor(70, 30, 24), true};    // lava channel in basalt
+    }
+}
+
+void tilePlate(QPainter& p, const QRectF& r, int w, unsigned seed, double raise) {
+    const World& wd = world(w);
+    QPainterPath plate;
+    plate.addRoundedRect(r, r.width() * 0.12, r.width() * 0.12);
+    fillStone(p, plate, seed, mix(wd.base, wd.deep, 0.55 - raise * 0.3));
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, QColor(255, 255, 255, int(60 * raise + 15)));
+    g.setColorAt(0.5, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillPath(plate, g);
+    p.setPen(QPen(darker(wd.deep, 0.4), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(plate);
+}
+
+void glyph(QPainter& p, const QRectF& r, const QString& digit, QColor fill, QColor outline, bool carved) {
+    QFont f = gameFont(r.height() * 0.78);
+    QPainterPath path;
+    const QFontMetricsF fm(f);
+    path.addText(QPointF(r.center().x() - fm.horizontalAdvance(digit) / 2, r.center().y() + fm.ascent() * 0.36), f, digit);
+    if (carved) { // engraved: light lower edge, dark upper edge
+        p.fillPath(path.translated(0, 1.2), QColor(255, 255, 255, 90));
+        p.fillPath(path.translated(0, -1.0), QColor(0, 0, 0, 150));
+        p.fillPath(path, fill);
+    } else {
+        dropShadow(p, path, QPointF(1, 2), 3, QColor(0, 0, 0, 170));
+        p.setPen(QPen(outline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        const QRectF b = path.boundingRect();
+        QLinearGradient g(b.topLeft(), b.bottomLeft());
+        g.setColorAt(0, lighter(fill, 0.45));
+        g.setColorAt(1, darker(fill, 0.2));
+        p.fillPath(path, g);
+    }
+}
+
+} // namespace
+
+QImage paintBinaryTile(int w, const QString& name, QSize size) {
+    const World& wd = world(w);
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+    const bool given = name.endsWith(QLatin1Char('_'));
+    const QString digit = given ? name.left(1) : name;
+    const unsigned seed = stableHash(QStringLiteral("bin%1").arg(w)) + (given ? 3u : 0u);
+    if (given) {
+        // a raised gilded plate: set by the level, never changes
+        QPainterPath plate;
+        plate.addRoundedRect(r, r.width() * 0.14, r.width() * 0.14);
+        p.fillPath(plate, metalBrush(r, QColor(214, 170, 80)));
+        QPainterPath inner;
+        inner.addRoundedRect(r.adjusted(5, 5, -5, -5), r.width() * 0.1, r.width() * 0.1);
+        QRadialGradient g(r.center() - QPointF(6, 8), r.width() * 0.7);
+        g.setColorAt(0, lighter(wd.light, 0.6));
+        g.setColorAt(1, wd.light);
+        p.fillPath(inner, g);
+        p.setPen(QPen(QColor(90, 60, 20), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(plate);
+        p.drawPath(inner);
+        for (const QPointF c : {r.topLeft() + QPointF(3.5, 3.5), r.topRight() + QPointF(-3.5, 3.5), r.bottomLeft() + QPointF(3.5, -3.5), r.bottomRight() + QPointF(-3.5, -3.5)}) {
+            p.setBrush(QColor(120, 80, 30));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(c, 1.6, 1.6);
+        }
+        glyph(p, r, digit, darker(wd.deep, 0.2), QColor(255, 240, 200), true);
+    } else {
+        tilePlate(p, r, w, seed, digit == QLatin1String("-1") ? 0.0 : 0.6);
+        if (digit == QLatin1String("-1")) {
+            // empty socket: a sunken well with the world's faint emblem
+            QPainterPath well;
+            well.addEllipse(r.center(), r.width() * 0.28, r.height() * 0.28);
+            QRadialGradient g(r.center() + QPointF(0, -3), r.width() * 0.3);
+            g.setColorAt(0, darker(wd.deep, 0.5));
+            g.setColorAt(1, darker(wd.base, 0.3));
+            p.fillPath(well, g);
+            p.setPen(QPen(withAlpha(wd.light, 70), 1));
+            p.drawEllipse(r.center() + QPointF(0, 0.8), r.width() * 0.28, r.height() * 0.28);
+        } else {
+            // the player's own digit: glowing in the world's accent
+            const QColor c = digit == QLatin1String("0") ? lighter(wd.accent, 0.35) : mix(wd.accent, QColor(255, 240, 200), 0.55);
+            QRadialGradient halo(r.center(), r.width() * 0.45);
+            halo.setColorAt(0, withAlpha(wd.accent, 110));
+            halo.setColorAt(1, withAlpha(wd.accent, 0));
+            p.fillRect(r, halo);
+            glyph(p, r, digit, c, darker(wd.deep, 0.5), false);
+        }
+    }
+    p.end();
+    addGrain(img, seed, 0.05);
+    return img;
+}
+
+QImage paintPipeTile(int w, int code, QSize size) {
+    const World& wd = world(w);
+    const PipeLook look = pipeLook(w);
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    const QRectF r = img.rect();
+    tilePlate(p, r.adjusted(0.5, 0.5, -0.5, -0.5), w, stableHash(QStringLiteral("pipe%1").arg(w)), 0.2);
+    // connections: top, right, bottom, left
+    static const bool kSides[15][4] = {
+        {1, 1, 1, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 1, 0},
+        {1, 1, 1, 0}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0},
+    };
+    const bool* sides = kSides[std::clamp(code, 0, 14)];
+    const double c = r.width() / 2, half = r.width() * 0.15;
+    auto arm = [&](int side) {
+        QRectF a = side == 0 ? QRectF(c - half, 0, half * 2, c) : side == 1 ? QRectF(c, c - half, c, half * 2)
+                 : side == 2 ? QRectF(c - half, c, half * 2, c) : QRectF(0, c - half, c, half * 2);
+        return a;
+    };
+    QPainterPath shape;
+    for (int s = 0; s < 4; ++s)
+        if (sides[s])
+            shape.addRect(arm(s));
+    shape.addEllipse(QPointF(c, c), half * 1.35, half * 1.35);
+    shape = shape.simplified();
+    dropShadow(p, shape, QPointF(1.5, 2.5), 3, QColor(0, 0, 0, 170));
+    for (int s = 0; s < 4; ++s) {
+        if (!sides[s])
+            continue;
+        const QRectF a = arm(s);
+        const bool vertical = s == 0 || s == 2;
+        QLinearGradient g = vertical ? QLinearGradient(a.left(), 0, a.right(), 0) : QLinearGradient(0, a.top(), 0, a.bottom());
+        g.setColorAt(0, darker(look.body, 0.45));
+        g.setColorAt(0.3, lighter(look.body, 0.45));
+        g.setColorAt(0.55, look.body);
+        g.setColorAt(1, darker(look.body, 0.55));
+        p.fillRect(a, g);
+        // flange where the pipe meets the tile edge
+        const QRectF flange = s == 0 ? QRectF(a.left() - 2, 0, a.width() + 4, 5) : s == 1 ? QRectF(r.width() - 5, a.top() - 2, 5, a.height() + 4)
+                            : s == 2 ? QRectF(a.left() - 2, r.height() - 5, a.width() + 4, 5) : QRectF(0, a.top() - 2, 5, a.height() + 4);
+        p.fillRect(flange, metalBrush(flange, look.band, !vertical));
+    }
+    // hub
+    QRadialGradient hub(QPointF(c - half * 0.4, c - half * 0.5), half * 1.6);
+    hub.setColorAt(0, lighter(look.body, 0.55));
+    hub.setColorAt(0.6, look.body);
+    hub.setColorAt(1, darker(look.body, 0.5));
+    p.setPen(QPen(darker(look.body, 0.6), 1));
+    p.setBrush(hub);
+    p.drawEllipse(QPointF(c, c), half * 1.35, half * 1.35);
+    const int arms = sides[0] + sides[1] + sides[2] + sides[3];
+    if (arms == 1) { // a dead end carries a cap with a rivet
+        p.setBrush(metalBrush(QRectF(c - half, c - half, half * 2, half * 2), look.band));
+        p.drawEllipse(QPointF(c, c), half * 0.8, half * 0.8);
+    }
+    if (look.glowing) {
+        QPainterPath core;
+        for (int s = 0; s < 4; ++s)
+            if (sides[s])
+                core.addRect(arm(s).adjusted(half * 0.55, half * 0.55, -half * 0.55, -half * 0.55));
+        core.addEllipse(QPointF(c, c), half * 0.6, half * 0.6);
+        p.fillPath(core.simplified(), withAlpha(lighter(wd.accent, 0.5), 170));
+    }
+    p.end();
+    addGrain(img, stableHash(QStringLiteral("pipe%1-%2").arg(w).arg(code)), 0.04);
+    return img;
+}
+
+QImage paintBoardBack(int w, const QString& name, QSize size) {
+    const World& wd = world(w);
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    const QRectF r = img.rect();
+    const unsigned seed = stableHash(name + QString::number(w));
+    if (name == QLatin1String("bgb")) {
+        // tray under the board: dark, so the tiles stand out
+        QPainterPath tray;
+        tray.addRoundedRect(r, 8, 8);
+        fillStone(p, tray, seed, darker(wd.base, 0.55));
+        QRadialGradient g(r.center(), r.width() * 0.7);
+        g.setColorAt(0, withAlpha(wd.accent, 40));
+        g.setColorAt(1, QColor(0, 0, 0, 120));
+        p.fillPath(tray, g);
+        p.setPen(QPen(withAlpha(wd.light, 120), 2));
+        p.drawPath(tray);
+    } else if (name == QLatin1String("bgh")) {
+        fillStone(p, [&] { QPainterPath a; a.addRect(r); return a; }(), seed, wd.base);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const QPointF c(64 + x * 128 + (y % 2) * 64 - 32, 64 + y * 128);
+                QPainterPath m = emblemPath(w, c, 26);
+                p.fillPath(m, withAlpha(wd.light, 60));
+            }
+    } else { // bgp: the carved plaque behind a game board
+        QPainterPath outer;
+        outer.addRoundedRect(r.adjusted(8, 8, -8, -8), 36, 36);
+        dropShadow(p, outer, QPointF(4, 8), 12, QColor(0, 0, 0, 190));
+        if (w == 1 || w == 4)
+            fillWood(p, outer, seed, w == 1 ? QColor(92, 62, 36) : QColor(170, 120, 60));
+        else
+            fillStone(p, outer, seed, mix(wd.base, wd.deep, 0.25));
+        p.setPen(QPen(metalBrush(r, QColor(200, 150, 70)), 7));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(outer);
+        const QRectF well(75, 95, 560, 560);
+        QPainterPath recess;
+        recess.addRoundedRect(well, 14, 14);
+        p.fillPath(recess, withAlpha(darker(wd.deep, 0.3), 210));
+        p.setPen(QPen(withAlpha(wd.light, 90), 2));
+        p.drawPath(recess.translated(0, 1.5));
+        p.setPen(QPen(QColor(0, 0, 0, 160), 2));
+        p.drawPath(recess);
+        // header carving with the world's emblem, and corner emblems
+        drawEmblem(p, w, QPointF(355, 52), 30);
+        for (const QPointF c : {QPointF(42, 42), QPointF(658, 42), QPointF(42, 672), QPointF(658, 672)})
+            drawEmblem(p, w, c, 18);
+        for (int side : {-1, 1}) {
+            QLinearGradient line(355 + side * 50, 0, 355 + side * 250, 0);
+            line.setColorAt(0, withAlpha(wd.light, 180));
+            line.setColorAt(1, withAlpha(wd.light, 0));
+            p.setPen(QPen(QBrush(line), 3));
+            p.drawLine(QPointF(355 + side * 45, 52), QPointF(355 + side * 250, 52));
+        }
+    }
+    p.end();
+    addGrain(img, seed, 0.05);
+    return img;
+}
+
+} // namespace imagegen

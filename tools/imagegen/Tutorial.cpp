@@ -1,0 +1,118 @@
+#include "Families.h"
+#include "Paint.h"
+#include "Worlds.h"
+
+#include <QLinearGradient>
+
+#include <cmath>
+#include <functional>
+
+// The six pictures of the help book: small painted scenes of each part of the game,
+// built from the game's own tiles so the player recognises them.
+namespace imagegen {
+
+namespace {
+
+void frame(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(metalBrush(r, QColor(200, 150, 60)), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 12, 12);
+}
+
+void grid(QPainter& p, QPointF at, int cols, int rows, double cell, double gap, const std::function<QImage(int, int)>& tile) {
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            p.drawImage(QRectF(at.x() + c * (cell + gap), at.y() + r * (cell + gap), cell, cell), tile(r, c));
+}
+
+void pointerHand(QPainter& p, QPointF tip) {
+    QImage cursor = paintMark(QStringLiteral("cursor_"), QSize(32, 32));
+    p.drawImage(QRectF(tip, QSizeF(40, 40)), cursor);
+}
+
+} // namespace
+
+QImage paintTutorialPage(int page, QSize size) {
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    const QRectF r = QRectF(img.rect());
+    QPainterPath back;
+    back.addRoundedRect(r.adjusted(3, 3, -3, -3), 12, 12);
+    fillParchment(p, back, 7000u + unsigned(page), QColor(232, 214, 174));
+    p.setClipPath(back);
+    const double W = r.width(), H = r.height();
+    switch (page) {
+    case 1: { // the level: three chests, one per game
+        p.drawImage(QRectF(W * 0.05, H * 0.25, W * 0.9, H * 0.7), paintFrame(QStringLiteral("boxes"), QSize(500, 300)));
+        p.drawImage(QRectF(W * 0.08, H * 0.42, 90, 86), paintProp(QStringLiteral("chest1"), QSize(185, 176)));
+        p.drawImage(QRectF(W * 0.38, H * 0.22, 68, 83), paintProp(QStringLiteral("chest2_"), QSize(138, 168)));
+        p.drawImage(QRectF(W * 0.64, H * 0.46, 90, 85), paintProp(QStringLiteral("chest3__"), QSize(185, 174)));
+        pointerHand(p, QPointF(W * 0.5, H * 0.4));
+        break;
+    }
+    case 2: { // binary puzzle
+        static const char* const pattern[6][6] = {
+            {"1_", "0", "-1", "0_", "1", "-1"}, {"0", "1_", "1", "-1", "0_", "1"}, {"-1", "0_", "0", "1", "-1", "1_"},
+            {"1", "-1", "1_", "0", "0_", "-1"}, {"0_", "1", "-1", "1_", "1", "0"}, {"-1", "0", "1_", "-1", "0", "1_"}};
+        const double cell = (W - 40) / 6 - 3;
+        grid(p, QPointF(22, 40), 6, 6, cell, 3, [&](int row, int col) { return paintBinaryTile(1, QLatin1String(pattern[row][col]), QSize(60, 60)); });
+        // the rule below the board: as many 0s as 1s, never three alike in a row
+        const double y = 40 + 6 * (cell + 3) + 18;
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(QRectF(30 + i * 42, y, 38, 38), paintBinaryTile(1, QStringLiteral("1"), QSize(60, 60)));
+        p.setPen(QPen(QColor(180, 20, 20), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(26, y + 40), QPointF(160, y - 2));
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(QRectF(W - 160 + i * 42, y, 38, 38), paintBinaryTile(1, i == 1 ? QStringLiteral("0") : QStringLiteral("1"), QSize(60, 60)));
+        break;
+    }
+    case 3: { // pipes
+        static const int codes[7][5] = {{6, 1, 8, 1, 3}, {2, 6, 9, 11, 2}, {7, 4, 2, 6, 9}, {2, 13, 0, 4, 2}, {5, 3, 2, 6, 4}, {6, 9, 5, 10, 3}, {12, 5, 1, 1, 4}};
+        const double cell = (W - 40) / 5;
+        grid(p, QPointF(20, 30), 5, 7, cell, 0, [&](int row, int col) { return paintPipeTile(3, codes[row][col], QSize(60, 60)); });
+        pointerHand(p, QPointF(20 + cell * 2.4, 30 + cell * 3.4));
+        break;
+    }
+    case 4: { // match game
+        static const char* const faces[5][4] = {{"match", "4", "match", "10"}, {"10", "match", "match", "match"}, {"match", "4_", "4_", "match"},
+                                                {"match", "match", "22", "match"}, {"match", "22", "match", "match"}};
+        const double cell = (W - 40) / 4 - 4;
+        grid(p, QPointF(22, 24), 4, 5, cell, 4, [&](int row, int col) { return paintMatchCard(QLatin1String(faces[row][col]), QSize(60, 60)); });
+        pointerHand(p, QPointF(22 + 2.3 * (cell + 4), 24 + 2.5 * (cell + 4)));
+        break;
+    }
+    case 5: { // the boss: slide the pieces home
+        const double cell = (H - 30) / 5;
+        const QPointF at((W - cell * 5) / 2, 15);
+        static const int order[5][5] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 17, 12, 14}, {15, 16, 13, 18, 19}, {20, 21, 22, 23, -1}};
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const int n = order[row][col];
+                const QRectF cellRect(at.x() + col * cell, at.y() + row * cell, cell - 1, cell - 1);
+                if (n < 0)
+                    p.drawImage(cellRect, paintProp(QStringLiteral("void"), QSize(100, 100)));
+                else
+                    p.drawImage(cellRect, puzzlePiece(5, n / 5 + 1, n % 5 + 1, QSize(100, 100)));
+            }
+        p.setPen(QPen(QColor(255, 240, 160), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(at.x() + 2.5 * cell, at.y() + 2.5 * cell), QPointF(at.x() + 2.5 * cell, at.y() + 3.3 * cell));
+        break;
+    }
+    default: { // rewards: medals, pieces and gear
+        const QString medals[3] = {QStringLiteral("aw_bronze"), QStringLiteral("aw_silver"), QStringLiteral("aw_gold")};
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(QRectF(18 + i * 88, 14, 80, 80), paintProp(medals[i], QSize(100, 100)));
+        p.drawImage(QRectF(26, 110, 90, 90), puzzlePiece(1, 2, 3, QSize(100, 100)));
+        p.drawImage(QRectF(170, 104, 100, 100), paintGift(1, QStringLiteral("helmet"), QSize(100, 100)));
+        break;
+    }
+    }
+    p.setClipping(false);
+    frame(p, r);
+    p.end();
+    addGrain(img, 7100u + unsigned(page), 0.04);
+    return img;
+}
+
+} // namespace imagegen

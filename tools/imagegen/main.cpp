@@ -1,0 +1,154 @@
+// Renders the game's whole picture set from the manifest, writes the resource
+// collection file for rcc, and on request lays every family out on contact sheets.
+#include "ContactSheet.h"
+#include "Manifest.h"
+#include "Paint.h"
+#include "Painters.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using imagegen::Manifest;
+using imagegen::ManifestEntry;
+
+namespace {
+
+bool writePicture(const QImage& image, const QString& fileName, QString& error) {
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    const bool jpeg = fileName.endsWith(QLatin1String(".jpg"));
+    QImageWriter writer(fileName, jpeg ? "jpg" : "png");
+    if (jpeg)
+        writer.setQuality(92);
+    else
+        writer.setCompression(6);
+    const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image.convertToFormat(QImage::Format_ARGB32);
+    if (!writer.write(out)) {
+        error = fileName + QStringLiteral(": ") + writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeQrc(const Manifest& manifest, const QString& imagesDir, const QString& qrcFile) {
+    QSaveFile file(qrcFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    const QDir qrcDir = QFileInfo(qrcFile).absoluteDir();
+    for (const ManifestEntry& e : manifest.entries())
+        if (!e.beside)
+            out << "  <file alias=\"images/" << e.path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + e.path)
+                << "</file>\n";
+    out << "</qresource>\n</RCC>\n";
+    out.flush();
+    return file.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Renders the picture set of the game."));
+    cli.addHelpOption();
+    const QCommandLineOption manifestOpt(QStringLiteral("manifest"), QStringLiteral("Manifest file."), QStringLiteral("file"));
+    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder of the resource pictures."), QStringLiteral("dir"));
+    const QCommandLineOption besideOpt(QStringLiteral("beside"), QStringLiteral("Program folder for the files beside it."), QStringLiteral("dir"));
+    const QCommandLineOption qrcOpt(QStringLiteral("qrc"), QStringLiteral("Resource collection file to write."), QStringLiteral("file"));
+    const QCommandLineOption fontOpt(QStringLiteral("font"), QStringLiteral("TrueType font for lettering."), QStringLiteral("ttf"));
+    const QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Render only paths matching this expression."), QStringLiteral("regex"));
+    const QCommandLineOption threadsOpt(QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"));
+    const QCommandLineOption sheetOpt(QStringLiteral("sheets"), QStringLiteral("Write contact sheets of the rendered set into this folder."), QStringLiteral("dir"));
+    cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt});
+    cli.process(app);
+
+    if (!cli.isSet(manifestOpt) || !cli.isSet(outOpt)) {
+        std::fprintf(stderr, "imagegen: --manifest and --out are required\n");
+        return 2;
+    }
+    Manifest manifest;
+    try {
+        manifest = Manifest::fromFile(cli.value(manifestOpt));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "imagegen: %s\n", e.what());
+        return 1;
+    }
+    if (cli.isSet(fontOpt))
+        imagegen::registerGameFont(cli.value(fontOpt));
+
+    const QString outDir = cli.value(outOpt);
+    const QString besideDir = cli.isSet(besideOpt) ? cli.value(besideOpt) : outDir;
+    auto fileOf = [&](const ManifestEntry& e) { return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.path; };
+
+    if (cli.isSet(sheetOpt)) {
+        const int sheets = imagegen::writeContactSheets(manifest, fileOf, cli.value(sheetOpt));
+        std::printf("imagegen: %d contact sheets in %s\n", sheets, qPrintable(cli.value(sheetOpt)));
+        return sheets > 0 ? 0 : 1;
+    }
+
+    std::vector<ManifestEntry> todo;
+    const QRegularExpression only(cli.value(onlyOpt));
+    for (const ManifestEntry& e : manifest.entries())
+        if (!cli.isSet(onlyOpt) || only.match(e.path).hasMatch())
+            todo.push_back(e);
+    // Big pictures first, so no thread is left with a backdrop at the end.
+    std::stable_sort(todo.begin(), todo.end(), [](const ManifestEntry& a, const ManifestEntry& b) {
+        return a.size.width() * a.size.height() > b.size.width() * b.size.height();
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = cli.isSet(threadsOpt) ? std::max(1u, cli.value(threadsOpt).toUInt()) : hw;
+    std::atomic<std::size_t> next{0};
+    std::mutex errorsLock;
+    QStringList errors;
+    auto work = [&] {
+        for (std::size_t i = next++; i < todo.size(); i = next++) {
+            QString error;
+            try {
+                if (writePicture(imagegen::renderEntry(todo[i]), fileOf(todo[i]), error))
+                    continue;
+            } catch (const std::exception& e) {
+                error = QString::fromUtf8(e.what());
+            }
+            const std::lock_guard<std::mutex> lock(errorsLock);
+            errors << error;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread& t : pool)
+        t.join();
+
+    for (const QString& e : errors)
+        std::fprintf(stderr, "imagegen: %s\n", qPrintable(e));
+    if (!errors.isEmpty())
+        return 1;
+    if (cli.isSet(qrcOpt) && !writeQrc(manifest, QFileInfo(outDir).absoluteFilePath(), cli.value(qrcOpt))) {
+        std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(cli.value(qrcOpt)));
+        return 1;
+    }
+    std::printf("imagegen: %zu pictures in %.1f s on %u threads\n", todo.size(), clock.elapsed() / 1000.0, threads);
+    return 0;
+}
