@@ -40,6 +40,8 @@ const Visit kVisits[] = {
     {"Tutorial (from a game)", "HELP4", ""},
     {"Levels", "LEVELS", ""},
     {"Treasures", "LEVEL_1", ""},
+    {"gMatch", "CHEST_3", "LEVEL_1"},
+    {"gBoss", "BOSS_10", ""},
 };
 
 void settle() {

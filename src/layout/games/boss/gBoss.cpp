@@ -186,9 +186,6 @@ void gBoss::addInfoColumn(const QString& action) {
         console::err(QString::fromUtf8(e.what()));
     }
     add(new items::gLabel(centred, name, s.font(20), s.red, s.red), x0 + 90, y0 + 316, 270, 330);
-    add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
-                          s.red),
-        x0 + 115, y0 + 332, 230, 50);
     back_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                                   s.images.getIcon(QStringLiteral("btn")), s.actionListener,
                                   QStringLiteral("LEVELS"), s.getText(QStringLiteral("menu.back3")),
@@ -209,6 +206,10 @@ void gBoss::addInfoColumn(const QString& action) {
     reset_->setVisible(false);
 
     add(new items::gLabel(s.images.getElemIcon(boss_->LVL_TYPE, 2)), x0 + 85, y0 + 205, 270, 330);
+    // The player's name lies under the portrait.
+    add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
+                          s.red),
+        x0 + 115, y0 + 332, 230, 50);
 }
 
 void gBoss::addTimeDisplay() {

@@ -8,6 +8,8 @@
 #include "layout/games/match/bButton.h"
 #include "layout/games/match/gMatch.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <map>
@@ -20,10 +22,16 @@ inline QTimer* lookAgainPause(match::gMatch& game) {
     return game.findChild<QTimer*>("Pauze");
 }
 
-// Until the look-again pause is over; a pause that does not end is a failure.
+// Until the look-again pause is over: the event loop runs until its timer has fired.
 inline bool waitOutPause(match::gMatch& game, int timeoutMs = 2000) {
     QTimer* pause = lookAgainPause(game);
-    return pause && waitFor([pause] { return !pause->isActive(); }, timeoutMs);
+    if (!pause)
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (pause->isActive() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return !pause->isActive();
 }
 
 class MatchPlayer {

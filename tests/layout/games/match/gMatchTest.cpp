@@ -103,6 +103,32 @@ TEST_F(MatchTest, TileSidesShrinkWithTheBoard) {
     }
 }
 
+TEST_F(MatchTest, ValuesWithoutAPictureStillPair) {
+    QStringList values = lvl->mthSolution.split(',');
+    values[0] = values[63] = "99";
+    lvl->mthSolution = values.join(',');
+    auto game = playing();
+    EXPECT_EQ(shown(*game, 0), back());
+    press(*game, 0);
+    EXPECT_FALSE(game->tiles()[0]->icon().has_value());
+    press(*game, 63);
+    EXPECT_EQ(game->remaining(), 62);
+    EXPECT_EQ(game->score(), gMatch::pairPoints);
+}
+
+TEST_F(MatchTest, AShortValueListGivesAShortBoard) {
+    QStringList values = lvl->mthSolution.split(',');
+    lvl->mthSolution = values.mid(0, 10).join(',');
+    auto game = playing();
+    ASSERT_EQ(game->tiles().size(), 10u);
+    EXPECT_EQ(game->remaining(), 10);
+    EXPECT_TRUE(world.console.contains("MTH_SOLUTION"));
+    // Turning the last tiles of the short board reads nothing past its end.
+    press(*game, 8);
+    press(*game, 9);
+    EXPECT_EQ(game->phase(), Phase::Playing);
+}
+
 TEST_F(MatchTest, PressesWithinTheLookAgainPauseAreIgnored) {
     auto game = playing();
     const auto [a, b] = miss(*game);
@@ -227,6 +253,9 @@ TEST_F(MatchTest, TimeRunningOutWithTilesLeftLoses) {
     EXPECT_GE(t.elapsed(), 1900);
     EXPECT_EQ(game->score(), 0);
     EXPECT_FALSE(world.service->profile.value("prc").contains('1'));
+    EXPECT_TRUE(testing_support::findByAction(game.get(), "HELP")->isHidden());
+    EXPECT_TRUE(testing_support::findByAction(game.get(), "CHEST_3")->isHidden());
+    ASSERT_NE(game->endPanel(), nullptr);
 }
 
 TEST_F(MatchTest, UntimedPlayNeverEndsByTime) {
