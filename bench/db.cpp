@@ -19,8 +19,9 @@ double medianMs(int runs, const std::function<void()>& call) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         call();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                            .count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -56,11 +57,14 @@ int main() {
     int level = 0;
     print("getLevel", medianMs(runs, [&] { dao.getLevel(level++ % 80 + 1); }), 2);
     long long score = 0;
-    print("saveLevelResult", medianMs(runs, [&] {
-              ++score;
-              dao.saveLevelResult(1, slot["prc"], QStringLiteral("0.42"), slot["cmp"], slot["puzz"],
-                                  slot["found"], score, score);
-          }), 2);
+    print("saveLevelResult",
+          medianMs(runs,
+                   [&] {
+                       ++score;
+                       dao.saveLevelResult(1, slot["prc"], QStringLiteral("0.42"), slot["cmp"],
+                                           slot["puzz"], slot["found"], score, score);
+                   }),
+          2);
     print("getProfileGear", medianMs(runs, [&] { dao.getProfileGear(1); }), 2);
     print("first start", firstStart, 300);
 }

@@ -40,8 +40,13 @@ const Visit kVisits[] = {
     {"Tutorial (from a game)", "HELP4", ""},
     {"Levels", "LEVELS", ""},
     {"Treasures", "LEVEL_1", ""},
-    {"gMatch", "CHEST_3", "LEVEL_1"},
+    {"gBinary (14 x 14)", "CHEST_1", "LEVEL_71"},
+    {"gPipes (level 71)", "CHEST_2", "LEVEL_71"},
+    {"gMatch (8 x 8)", "CHEST_3", "LEVEL_1"},
     {"gBoss", "BOSS_10", ""},
+    // Deleting the player leaves nobody logged in: these stay last.
+    {"Main (nobody)", "MAIN", "DELETE1"},
+    {"Profiles (nobody)", "PROFILES", "DELETE1"},
 };
 
 void settle() {
@@ -122,7 +127,8 @@ int main(int argc, char** argv) {
     if (!shots.isEmpty()) {
         service.fullScreen = true;
         window.listener().perform(QStringLiteral("BOOK"));
-        window.screen()->grab().save(QDir(shots).filePath(QStringLiteral("Book (full screen).png")));
+        window.screen()->grab().save(
+            QDir(shots).filePath(QStringLiteral("Book (full screen).png")));
     }
     return 0;
 }

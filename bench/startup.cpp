@@ -20,11 +20,11 @@ const auto g_processStart = std::chrono::steady_clock::now();
 
 class FirstPaint : public QObject {
 public:
+    cindermoor::Start* window = nullptr;
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            auto* start = qobject_cast<cindermoor::Start*>(w ? w->window() : nullptr);
-            if (w && start && w == start->screen()) {
+        if (event->type() == QEvent::Paint && !done_ && window) {
+            if (watched == window->screen()) {
                 done_ = true;
                 QMetaObject::invokeMethod(qApp, [] {
                     const double ms = std::chrono::duration<double, std::milli>(
@@ -48,6 +48,7 @@ int child(int argc, char** argv) {
     FirstPaint probe;
     app.installEventFilter(&probe);
     cindermoor::Start window;
+    probe.window = &window;
     window.launch(0);
     return QApplication::exec();
 }

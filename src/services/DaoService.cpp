@@ -12,7 +12,9 @@ namespace {
 using db::Row;
 using db::RowSet;
 
-QString num(long long value) { return QString::number(value); }
+QString num(long long value) {
+    return QString::number(value);
+}
 
 // The players' own tables: kept, not seeded again, when the game's content is rebuilt.
 db::Database::Setup playerTables() {
@@ -25,7 +27,9 @@ db::Database::Setup playerTables() {
     return setup;
 }
 
-void report(const std::exception& e) { console::err(QString::fromUtf8(e.what())); }
+void report(const std::exception& e) {
+    console::err(QString::fromUtf8(e.what()));
+}
 
 int parseId(const QString& text) {
     bool ok = false;
@@ -36,8 +40,7 @@ int parseId(const QString& text) {
 }
 
 // A read that fails prints why and answers with the neutral value.
-template <class T, class F>
-T reading(T neutral, F&& read) {
+template <class T, class F> T reading(T neutral, F&& read) {
     try {
         return read();
     } catch (const std::exception& e) {
@@ -135,15 +138,17 @@ void DaoService::saveSettings(bool fullScreen, bool customMouse) {
     database_.execute(QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = '") +
                       (fullScreen ? "Y" : "N") + QStringLiteral("' WHERE SET_CODE = 'FULLSCREEN'"));
     database_.execute(QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = '") +
-                      (customMouse ? "Y" : "N") + QStringLiteral("' WHERE SET_CODE = 'CUSTOMMOUSE'"));
+                      (customMouse ? "Y" : "N") +
+                      QStringLiteral("' WHERE SET_CODE = 'CUSTOMMOUSE'"));
 }
 
 // Levels and bosses
 
 RowSet DaoService::getLevels() {
     return reading(RowSet(), [this] {
-        return table().query(QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, "
-                                            "LVL_DIM, LVL_X, LVL_Y, NBR FROM LEVELS ORDER BY LVL_ID"));
+        return table().query(
+            QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, "
+                           "LVL_DIM, LVL_X, LVL_Y, NBR FROM LEVELS ORDER BY LVL_ID"));
     });
 }
 
@@ -207,7 +212,8 @@ void DaoService::updateLevelPosition(int lvlId, int x, int y) {
 // Profiles
 
 RowSet DaoService::getProfiles() {
-    return reading(RowSet(), [this] { return database_.getTable(QStringLiteral("PROFILES")).selectAll(); });
+    return reading(RowSet(),
+                   [this] { return database_.getTable(QStringLiteral("PROFILES")).selectAll(); });
 }
 
 ProfileMap DaoService::getProfile(int prfId) {
@@ -226,9 +232,9 @@ ProfileMap DaoService::getDefaultProfile() {
 bool DaoService::nameExists(const QString& name) {
     return reading(false, [this, &name] {
         return !table()
-                    .query(QStringLiteral(
-                               "SELECT NAME, SCORE, PLAYTIME FROM PROFILES WHERE NAME = ?"),
-                           {name})
+                    .query(
+                        QStringLiteral("SELECT NAME, SCORE, PLAYTIME FROM PROFILES WHERE NAME = ?"),
+                        {name})
                     .isEmpty();
     });
 }
@@ -282,7 +288,8 @@ void DaoService::saveLevelResult(int prfId, const QString& prc, const QString& p
                                  const QString& cmp, const QString& puzz, const QString& found,
                                  long long score, long long playTime) {
     const QString id = num(prfId);
-    const Row row = table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID =") + id);
+    const Row row =
+        table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID =") + id);
     if (row.get(QStringLiteral("STARTED")) == QLatin1String("N"))
         database_.execute(QStringLiteral("UPDATE PROFILES SET STARTED = 'Y' WHERE PRF_ID =") + id);
     if (prc.trimmed().isEmpty()) {
@@ -314,7 +321,8 @@ void DaoService::saveBossResult(int prfId, const QString& boss, bool won, long l
 }
 
 void DaoService::setStorySeen(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET STORY = '1' WHERE PRF_ID = ") + num(prfId));
+    database_.execute(QStringLiteral("UPDATE PROFILES SET STORY = '1' WHERE PRF_ID = ") +
+                      num(prfId));
 }
 
 void DaoService::setHintsManualSeen(int prfId) {
@@ -323,15 +331,18 @@ void DaoService::setHintsManualSeen(int prfId) {
 }
 
 void DaoService::setClocks(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET CLOCKS = '1' WHERE PRF_ID = ") + num(prfId));
+    database_.execute(QStringLiteral("UPDATE PROFILES SET CLOCKS = '1' WHERE PRF_ID = ") +
+                      num(prfId));
 }
 
 void DaoService::setHints(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET HINTS = '1' WHERE PRF_ID = ") + num(prfId));
+    database_.execute(QStringLiteral("UPDATE PROFILES SET HINTS = '1' WHERE PRF_ID = ") +
+                      num(prfId));
 }
 
 void DaoService::setMulti(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET MULTI = '1' WHERE PRF_ID = ") + num(prfId));
+    database_.execute(QStringLiteral("UPDATE PROFILES SET MULTI = '1' WHERE PRF_ID = ") +
+                      num(prfId));
 }
 
 // Avatar
@@ -349,11 +360,11 @@ RowSet DaoService::getProfileGear(int prfId) {
 }
 
 void DaoService::addGear(int prfId, int dollId, const QString& item) {
-    const int gearId =
-        parseId(table()
-                    .queryFirst(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR WHERE DOLL_ITEM = '") +
-                                item + QStringLiteral("' and doll_id = ") + num(dollId))
-                    .get(QStringLiteral("GEAR_ID")));
+    const int gearId = parseId(
+        table()
+            .queryFirst(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR WHERE DOLL_ITEM = '") +
+                        item + QStringLiteral("' and doll_id = ") + num(dollId))
+            .get(QStringLiteral("GEAR_ID")));
     if (table()
             .query(QStringLiteral("SELECT * FROM AVATAR_PROFILE WHERE PRF_ID = ") + num(prfId) +
                    QStringLiteral(" AND GEAR_ID = ") + num(gearId))
@@ -378,9 +389,10 @@ QStringList DaoService::getAchievements(int prfId) {
 }
 
 void DaoService::addPuzzlePiece(int prfId, const QString& skin, const QString& piece) {
-    database_.execute(QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, PIECE_NAME) VALUES (") +
-                      num(prfId) + QStringLiteral(",'") + skin + QStringLiteral("','") + piece +
-                      QStringLiteral("')"));
+    database_.execute(
+        QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, PIECE_NAME) VALUES (") +
+        num(prfId) + QStringLiteral(",'") + skin + QStringLiteral("','") + piece +
+        QStringLiteral("')"));
 }
 
 QStringList DaoService::getPuzzlePieces(int prfId, const QString& skin) {
@@ -394,8 +406,8 @@ QStringList DaoService::getPuzzlePieces(int prfId, const QString& skin) {
 
 RowSet DaoService::getHighScores() {
     return reading(RowSet(), [this] {
-        return table().query(QStringLiteral(
-            "SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE NAME <>  '?' ORDER BY SCORE desc"));
+        return table().query(QStringLiteral("SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE "
+                                            "NAME <>  '?' ORDER BY SCORE desc"));
     });
 }
 

@@ -18,6 +18,8 @@ using ProfileMap = QMap<QString, QString>;
 
 // The only place that knows the game's SQL. Reads print the error and return a
 // neutral result; writes throw (db::DbError) and let the caller stop its action.
+// The four reads that hand back one record throw on any failure instead: a caller
+// holding an empty record would only fail later, and worse.
 class DaoService {
 public:
     explicit DaoService(const QString& version);
@@ -31,16 +33,16 @@ public:
 
     // Levels and bosses
     db::RowSet getLevels();
-    std::shared_ptr<level::gLevel> getLevel(int lvlId);     // throws when missing or undecodable
-    std::shared_ptr<level::gBoss> getBoss(int lvlId);       // throws when missing
-    QString getBossName(const QString& type);               // throws when missing
+    std::shared_ptr<level::gLevel> getLevel(int lvlId); // throws; never null
+    std::shared_ptr<level::gBoss> getBoss(int lvlId);   // throws; never null
+    QString getBossName(const QString& type);           // throws
     void updatePipSolution(int lvlId, const QString& list);
     void updateBinData(int lvlId, const QString& list);
     void updateLevelPosition(int lvlId, int x, int y);
 
     // Profiles
     db::RowSet getProfiles();
-    ProfileMap getProfile(int prfId);                       // throws when missing
+    ProfileMap getProfile(int prfId); // throws
     ProfileMap getDefaultProfile();
     bool nameExists(const QString& name);
     void saveProfile(ProfileMap& profile, const QString& name, int dollId);

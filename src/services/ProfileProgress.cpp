@@ -79,7 +79,8 @@ ProfileProgress::Gift ProfileProgress::recordWin(int levelNumber, int gameType,
     gift.piece = gift.code.startsWith(QLatin1String("p_"));
     if (gift.piece) {
         if (first + k >= puzz_.size())
-            throw std::invalid_argument("the puzz list holds no entry " + std::to_string(first + k));
+            throw std::invalid_argument("the puzz list holds no entry " +
+                                        std::to_string(first + k));
         puzz_[first + k] = kOne;
         recountFound();
     }
@@ -134,7 +135,8 @@ float ProfileProgress::pct() const {
 
 QString ProfileProgress::pctText(float pct) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, pct, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, pct, std::chars_format::fixed);
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     if (!text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");

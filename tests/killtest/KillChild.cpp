@@ -23,7 +23,8 @@ int main() {
                             QString(), n, n);
         std::printf("S %lld\n", n);
         std::fflush(stdout);
-        dao.addPuzzlePiece(1, QStringLiteral("reactor1"), QStringLiteral("p_") + QString::number(n));
+        dao.addPuzzlePiece(1, QStringLiteral("reactor1"),
+                           QStringLiteral("p_") + QString::number(n));
         std::printf("P %lld\n", n);
         std::fflush(stdout);
     }

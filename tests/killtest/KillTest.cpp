@@ -76,7 +76,8 @@ TEST(KillTest, EveryReportedSaveSurvivesAKillAndTheFileStaysWhole) {
     int reported = 0;
     const auto started = std::chrono::steady_clock::now();
     int round = 0;
-    for (; round < 60 && std::chrono::steady_clock::now() - started < std::chrono::seconds(18); ++round) {
+    for (; round < 60 && std::chrono::steady_clock::now() - started < std::chrono::seconds(18);
+         ++round) {
         for (const std::string& line : runAndKill(std::chrono::milliseconds(lifetime(random)))) {
             ++reported;
             const long long n = std::stoll(line.substr(2));
@@ -88,8 +89,9 @@ TEST(KillTest, EveryReportedSaveSurvivesAKillAndTheFileStaysWhole) {
         if (!QFileInfo::exists(file))
             continue; // killed before the first file was made
         auto connection = db::Connection::open(file, db::Connection::Mode::OpenExisting);
-        ASSERT_EQ(connection->query(QStringLiteral("PRAGMA APP.integrity_check")).get(0).getValue(0),
-                  QStringLiteral("ok"))
+        ASSERT_EQ(
+            connection->query(QStringLiteral("PRAGMA APP.integrity_check")).get(0).getValue(0),
+            QStringLiteral("ok"))
             << "round " << round;
         if (lastScore == 0)
             continue;

@@ -102,8 +102,11 @@ TEST(AppService, MissingTextFilesLeaveTextsEmptyButTheGameStarts) {
     EXPECT_EQ(service.speed, 1000);
     EXPECT_EQ(service.getText("menu.start"), QString());
     EXPECT_EQ(service.getStoryText(1), QString());
-    EXPECT_TRUE(capture.contains("node not found: settings/LANGUAGE"));
-    EXPECT_TRUE(capture.contains("node not found: results_table/row[@id='menu.start']/EN"));
+    // One line for each unreadable file, not one for every text.
+    const QStringList lines = capture.lines().filter(QStringLiteral("node not found: "));
+    EXPECT_EQ(lines.filter(QStringLiteral("settings/")),
+              QStringList{QStringLiteral("node not found: settings/LANGUAGE")});
+    EXPECT_EQ(lines.filter(QStringLiteral("results_table/")).size(), 2) << lines.join('\n').toStdString();
     // Nobody is logged in on a fresh machine.
     EXPECT_EQ(service.profile.value("id"), QStringLiteral("-1"));
 }

@@ -65,15 +65,16 @@ TEST_F(DaoServiceTest, SavingAFreeSlotSetsUpTheListsAndSavingAgainOnlyTheSwitche
         const char* column;
         int entries;
         const char* only; // every entry, or null
-    } lists[] = {{"seq", "SEQ", 240, nullptr},  {"prc", "PRC", 240, "0"},  {"puzz", "PUZZ", 240, "0"},
-                 {"cmp", "CMP", 80, "none"},    {"boss", "BOSS", 8, "0"},   {"found", "FND", 8, "0"}};
+    } lists[] = {{"seq", "SEQ", 240, nullptr}, {"prc", "PRC", 240, "0"}, {"puzz", "PUZZ", 240, "0"},
+                 {"cmp", "CMP", 80, "none"},   {"boss", "BOSS", 8, "0"}, {"found", "FND", 8, "0"}};
     for (const auto& list : lists) {
         const QString text = stored.get(QLatin1String(list.column));
         EXPECT_EQ(slot.value(QLatin1String(list.key)), text) << list.key;
         const QStringList entries = text.split(',');
         EXPECT_EQ(entries.size(), list.entries) << list.key;
         if (list.only) {
-            EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()), QSet<QString>{list.only}) << list.key;
+            EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()), QSet<QString>{list.only})
+                << list.key;
         }
     }
     const QStringList seq = stored.get("SEQ").split(',');
@@ -142,7 +143,8 @@ TEST_F(DaoServiceTest, GearIsOwnedOnceAndPiecesAsOftenAsWon) {
 
     dao.addPuzzlePiece(1, QStringLiteral("reactor2"), QStringLiteral("p_r3_c1"));
     dao.addPuzzlePiece(1, QStringLiteral("reactor2"), QStringLiteral("p_r3_c1"));
-    EXPECT_EQ(dao.getPuzzlePieces(1, QStringLiteral("reactor2")), QStringList({"p_r3_c1", "p_r3_c1"}));
+    EXPECT_EQ(dao.getPuzzlePieces(1, QStringLiteral("reactor2")),
+              QStringList({"p_r3_c1", "p_r3_c1"}));
     EXPECT_TRUE(dao.getPuzzlePieces(1, QStringLiteral("reactor1")).isEmpty());
 
     dao.addAchievement(1, QStringLiteral("3"));
@@ -163,15 +165,16 @@ TEST_F(DaoServiceTest, LevelResultsStoreWhatTheGameChanged) {
     EXPECT_EQ(row(6).get("STARTED"), QStringLiteral("Y"));
 
     const db::Row lost = row(6);
-    dao.saveLevelResult(6, QStringLiteral("1,0,0"), QStringLiteral("0.42"), QStringLiteral("bronze"),
-                        QStringLiteral("0,0,0"), QString(), 150, 80);
+    dao.saveLevelResult(6, QStringLiteral("1,0,0"), QStringLiteral("0.42"),
+                        QStringLiteral("bronze"), QStringLiteral("0,0,0"), QString(), 150, 80);
     differ = changed(lost, row(6));
     EXPECT_EQ(QSet<QString>(differ.begin(), differ.end()),
               QSet<QString>({"SCORE", "PLAYTIME", "PRC", "PCT", "CMP", "PUZZ"}));
     EXPECT_EQ(row(6).get("PCT"), QStringLiteral("0.42"));
 
-    dao.saveLevelResult(6, QStringLiteral("1,1,0"), QStringLiteral("0.83"), QStringLiteral("silver"),
-                        QStringLiteral("0,1,0"), QStringLiteral("1,0,0,0,0,0,0,0"), 300, 90);
+    dao.saveLevelResult(6, QStringLiteral("1,1,0"), QStringLiteral("0.83"),
+                        QStringLiteral("silver"), QStringLiteral("0,1,0"),
+                        QStringLiteral("1,0,0,0,0,0,0,0"), 300, 90);
     EXPECT_EQ(row(6).get("FND"), QStringLiteral("1,0,0,0,0,0,0,0"));
     EXPECT_EQ(row(6).get("SCORE"), QStringLiteral("300"));
 
@@ -189,8 +192,10 @@ TEST_F(DaoServiceTest, FlagSettersWriteTheirColumn) {
         const char* column;
         const char* value;
     } cases[] = {
-        {&DaoService::setStorySeen, "STORY", "1"},     {&DaoService::setHintsManualSeen, "HINTS_MAN", "Y"},
-        {&DaoService::setClocks, "CLOCKS", "1"},       {&DaoService::setHints, "HINTS", "1"},
+        {&DaoService::setStorySeen, "STORY", "1"},
+        {&DaoService::setHintsManualSeen, "HINTS_MAN", "Y"},
+        {&DaoService::setClocks, "CLOCKS", "1"},
+        {&DaoService::setHints, "HINTS", "1"},
         {&DaoService::setMulti, "MULTI", "1"},
     };
     for (const auto& c : cases) {
@@ -238,8 +243,8 @@ TEST_F(DaoServiceTest, HighScoresLeaveOutFreeSlotsHighestFirst) {
     } players[] = {{2, "Low", 10}, {5, "Top", 900}, {7, "Mid", 300}};
     for (const auto& p : players) {
         ProfileMap m = create(p.slot, QLatin1String(p.name));
-        dao.saveLevelResult(p.slot, QStringLiteral("1"), QStringLiteral("0.42"), m["cmp"], m["puzz"],
-                            QString(), p.score, 5);
+        dao.saveLevelResult(p.slot, QStringLiteral("1"), QStringLiteral("0.42"), m["cmp"],
+                            m["puzz"], QString(), p.score, 5);
     }
     const db::RowSet scores = dao.getHighScores();
     ASSERT_EQ(scores.size(), 3);

@@ -22,7 +22,9 @@ QMap<QString, QString> player(const QString& seqStart) {
     return profile;
 }
 
-QString entry(const QString& list, int index) { return list.split(',').value(index); }
+QString entry(const QString& list, int index) {
+    return list.split(',').value(index);
+}
 
 const QString kLevel1Gifts = QStringLiteral("p_r1_c5,p_r2_c5,p_r4_c1");
 
@@ -55,25 +57,73 @@ TEST(ProfileProgress, WinsUpdateTheListsAsTheRulesSay) {
         const char* seqStart;
         std::vector<std::pair<int, int>> wins; // (level number, game type)
         const char* gifts;
-        int prcEntry;       // the entry the last win sets
-        const char* medal;  // of the last win's level
-        const char* gift;   // the last win's gift
+        int prcEntry;      // the entry the last win sets
+        const char* medal; // of the last win's level
+        const char* gift;  // the last win's gift
         bool piece;
         const char* found;
         float pct;
     } cases[] = {
-        {"binary game of level 1", "2,1,3", {{0, 1}}, "p_r1_c5,p_r2_c5,p_r4_c1", 1, "bronze", "p_r1_c5",
-         true, "1,0,0,0,0,0,0,0", 0.42f},
-        {"second game of a level", "2,1,3", {{0, 1}, {0, 3}}, "p_r1_c5,p_r2_c5,p_r4_c1", 2, "silver",
-         "p_r4_c1", true, "2,0,0,0,0,0,0,0", 0.83f},
-        {"all three games", "3,2,1", {{0, 1}, {0, 2}, {0, 3}}, "p_r1_c5,p_r2_c5,p_r4_c1", 0, "gold",
-         "p_r4_c1", true, "3,0,0,0,0,0,0,0", 1.25f},
-        {"match game of a two-gift level", "1,2,3,1,2,3,3,1,2", {{2, 3}}, "p_r3_c1,p_r3_c2", 6,
-         "bronze", "", false, "0,0,0,0,0,0,0,0", 0.42f},
-        {"avatar item", "1,2,3,1,2,3,3,2,1", {{2, 3}}, "p_r3_c1,p_r3_c2,body", 6, "bronze", "body",
-         false, "0,0,0,0,0,0,0,0", 0.42f},
-        {"a piece of world 2", "1,2,3", {{10, 2}}, "p_r1_c3,p_r1_c4,p_r5_c1", -1, "bronze", "p_r1_c4",
-         true, "0,1,0,0,0,0,0,0", 0.42f},
+        {"binary game of level 1",
+         "2,1,3",
+         {{0, 1}},
+         "p_r1_c5,p_r2_c5,p_r4_c1",
+         1,
+         "bronze",
+         "p_r1_c5",
+         true,
+         "1,0,0,0,0,0,0,0",
+         0.42f},
+        {"second game of a level",
+         "2,1,3",
+         {{0, 1}, {0, 3}},
+         "p_r1_c5,p_r2_c5,p_r4_c1",
+         2,
+         "silver",
+         "p_r4_c1",
+         true,
+         "2,0,0,0,0,0,0,0",
+         0.83f},
+        {"all three games",
+         "3,2,1",
+         {{0, 1}, {0, 2}, {0, 3}},
+         "p_r1_c5,p_r2_c5,p_r4_c1",
+         0,
+         "gold",
+         "p_r4_c1",
+         true,
+         "3,0,0,0,0,0,0,0",
+         1.25f},
+        {"match game of a two-gift level",
+         "1,2,3,1,2,3,3,1,2",
+         {{2, 3}},
+         "p_r3_c1,p_r3_c2",
+         6,
+         "bronze",
+         "",
+         false,
+         "0,0,0,0,0,0,0,0",
+         0.42f},
+        {"avatar item",
+         "1,2,3,1,2,3,3,2,1",
+         {{2, 3}},
+         "p_r3_c1,p_r3_c2,body",
+         6,
+         "bronze",
+         "body",
+         false,
+         "0,0,0,0,0,0,0,0",
+         0.42f},
+        {"a piece of world 2",
+         "1,2,3",
+         {{10, 2}},
+         "p_r1_c3,p_r1_c4,p_r5_c1",
+         -1,
+         "bronze",
+         "p_r1_c4",
+         true,
+         "0,1,0,0,0,0,0,0",
+         0.42f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +135,8 @@ TEST(ProfileProgress, WinsUpdateTheListsAsTheRulesSay) {
         const int level = c.wins.back().first;
         if (c.prcEntry >= 0) {
             EXPECT_EQ(entry(progress.prc(), c.prcEntry), QStringLiteral("1"));
-            EXPECT_EQ(entry(progress.puzz(), c.prcEntry), c.piece ? QStringLiteral("1") : QStringLiteral("0"));
+            EXPECT_EQ(entry(progress.puzz(), c.prcEntry),
+                      c.piece ? QStringLiteral("1") : QStringLiteral("0"));
         }
         EXPECT_EQ(progress.medal(level), QLatin1String(c.medal));
         EXPECT_EQ(entry(progress.cmp(), level), QLatin1String(c.medal));
@@ -103,7 +154,8 @@ TEST(ProfileProgress, PctIsSinglePrecisionRoundedToTwoDecimals) {
     const struct {
         int won;
         const char* text;
-    } cases[] = {{0, "0.0"}, {1, "0.42"}, {6, "2.5"}, {30, "12.5"}, {80, "33.33"}, {239, "99.58"}, {240, "100.0"}};
+    } cases[] = {{0, "0.0"},    {1, "0.42"},    {6, "2.5"},    {30, "12.5"},
+                 {80, "33.33"}, {239, "99.58"}, {240, "100.0"}};
     for (const auto& c : cases) {
         QStringList prc(QVector<QString>(240, "0"));
         for (int i = 0; i < c.won; ++i)

@@ -48,8 +48,8 @@ struct Figure {
 
 Figure figure(int doll) {
     if (doll == 1)
-        return {QPointF(201, 114), 22, 28, 142, 168, 152, 250, 232, 258, QPointF(146, 262), QPointF(258, 262), 181, 222, 30, 426};
-    return {QPointF(201, 120), 19, 25, 145, 166, 170, 232, 232, 246, QPointF(148, 254), QPointF(254, 254), 183, 219, 26, 424};
+        return {QPointF(201, 106), 21, 27, 134, 160, 152, 250, 232, 258, QPointF(146, 250), QPointF(258, 250), 181, 222, 30, 426};
+    return {QPointF(201, 112), 18, 24, 138, 158, 170, 232, 232, 246, QPointF(148, 243), QPointF(254, 243), 183, 219, 26, 424};
 }
 
 const QColor kSkin(238, 196, 160);
@@ -110,8 +110,11 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
     }
     // torso
     QPainterPath torso;
+    // the shoulders slope up to a round neckline, so the neck shows only a little
     torso.moveTo(f.shoulderL, f.shoulderY);
-    torso.quadTo(201, f.shoulderY - 10, f.shoulderR, f.shoulderY);
+    torso.quadTo(f.shoulderL + 20, f.shoulderY - 12, 189, f.shoulderY - 14);
+    torso.quadTo(201, f.shoulderY - 6, 213, f.shoulderY - 14);
+    torso.quadTo(f.shoulderR - 20, f.shoulderY - 12, f.shoulderR, f.shoulderY);
     torso.quadTo(f.shoulderR + 4, f.shoulderY + 30, f.shoulderR - (male ? 12 : 14), f.waistY);
     torso.lineTo(f.shoulderR - (male ? 8 : 2), f.hipY);
     torso.lineTo(f.shoulderL + (male ? 8 : 2), f.hipY);
@@ -180,8 +183,8 @@ void helmet(QPainter& p, int doll) {
         p.drawLine(QPointF(f.head.x(), f.head.y() - 32), QPointF(f.head.x(), f.head.y() + 32));
         QPainterPath plume;
         plume.moveTo(f.head.x(), f.head.y() - 30);
-        plume.cubicTo(f.head.x() + 10, f.head.y() - 52, f.head.x() + 24, f.head.y() - 46, f.head.x() + 25, f.head.y() - 34);
-        plume.cubicTo(f.head.x() + 14, f.head.y() - 40, f.head.x() + 6, f.head.y() - 34, f.head.x(), f.head.y() - 30);
+        plume.cubicTo(f.head.x() + 10, f.head.y() - 44, f.head.x() + 24, f.head.y() - 40, f.head.x() + 25, f.head.y() - 30);
+        plume.cubicTo(f.head.x() + 14, f.head.y() - 36, f.head.x() + 6, f.head.y() - 32, f.head.x(), f.head.y() - 30);
         shaded(p, plume, QColor(190, 30, 30), f.head - QPointF(-10, 45), 30);
     } else {
         QPainterPath cap;
@@ -195,8 +198,8 @@ void helmet(QPainter& p, int doll) {
             QPainterPath wing;
             const QPointF base(f.head.x() + side * 20, f.head.y() - 10);
             wing.moveTo(base);
-            wing.cubicTo(base + QPointF(side * 8, -18), base + QPointF(side * 14, -26), base + QPointF(side * 12, -30));
-            wing.cubicTo(base + QPointF(side * 8, -20), base + QPointF(side * 4, -16), base + QPointF(0, 4));
+            wing.cubicTo(base + QPointF(side * 8, -12), base + QPointF(side * 16, -18), base + QPointF(side * 14, -22));
+            wing.cubicTo(base + QPointF(side * 8, -14), base + QPointF(side * 4, -10), base + QPointF(0, 4));
             wing.closeSubpath();
             shaded(p, wing, QColor(245, 240, 225), base + QPointF(0, -20), 24);
         }
@@ -243,8 +246,8 @@ void body(QPainter& p, int doll) {
         for (int side : {-1, 1}) {
             QPainterPath puff;
             const double x = side < 0 ? f.shoulderL + 2 : f.shoulderR - 2;
-            puff.addEllipse(QRectF(x - 12, f.shoulderY - 6, 24, 22));
-            shaded(p, puff, QColor(200, 170, 90), QPointF(x - 4, f.shoulderY - 2), 20);
+            puff.addEllipse(QRectF(x - 12, f.shoulderY - 1, 24, 22));
+            shaded(p, puff, QColor(200, 170, 90), QPointF(x - 4, f.shoulderY + 2), 20);
         }
     }
 }
@@ -416,22 +419,24 @@ void cloak(QPainter& p, int doll) {
 }
 
 void mantle(QPainter& p, int doll) {
-    const Figure f = figure(doll);
     QPainterPath fur;
-    if (doll == 1) { // fur collar over the left shoulder, clasped under the chin
-        fur.moveTo(128, 150);
-        fur.cubicTo(140, 126, 190, 124, 221, 140);
-        fur.lineTo(221, 151);
-        fur.cubicTo(190, 140, 150, 142, 132, 152);
+    if (doll == 1) { // fur thrown over the left shoulder, clasped under the chin
+        fur.moveTo(127, 152);
+        fur.cubicTo(124, 138, 128, 128, 134, 124);
+        fur.cubicTo(146, 134, 162, 138, 178, 138);
+        fur.cubicTo(192, 142, 210, 144, 221, 144);
+        fur.lineTo(221, 152);
+        fur.quadTo(170, 150, 127, 152);
         fur.closeSubpath();
-    } else { // a capelet across both shoulders
-        fur.moveTo(150, f.shoulderY - 4);
-        fur.cubicTo(160, 126, 242, 126, 253, f.shoulderY - 4);
-        fur.lineTo(250, f.shoulderY - 6 + 4);
-        fur.quadTo(201, f.shoulderY - 16, 153, f.shoulderY - 2);
+    } else { // a capelet over both shoulders with a high flared collar beside the face
+        fur.moveTo(150, 162);
+        fur.cubicTo(148, 146, 150, 132, 154, 122);
+        fur.cubicTo(164, 130, 172, 138, 180, 142);
+        fur.quadTo(201, 150, 222, 142);
+        fur.cubicTo(230, 138, 238, 130, 249, 122);
+        fur.cubicTo(253, 132, 255, 146, 253, 162);
+        fur.quadTo(201, 156, 150, 162);
         fur.closeSubpath();
-        fur.addEllipse(QRectF(160, 146, 82, 16));
-        fur = fur.simplified();
     }
     shaded(p, fur, QColor(190, 160, 120), QPointF(180, 130), 80);
     p.setPen(QPen(QColor(120, 90, 60), 1));
@@ -470,7 +475,7 @@ void necklace(QPainter& p, int doll) {
     } else {
         p.setPen(QPen(QColor(230, 190, 80), 1.8));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(191, 130, 20, 24), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(191, 136, 20, 20), 200 * 16, 140 * 16);
         QRadialGradient gem(QPointF(200, 158), 6);
         gem.setColorAt(0, QColor(200, 250, 255));
         gem.setColorAt(1, QColor(30, 130, 200));
@@ -520,6 +525,20 @@ QImage paintGear(int doll, const QString& item, QSize size, bool glowing) {
     const QImage canvas = gearCanvas(doll, item, glowing);
     const QImage cut = canvas.copy(gearRect(doll, item));
     return cut.size() == size ? cut : cut.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage paintDressedDoll(int doll) {
+    QImage out = newCanvas(QSize(400, 500));
+    QPainter p(&out);
+    // back to front, as the screens stack them: cloak1 behind the doll, then the
+    // items by falling stacking order
+    p.drawImage(0, 0, gearCanvas(doll, QStringLiteral("cloak1"), false));
+    p.drawImage(0, 0, paintDoll(doll, doll == 2, QSize(400, 500)));
+    const char* const order1[] = {"pants", "handleft", "handright", "feetleft", "feetright", "necklace", "body", "helmet", "shield", "sword", "cloak2"};
+    const char* const order2[] = {"helmet", "handleft", "handright", "feetleft", "feetright", "pants", "body", "necklace", "shield", "sword", "cloak2"};
+    for (const char* item : doll == 1 ? order1 : order2)
+        p.drawImage(0, 0, gearCanvas(doll, QLatin1String(item), QLatin1String(item) == QLatin1String("sword")));
+    return out;
 }
 
 QImage paintGift(int doll, const QString& item, QSize size) {

@@ -183,28 +183,52 @@ QImage panel(QSize size) {
     p.fillRect(img.rect(), dim);
     // the information column on the left
     QPainterPath column;
-    column.addRoundedRect(QRectF(88, 118, 272, 552), 20, 20);
+    // it ends where the game boards' plaque begins (x 333)
+    column.addRoundedRect(QRectF(84, 118, 250, 552), 20, 20);
     dropShadow(p, column, QPointF(5, 10), 14, QColor(0, 0, 0, 200));
     fillParchment(p, column, 3501, QColor(240, 220, 178));
     p.setPen(QPen(metalBrush(column.boundingRect(), QColor(205, 155, 60)), 5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(column);
     p.setPen(QPen(QColor(130, 80, 30, 150), 1.2));
-    p.drawRoundedRect(QRectF(100, 130, 248, 528), 14, 14);
-    for (double y : {290.0, 390.0, 440.0, 580.0}) {
-        QLinearGradient rule(110, 0, 340, 0);
+    p.drawRoundedRect(QRectF(96, 130, 226, 528), 14, 14);
+    // rules between the level, the medal, the player and the totals
+    for (double y : {318.0, 388.0, 574.0}) {
+        QLinearGradient rule(106, 0, 312, 0);
         rule.setColorAt(0, QColor(150, 90, 30, 0));
         rule.setColorAt(0.5, QColor(150, 90, 30, 170));
         rule.setColorAt(1, QColor(150, 90, 30, 0));
         p.setPen(QPen(QBrush(rule), 1.5));
-        p.drawLine(QPointF(110, y), QPointF(340, y));
+        p.drawLine(QPointF(106, y), QPointF(312, y));
+    }
+    // a pinned note under the story text of the level screen and the puzzle bag's
+    // advice (the game boards cover it)
+    QPainterPath note;
+    note.moveTo(520, 138);
+    note.lineTo(866, 132);
+    note.lineTo(870, 282);
+    note.lineTo(518, 288);
+    note.closeSubpath();
+    dropShadow(p, note, QPointF(3, 6), 8, QColor(0, 0, 0, 170));
+    fillParchment(p, note, 3503, QColor(244, 228, 190));
+    p.setPen(QPen(QColor(120, 70, 30, 160), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(note);
+    for (const QPointF pin : {QPointF(534, 150), QPointF(852, 145)}) {
+        QRadialGradient g(pin - QPointF(1.5, 1.5), 6);
+        g.setColorAt(0, QColor(255, 150, 140));
+        g.setColorAt(1, QColor(140, 20, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(pin, 5, 5);
     }
     // a wooden rail on the right for the hint slots and the round buttons
     QPainterPath rail;
-    rail.addRoundedRect(QRectF(896, 212, 104, 534), 18, 18);
+    rail.addRoundedRect(QRectF(897, 212, 120, 540), 18, 18);
     dropShadow(p, rail, QPointF(4, 8), 10, QColor(0, 0, 0, 190));
     fillWood(p, rail, 3502, QColor(104, 64, 34));
     p.setPen(QPen(metalBrush(rail.boundingRect(), QColor(205, 155, 60)), 4));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(rail);
     for (double y : {250.0, 300.0, 350.0}) { // sockets behind the hint slots
         QPainterPath socket;
@@ -315,7 +339,7 @@ QImage theEnd(QSize size, bool male) {
         ray.closeSubpath();
         p.fillPath(ray, QColor(255, 240, 200, 35));
     }
-    paintLandscape(p, QRectF(0, 200, 1024, 568), 4, 9001); // warm hills in morning light
+    paintDawn(p, QRectF(0, 120, 1024, 648));
     // a hill in front with the hero and a banner
     QPainterPath hill;
     hill.moveTo(0, 768);
@@ -327,32 +351,35 @@ QImage theEnd(QSize size, bool male) {
     hg.setColorAt(0, QColor(70, 90, 40));
     hg.setColorAt(1, QColor(20, 30, 14));
     p.fillPath(hill, hg);
-    const QPointF foot(330, 590);
-    QPainterPath hero;
-    hero.addEllipse(foot + QPointF(0, -150), 16, 18);
-    hero.moveTo(foot + QPointF(-30, -128));
-    hero.lineTo(foot + QPointF(30, -128));
-    hero.lineTo(male ? foot + QPointF(24, -40) : foot + QPointF(44, 0));
-    hero.lineTo(male ? foot + QPointF(-24, -40) : foot + QPointF(-44, 0));
-    hero.closeSubpath();
-    if (male) {
-        hero.addRect(QRectF(foot.x() - 22, foot.y() - 42, 16, 42));
-        hero.addRect(QRectF(foot.x() + 6, foot.y() - 42, 16, 42));
+    // the hero on the hill, lit from behind by the sunrise, the banner beside
+    const QPointF foot(330, 596);
+    QImage hero = paintDressedDoll(male ? 1 : 2);
+    {
+        QPainter h(&hero);
+        h.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        QLinearGradient backlight(0, 0, 400, 0);
+        backlight.setColorAt(0, QColor(30, 16, 20, 150));
+        backlight.setColorAt(0.7, QColor(30, 16, 20, 110));
+        backlight.setColorAt(1, QColor(255, 200, 120, 90));
+        h.fillRect(hero.rect(), backlight);
     }
-    hero.addRect(QRectF(foot.x() + 34, foot.y() - 230, 5, 230)); // banner pole
-    p.fillPath(hero.simplified(), QColor(30, 20, 18));
+    outerGlow(hero, QColor(255, 220, 150), 6, 1.2);
+    p.drawImage(QRectF(foot.x() - 150, foot.y() - 345, 300, 375), hero);
+    QPainterPath pole;
+    pole.addRect(QRectF(foot.x() + 70, foot.y() - 300, 5, 300));
+    p.fillPath(pole, QColor(60, 40, 24));
     QPainterPath flag;
-    flag.moveTo(foot + QPointF(39, -228));
-    flag.cubicTo(foot + QPointF(90, -240), foot + QPointF(110, -200), foot + QPointF(160, -215));
-    flag.lineTo(foot + QPointF(150, -170));
-    flag.cubicTo(foot + QPointF(110, -160), foot + QPointF(90, -195), foot + QPointF(39, -180));
+    flag.moveTo(foot + QPointF(75, -298));
+    flag.cubicTo(foot + QPointF(126, -310), foot + QPointF(146, -270), foot + QPointF(196, -285));
+    flag.lineTo(foot + QPointF(186, -240));
+    flag.cubicTo(foot + QPointF(146, -230), foot + QPointF(126, -265), foot + QPointF(75, -250));
     flag.closeSubpath();
     p.fillPath(flag, QColor(180, 20, 30));
-    drawEmblem(p, 8, foot + QPointF(95, -200), 14);
+    drawEmblem(p, 8, foot + QPointF(131, -270), 14);
     // sparks of the freed worlds rising
     Rng rng(male ? 77 : 78);
-    for (int i = 0; i < 60; ++i) {
-        const QPointF at(rng.range(0, 1024), rng.range(40, 520));
+    for (int i = 0; i < 24; ++i) {
+        const QPointF at(rng.range(0, 1024), rng.range(30, 200));
         p.fillPath(starPath(at, rng.range(2, 5), 1, 4), QColor(255, 250, 220, 120 + rng.below(130)));
     }
     p.end();

@@ -19,6 +19,7 @@ QImage paintCharacter(const QString& name, QSize size);
 QImage paintDoll(int doll, bool dressedVariant, QSize size);
 QImage paintGear(int doll, const QString& item, QSize size, bool glowing);
 QImage paintGift(int doll, const QString& item, QSize size);
+QImage paintDressedDoll(int doll); // 400 x 500, all gear on, glowing sword
 QImage paintMatchCard(const QString& name, QSize size);
 QImage paintBinaryTile(int world, const QString& name, QSize size);
 QImage paintPipeTile(int world, int code, QSize size);

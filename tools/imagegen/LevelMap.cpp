@@ -224,7 +224,11 @@ QImage paintLevelMap(QSize size) {
                 b += c.blue() * weight;
                 sum += weight;
             }
-            const double n = 0.8 + 0.35 * fbm(x / 40.0f, y / 40.0f, 77, 5) + 0.08 * (fbm(x / 5.0f, y / 5.0f, 78, 2) - 0.5);
+            // painted relief: light from the upper left over a rolling height field
+            const float hx = fbm((x + 3) / 170.0f, y / 170.0f, 90, 3) - fbm((x - 3) / 170.0f, y / 170.0f, 90, 3);
+            const float hy = fbm(x / 170.0f, (y + 3) / 170.0f, 90, 3) - fbm(x / 170.0f, (y - 3) / 170.0f, 90, 3);
+            const double relief = std::clamp(1.0 - (hx + hy) * 5.0, 0.85, 1.15);
+            const double n = (0.82 + 0.3 * fbm(x / 40.0f, y / 40.0f, 77, 5) + 0.08 * (fbm(x / 5.0f, y / 5.0f, 78, 2) - 0.5)) * relief;
             line[x] = qRgb(std::clamp(int(r / sum * n), 0, 255), std::clamp(int(g / sum * n), 0, 255), std::clamp(int(b / sum * n), 0, 255));
         }
     }
@@ -256,7 +260,7 @@ QImage paintLevelMap(QSize size) {
     Rng rng(2024);
     for (int w = 0; w < 8; ++w) {
         const auto& s = sites[std::size_t(w)];
-        for (int k = 0; k < 70; ++k) {
+        for (int k = 0; k < 130; ++k) {
             const QPointF base = s[std::size_t(rng.below(int(s.size())))];
             const double a = rng.uniform() * 2 * M_PI, d = rng.range(18, 80);
             const QPointF at(base.x() + std::cos(a) * d, base.y() + std::sin(a) * d * 0.8);
@@ -302,14 +306,24 @@ QImage paintLevelMap(QSize size) {
             g.setColorAt(1, QColor(140, 110, 70));
             p.setPen(QPen(QColor(60, 36, 14), 1.4));
             p.setBrush(g);
-            p.drawEllipse(c, 12.5, 11);
+            p.drawEllipse(c, 10, 8.5);
         }
-        // the boss's lair: a glowing ring in the world's colour, under the badge
+        // the boss's lair: a glow in the world's colour inside a ring of standing stones
         const QPointF b = bossAt(w);
-        haze(b, 70, withAlpha(world(w + 1).accent, 110));
-        p.setPen(QPen(withAlpha(world(w + 1).light, 200), 3));
-        p.setBrush(withAlpha(world(w + 1).deep, 140));
-        p.drawEllipse(b, 50, 42);
+        haze(b, 75, withAlpha(world(w + 1).accent, 120));
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * M_PI / 5;
+            const QPointF at(b.x() + std::cos(a) * 56, b.y() + std::sin(a) * 46);
+            QPainterPath stone;
+            stone.addRoundedRect(QRectF(at.x() - 4, at.y() - 11, 8, 13), 3, 3);
+            QLinearGradient g(at.x() - 4, 0, at.x() + 4, 0);
+            g.setColorAt(0, QColor(200, 190, 170));
+            g.setColorAt(1, QColor(80, 70, 60));
+            p.fillPath(stone, g);
+            p.setPen(QPen(QColor(40, 30, 20), 0.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(stone);
+        }
     }
     // compass rose in the free north-east corner
     const QPointF compass(940, 130);

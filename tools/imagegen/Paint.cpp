@@ -182,7 +182,7 @@ void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
             const int a = qAlpha(line[x]);
             if (a == 0)
                 continue;
-            const double fibre = fbm(x * fs, y * fs * 0.35f, seed, 3) - 0.5;
+            const double fibre = fbm(x * fs, y * fs, seed, 3) - 0.5;
             const double speck = rng.uniform() - 0.5;
             const double d = (fibre * 0.6 + speck * 0.4) * amount * a;
             auto ch = [&](int v) { return std::clamp(int(v + d), 0, a); };

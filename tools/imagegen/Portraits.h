@@ -13,6 +13,8 @@ void paintBust(QPainter& p, const QRectF& box, int world);
 QImage portraitCard(int world, QSize size);
 // The world's 500 x 500 puzzle picture.
 QImage paintScene(int world, QSize size);
+// The land at sunrise once the volcano sleeps: green hills, a quiet cone, the dawn.
+void paintDawn(QPainter& p, const QRectF& box);
 // The scenery of a world without frame, for tutorial pages and the map.
 void paintLandscape(QPainter& p, const QRectF& box, int world, unsigned seed);
 

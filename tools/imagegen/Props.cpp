@@ -482,37 +482,41 @@ QImage bag(bool lit, QSize size) {
     QPainter p(&img);
     setHints(p);
     const double W = size.width(), H = size.height();
-    // a leather pouch on the upper half; the game writes the piece count under it
+    // a leather pouch on the upper half; the game writes the piece count below it
     QPainterPath pouch;
-    pouch.moveTo(W * 0.32, H * 0.14);
-    pouch.cubicTo(W * 0.05, H * 0.22, W * 0.02, H * 0.52, W * 0.16, H * 0.6);
-    pouch.quadTo(W * 0.5, H * 0.68, W * 0.84, H * 0.6);
-    pouch.cubicTo(W * 0.98, H * 0.52, W * 0.95, H * 0.22, W * 0.68, H * 0.14);
+    pouch.moveTo(W * 0.32, H * 0.12);
+    pouch.cubicTo(W * 0.04, H * 0.18, W * 0.02, H * 0.43, W * 0.16, H * 0.5);
+    pouch.quadTo(W * 0.5, H * 0.57, W * 0.84, H * 0.5);
+    pouch.cubicTo(W * 0.98, H * 0.43, W * 0.96, H * 0.18, W * 0.68, H * 0.12);
     pouch.closeSubpath();
     dropShadow(p, pouch, QPointF(2, 4), 5, QColor(0, 0, 0, 170));
-    QRadialGradient g(QPointF(W * 0.4, H * 0.3), W * 0.7);
+    QRadialGradient g(QPointF(W * 0.4, H * 0.25), W * 0.7);
     g.setColorAt(0, lit ? QColor(200, 130, 70) : QColor(160, 100, 50));
     g.setColorAt(1, lit ? QColor(110, 60, 25) : QColor(80, 45, 20));
     p.fillPath(pouch, g);
     p.setPen(QPen(QColor(50, 25, 10), 1.5));
     p.drawPath(pouch);
     QPainterPath neck;
-    neck.addRoundedRect(QRectF(W * 0.3, H * 0.08, W * 0.4, H * 0.08), 4, 4);
+    neck.addRoundedRect(QRectF(W * 0.3, H * 0.07, W * 0.4, H * 0.07), 4, 4);
     p.fillPath(neck, QColor(120, 70, 35));
     p.setPen(QPen(QColor(220, 180, 90), 2));
-    p.drawLine(QPointF(W * 0.28, H * 0.17), QPointF(W * 0.72, H * 0.17));
+    p.drawLine(QPointF(W * 0.28, H * 0.15), QPointF(W * 0.72, H * 0.15));
     // a puzzle piece peeping out
     QPainterPath piece;
-    piece.addRect(QRectF(W * 0.42, H * 0.01, W * 0.2, W * 0.2));
-    piece.addEllipse(QPointF(W * 0.52, H * 0.01), W * 0.06, W * 0.06);
+    piece.addRect(QRectF(W * 0.42, H * 0.005, W * 0.2, W * 0.16));
+    piece.addEllipse(QPointF(W * 0.52, H * 0.01), W * 0.05, W * 0.05);
     p.fillPath(piece.simplified(), QColor(90, 150, 210));
     p.setPen(QPen(QColor(20, 40, 80), 1));
     p.drawPath(piece.simplified());
     // count plaque
     QPainterPath plate;
-    plate.addRoundedRect(QRectF(W * 0.08, H * 0.66, W * 0.84, H * 0.2), 6, 6);
-    fillParchment(p, plate, 80, lit ? QColor(255, 236, 178) : QColor(226, 200, 150));
-    p.setPen(QPen(QColor(150, 100, 40), 1.5));
+    plate.addRoundedRect(QRectF(W * 0.06, H * 0.52, W * 0.88, H * 0.2), 6, 6); // under the count
+    // dark, for the light lettering of the count
+    QLinearGradient leather(0, H * 0.52, 0, H * 0.72);
+    leather.setColorAt(0, lit ? QColor(110, 40, 30) : QColor(80, 30, 24));
+    leather.setColorAt(1, lit ? QColor(60, 20, 14) : QColor(40, 14, 10));
+    p.fillPath(plate, leather);
+    p.setPen(QPen(metalBrush(plate.boundingRect(), QColor(220, 170, 70)), 1.8));
     p.drawPath(plate);
     p.end();
     addGrain(img, 81, 0.05);

@@ -140,7 +140,7 @@ QImage paintPipeTile(int w, int code, QSize size) {
         {1, 1, 1, 0}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0},
     };
     const bool* sides = kSides[std::clamp(code, 0, 14)];
-    const double c = r.width() / 2, half = r.width() * 0.15;
+    const double c = r.width() / 2, half = r.width() * 0.17;
     auto arm = [&](int side) {
         QRectF a = side == 0 ? QRectF(c - half, 0, half * 2, c) : side == 1 ? QRectF(c, c - half, c, half * 2)
                  : side == 2 ? QRectF(c - half, c, half * 2, c) : QRectF(0, c - half, c, half * 2);
@@ -150,7 +150,7 @@ QImage paintPipeTile(int w, int code, QSize size) {
     for (int s = 0; s < 4; ++s)
         if (sides[s])
             shape.addRect(arm(s));
-    shape.addEllipse(QPointF(c, c), half * 1.35, half * 1.35);
+    shape.addEllipse(QPointF(c, c), half * 1.2, half * 1.2);
     shape = shape.simplified();
     dropShadow(p, shape, QPointF(1.5, 2.5), 3, QColor(0, 0, 0, 170));
     for (int s = 0; s < 4; ++s) {
@@ -176,7 +176,7 @@ QImage paintPipeTile(int w, int code, QSize size) {
     hub.setColorAt(1, darker(look.body, 0.5));
     p.setPen(QPen(darker(look.body, 0.6), 1));
     p.setBrush(hub);
-    p.drawEllipse(QPointF(c, c), half * 1.35, half * 1.35);
+    p.drawEllipse(QPointF(c, c), half * 1.2, half * 1.2);
     const int arms = sides[0] + sides[1] + sides[2] + sides[3];
     if (arms == 1) { // a dead end carries a cap with a rivet
         p.setBrush(metalBrush(QRectF(c - half, c - half, half * 2, half * 2), look.band));
@@ -222,8 +222,9 @@ QImage paintBoardBack(int w, const QString& name, QSize size) {
                 p.fillPath(m, withAlpha(wd.light, 60));
             }
     } else { // bgp: the carved plaque behind a game board
+        // the plaque keeps clear of the information column on its left (x < 62)
         QPainterPath outer;
-        outer.addRoundedRect(r.adjusted(8, 8, -8, -8), 36, 36);
+        outer.addRoundedRect(QRectF(62, 8, 572, 684), 30, 30);
         dropShadow(p, outer, QPointF(4, 8), 12, QColor(0, 0, 0, 190));
         if (w == 1 || w == 4)
             fillWood(p, outer, seed, w == 1 ? QColor(92, 62, 36) : QColor(170, 120, 60));
@@ -232,7 +233,7 @@ QImage paintBoardBack(int w, const QString& name, QSize size) {
         p.setPen(QPen(metalBrush(r, QColor(200, 150, 70)), 7));
         p.setBrush(Qt::NoBrush);
         p.drawPath(outer);
-        const QRectF well(75, 95, 560, 560);
+        const QRectF well(70, 94, 556, 552); // every board and the boss slab fit in here
         QPainterPath recess;
         recess.addRoundedRect(well, 14, 14);
         p.fillPath(recess, withAlpha(darker(wd.deep, 0.3), 210));
@@ -241,15 +242,15 @@ QImage paintBoardBack(int w, const QString& name, QSize size) {
         p.setPen(QPen(QColor(0, 0, 0, 160), 2));
         p.drawPath(recess);
         // header carving with the world's emblem, and corner emblems
-        drawEmblem(p, w, QPointF(355, 52), 30);
-        for (const QPointF c : {QPointF(42, 42), QPointF(658, 42), QPointF(42, 672), QPointF(658, 672)})
-            drawEmblem(p, w, c, 18);
+        drawEmblem(p, w, QPointF(348, 50), 30);
+        for (const QPointF c : {QPointF(92, 36), QPointF(604, 36), QPointF(92, 664), QPointF(604, 664)})
+            drawEmblem(p, w, c, 16);
         for (int side : {-1, 1}) {
-            QLinearGradient line(355 + side * 50, 0, 355 + side * 250, 0);
+            QLinearGradient line(348 + side * 50, 0, 348 + side * 220, 0);
             line.setColorAt(0, withAlpha(wd.light, 180));
             line.setColorAt(1, withAlpha(wd.light, 0));
             p.setPen(QPen(QBrush(line), 3));
-            p.drawLine(QPointF(355 + side * 45, 52), QPointF(355 + side * 250, 52));
+            p.drawLine(QPointF(348 + side * 45, 50), QPointF(348 + side * 220, 50));
         }
     }
     p.end();

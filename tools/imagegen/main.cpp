@@ -32,10 +32,8 @@ bool writePicture(const QImage& image, const QString& fileName, QString& error) 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     const bool jpeg = fileName.endsWith(QLatin1String(".jpg"));
     QImageWriter writer(fileName, jpeg ? "jpg" : "png");
-    if (jpeg)
-        writer.setQuality(92);
-    else
-        writer.setCompression(6);
+    // PNG "quality" 0 is the strongest zlib level: the pictures are lossless anyway
+    writer.setQuality(jpeg ? 92 : 0);
     const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image.convertToFormat(QImage::Format_ARGB32);
     if (!writer.write(out)) {
         error = fileName + QStringLiteral(": ") + writer.errorString();

@@ -50,8 +50,8 @@ Voice bell() {
     Voice v;
     v.partials = {{1, 1.0}, {2.0, 0.2, 2.0}};
     v.fmRatio = 3.5;
-    v.fmIndex = 2.4;
-    v.fmFade = 2.0;
+    v.fmIndex = 1.6;
+    v.fmFade = 3.0;
     v.envelope = {0.002, 2.2, 0.0, 0.9};
     return v;
 }
@@ -59,7 +59,7 @@ Voice bell() {
 Voice flute() {
     Voice v;
     v.partials = {{1, 1.0}, {2, 0.22}, {3, 0.07}};
-    v.breath = 0.035;
+    v.breath = 0.12;
     v.envelope = {0.08, 0.25, 0.85, 0.2};
     v.vibratoRate = 4.8;
     v.vibratoDepth = 0.006;

@@ -166,6 +166,8 @@ void renderNote(Buffer& out, const Voice& voice, double start, double length, do
     std::vector<std::uint32_t> phases2(partials, 1u << 30);
     std::uint32_t modPhase = 0;
     std::uint32_t modPhase2 = 1u << 30;
+    // Breath is soft noise, not hiss.
+    LowPass breathFilter(2500.0);
     double envelopeBefore = 0.0;
     for (std::int64_t n0 = 0; n0 < count; n0 += block) {
         const double t = static_cast<double>(n0 + block) * dt;
@@ -209,7 +211,8 @@ void renderNote(Buffer& out, const Voice& voice, double start, double length, do
             float s = oscillate(phases, increment, modPhase, modIncrement);
             const float s2 = voice.detune > 0.0 ? oscillate(phases2, increment2, modPhase2, modIncrement2) : 0.0f;
             if (voice.breath > 0.0)
-                s += static_cast<float>(voice.breath) * noise(static_cast<std::uint64_t>(first + n) * 7u + 3u);
+                s += static_cast<float>(voice.breath) *
+                     breathFilter(noise(static_cast<std::uint64_t>(first + n) * 7u + 3u));
             const auto a = static_cast<float>(env * velocity * copies);
             out.add(first + n, a * (s * mainLeft + s2 * wideLeft), a * (s * mainRight + s2 * wideRight));
         }

@@ -24,8 +24,7 @@ private:
 
 } // namespace
 
-gTextFld::gTextFld(int maximumLength, const QString& text, const QFont& font,
-                   const QColor& colour)
+gTextFld::gTextFld(int maximumLength, const QString& text, const QFont& font, const QColor& colour)
     : document_(maximumLength) {
     setFont(font);
     setFrame(false);

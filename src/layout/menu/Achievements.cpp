@@ -32,7 +32,9 @@ QSize sizeOf(int k) {
     return {50, 50};     // the unlocked bonuses
 }
 
-bool isBossAchievement(int k) { return k >= 1 && k <= 8; }
+bool isBossAchievement(int k) {
+    return k >= 1 && k <= 8;
+}
 
 } // namespace
 

@@ -41,7 +41,8 @@ items::gLabel* Avatar::addTo(items::gPanel& panel, const services::ProfileMap& p
         const QString gearId = row.get(QStringLiteral("GEAR_ID")).trimmed();
         const QRect place(s.x0 + row.get(QStringLiteral("X")).toInt(),
                           s.y0 + row.get(QStringLiteral("Y")).toInt(),
-                          row.get(QStringLiteral("W")).toInt(), row.get(QStringLiteral("H")).toInt());
+                          row.get(QStringLiteral("W")).toInt(),
+                          row.get(QStringLiteral("H")).toInt());
         if (gearId == QLatin1String("12"))
             femaleBody = true;
         if (isLargeCloak(gearId)) {
@@ -56,8 +57,9 @@ items::gLabel* Avatar::addTo(items::gPanel& panel, const services::ProfileMap& p
                   place.width(), place.height());
     }
 
-    auto* dollLabel = panel.add(new items::gLabel(s.images.getAvatarIcon(doll, dollPicture(femaleBody))),
-                                s.x0 + 192, s.y0 + 67, 400, 500);
+    auto* dollLabel =
+        panel.add(new items::gLabel(s.images.getAvatarIcon(doll, dollPicture(femaleBody))),
+                  s.x0 + 192, s.y0 + 67, 400, 500);
     if (cloak)
         panel.add(new items::gLabel(s.images.getAvatarIcon(doll, QStringLiteral("cloak1"))),
                   cloak->x(), cloak->y(), cloak->width(), cloak->height());

@@ -8,15 +8,14 @@
 
 namespace menu {
 namespace {
-layout::ScreenRegistration reg("Book", [](const layout::ScreenArgs& a) {
-    return new Book(*a.service);
-});
+layout::ScreenRegistration reg("Book",
+                               [](const layout::ScreenArgs& a) { return new Book(*a.service); });
 } // namespace
 
 Book::Book(services::AppService& s)
     : gPanel(s), listener_(s, *this),
-      exitDialog_(new items::gDialog(s, s.getText(QStringLiteral("confirm.exit")), true,
-                                     &listener_)) {
+      exitDialog_(
+          new items::gDialog(s, s.getText(QStringLiteral("confirm.exit")), true, &listener_)) {
     addBackground(s.bookBackground, QRect(0, 0, s.width, s.height));
 
     exitDialog_->hide();
@@ -51,6 +50,8 @@ void Book::addSetting(const QString& action, bool on, int boxY, int captionY,
         x0 + 69, captionY, 300, 36);
 }
 
-void Book::showExitDialog(bool visible) { exitDialog_->setVisible(visible); }
+void Book::showExitDialog(bool visible) {
+    exitDialog_->setVisible(visible);
+}
 
 } // namespace menu

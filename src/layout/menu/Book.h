@@ -21,8 +21,7 @@ public:
 private:
     // The full-screen layout sits lower; a window loses the height of its frame.
     int y(int fullScreenY, int windowY) const;
-    void addSetting(const QString& action, bool on, int boxY, int captionY,
-                    const QString& textId);
+    void addSetting(const QString& action, bool on, int boxY, int captionY, const QString& textId);
 
     BookListener listener_;
     items::gDialog* exitDialog_;

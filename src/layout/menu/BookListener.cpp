@@ -13,11 +13,17 @@ namespace menu {
 BookListener::BookListener(services::AppService& service, Book& book)
     : service_(service), book_(book) {}
 
-void BookListener::clicked(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+void BookListener::clicked(const items::MouseEvent& e) {
+    service_.setMouseState(e, "on");
+}
 
-void BookListener::entered(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+void BookListener::entered(const items::MouseEvent& e) {
+    service_.setMouseState(e, "on");
+}
 
-void BookListener::exited(const items::MouseEvent& e) { service_.setMouseState(e, "off"); }
+void BookListener::exited(const items::MouseEvent& e) {
+    service_.setMouseState(e, "off");
+}
 
 void BookListener::pressed(const items::MouseEvent& e) {
     service_.setMouseState(e, "down");

@@ -18,8 +18,8 @@ items::gLabel* Controls::button(services::AppService& s, items::MouseListener* l
 items::gLabel* Controls::entry(services::AppService& s, items::MouseListener* listener,
                                const QString& action, const QString& text, int fontSize) {
     return new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("paragraph_")),
-                             s.images.getIcon(QStringLiteral("paragraph")), listener, action,
-                             text, s.font(fontSize), s.red, s.darkRed);
+                             s.images.getIcon(QStringLiteral("paragraph")), listener, action, text,
+                             s.font(fontSize), s.red, s.darkRed);
 }
 
 items::gLabel* Controls::caption(const QString& text, const QFont& font, const QColor& colour,
@@ -57,8 +57,8 @@ void Controls::addGuide(items::gPanel& panel, const QString& textId, std::mt1993
     const int bird = std::uniform_int_distribution<int>(0, 1)(random);
     panel.add(new items::gLabel(s.images.getCharIcon(QStringLiteral("bird%1_").arg(bird))),
               s.x0 + 268, s.y0 - 15, 50, 50);
-    panel.add(new items::gTextZone(3, 500, 60, s.getText(textId), s.font(14), s.red),
-              s.x0 + 325, s.y0 - 22, 500, 60);
+    panel.add(new items::gTextZone(3, 500, 60, s.getText(textId), s.font(14), s.red), s.x0 + 325,
+              s.y0 - 22, 500, 60);
     panel.add(picture(s, QStringLiteral("info2")), s.x0 + 240, s.y0 - 30, 600, 86);
 }
 

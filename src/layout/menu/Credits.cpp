@@ -10,9 +10,8 @@
 
 namespace menu {
 namespace {
-layout::ScreenRegistration reg("Credits", [](const layout::ScreenArgs& a) {
-    return new Credits(*a.service);
-});
+layout::ScreenRegistration reg("Credits",
+                               [](const layout::ScreenArgs& a) { return new Credits(*a.service); });
 constexpr int kArtHeight = 400;
 
 } // namespace
@@ -54,8 +53,8 @@ QString Credits::artText() {
 Credits::Credits(services::AppService& s) : gPanel(s) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.credits"));
-    add(new items::gTextZone(1, 400, 270, developmentText(), s.font(18), s.darkRed),
-        s.x0 + 257, s.y0 + 146, 400, 270);
+    add(new items::gTextZone(1, 400, 270, developmentText(), s.font(18), s.darkRed), s.x0 + 257,
+        s.y0 + 146, 400, 270);
     // Fifteen lines of 18 pixel text need more than 270 pixels: the box reaches down
     // far enough that the composer is not cut off.
     add(new items::gTextZone(1, 450, kArtHeight, artText(), s.font(18), s.darkRed), s.x0 + 545,

@@ -74,8 +74,8 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
 void Levels::addOverlay(const QString& text) {
     auto& s = service();
     add(new items::gLabel(s.images.getCharIcon(randomBird())), s.x0 + 268, s.y0 - 15, 50, 50);
-    add(new items::gTextZone(1, 500, 60, text, s.font(16), s.darkRed), s.x0 + 325, s.y0 - 22,
-        500, 60);
+    add(new items::gTextZone(1, 500, 60, text, s.font(16), s.darkRed), s.x0 + 325, s.y0 - 22, 500,
+        60);
     add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))), s.x0 + 240, s.y0 - 30, 600,
         86);
 }
@@ -101,8 +101,8 @@ void Levels::addLevelMarker(int levelId, int x, int y, const QString& medal) {
     const auto hover = design ? normal : s.images.getIcon(QStringLiteral("none"));
     // In map design mode a marker is moved, not followed.
     items::MouseListener* listener = s.mode == 2 ? nullptr : s.actionListener;
-    auto* marker =
-        new items::gLabel(0, hover, normal, listener, QStringLiteral("LEVEL_") + QString::number(levelId));
+    auto* marker = new items::gLabel(0, hover, normal, listener,
+                                     QStringLiteral("LEVEL_") + QString::number(levelId));
     const QSize size = sizeOf(normal, levelMarkerSize);
     add(marker, s.x0 + x - size.width() / 2, s.y0 + y - size.height() / 2, size.width(),
         size.height());
@@ -126,8 +126,8 @@ void Levels::addBossMarker(int bossId) {
     const QSize size = sizeOf(normal, bossMarkerSize);
     add(new items::gLabel(0, hover, normal, s.actionListener,
                           QStringLiteral("BOSS_") + QString::number(boss->LVL_ID)),
-        s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2,
-        size.width(), size.height());
+        s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2, size.width(),
+        size.height());
 }
 
 void Levels::addButtons() {
@@ -156,11 +156,17 @@ void Levels::savePositions() {
     }
 }
 
-void Levels::entered(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("on")); }
+void Levels::entered(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("on"));
+}
 
-void Levels::exited(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("off")); }
+void Levels::exited(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("off"));
+}
 
-void Levels::pressed(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("down")); }
+void Levels::pressed(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("down"));
+}
 
 void Levels::released(const items::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("on"));

@@ -9,9 +9,8 @@
 
 namespace menu {
 namespace {
-layout::ScreenRegistration reg("Main", [](const layout::ScreenArgs& a) {
-    return new Main(*a.service);
-});
+layout::ScreenRegistration reg("Main",
+                               [](const layout::ScreenArgs& a) { return new Main(*a.service); });
 } // namespace
 
 Main::Main(services::AppService& s) : gPanel(s) {
@@ -41,7 +40,8 @@ void Main::addMenu() {
         {"CREDITS", QStringLiteral("menu.credits"), 350},
     };
     for (const Entry& e : entries)
-        add(Controls::entry(s, s.actionListener, QString::fromLatin1(e.action), s.getText(e.textId)),
+        add(Controls::entry(s, s.actionListener, QString::fromLatin1(e.action),
+                            s.getText(e.textId)),
             s.x0 + 580, s.y0 + e.y, 200, 37);
     add(Controls::button(s, s.actionListener, QStringLiteral("BOOK"),
                          s.getText(QStringLiteral("menu.close"))),

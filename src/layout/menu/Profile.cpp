@@ -104,9 +104,9 @@ void Profile::addGuide() {
 
 void Profile::addNameField() {
     services::AppService& s = service();
-    field_ = add(new items::gTextFld(10, profile_.value(QStringLiteral("name")), s.font(18),
-                                     s.darkRed),
-                 s.x0 + 591, s.y0 + 157, 180, 30);
+    field_ =
+        add(new items::gTextFld(10, profile_.value(QStringLiteral("name")), s.font(18), s.darkRed),
+            s.x0 + 591, s.y0 + 157, 180, 30);
     connect(field_, &items::gTextFld::focusGained, this, [this] {
         if (field_->text() == kFreeName)
             field_->clear();
@@ -119,18 +119,18 @@ void Profile::addGenderButtons() {
     services::AppService& s = service();
     male_ = add(new items::gLabel(QStringLiteral("GEN_1"), &listener_, std::nullopt), s.x0 + 286,
                 s.y0 + 410, 60, 60);
-    female_ = add(new items::gLabel(QStringLiteral("GEN_2"), &listener_, std::nullopt),
-                  s.x0 + 428, s.y0 + 410, 60, 60);
+    female_ = add(new items::gLabel(QStringLiteral("GEN_2"), &listener_, std::nullopt), s.x0 + 428,
+                  s.y0 + 410, 60, 60);
     chooseDoll(doll_ == 2 ? 2 : 1);
 }
 
 void Profile::addSwitch(const QString& action, const QString& textId, int y) {
     services::AppService& s = service();
-    switches_[action] = add(new items::gLabel(action, &listener_, std::nullopt), s.x0 + 570, y,
-                            40, 40);
+    switches_[action] =
+        add(new items::gLabel(action, &listener_, std::nullopt), s.x0 + 570, y, 40, 40);
     showSwitch(action);
-    add(Controls::caption(s.getText(textId), s.font(16), s.darkRed, Qt::AlignLeft), s.x0 + 630,
-        y, 300, 36);
+    add(Controls::caption(s.getText(textId), s.font(16), s.darkRed, Qt::AlignLeft), s.x0 + 630, y,
+        300, 36);
 }
 
 int& Profile::switchValue(const QString& action) {
@@ -142,8 +142,7 @@ int& Profile::switchValue(const QString& action) {
 }
 
 void Profile::showSwitch(const QString& action) {
-    const auto icon =
-        service().images.getIcon(switchPicture(action, switchValue(action)));
+    const auto icon = service().images.getIcon(switchPicture(action, switchValue(action)));
     switches_.value(action)->setIcons(icon, icon, QString());
 }
 
@@ -171,7 +170,8 @@ void Profile::chooseDoll(int doll) {
     doll_ = doll;
     services::ImageService& images = service().images;
     if (male_ && female_) {
-        const auto maleIcon = images.getIcon(doll == 1 ? QStringLiteral("male_") : QStringLiteral("male"));
+        const auto maleIcon =
+            images.getIcon(doll == 1 ? QStringLiteral("male_") : QStringLiteral("male"));
         const auto femaleIcon =
             images.getIcon(doll == 2 ? QStringLiteral("female_") : QStringLiteral("female"));
         male_->setIcons(maleIcon, maleIcon, QString());
@@ -212,7 +212,9 @@ bool Profile::save() {
     return true;
 }
 
-void Profile::askDelete() { showDialog(deleteDialog_); }
+void Profile::askDelete() {
+    showDialog(deleteDialog_);
+}
 
 void Profile::deleteProfile() {
     hideDialogs();

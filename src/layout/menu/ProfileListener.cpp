@@ -10,11 +10,17 @@ namespace menu {
 ProfileListener::ProfileListener(services::AppService& service, Profile& editor)
     : service_(service), editor_(editor) {}
 
-void ProfileListener::clicked(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+void ProfileListener::clicked(const items::MouseEvent& e) {
+    service_.setMouseState(e, "on");
+}
 
-void ProfileListener::entered(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+void ProfileListener::entered(const items::MouseEvent& e) {
+    service_.setMouseState(e, "on");
+}
 
-void ProfileListener::exited(const items::MouseEvent& e) { service_.setMouseState(e, "off"); }
+void ProfileListener::exited(const items::MouseEvent& e) {
+    service_.setMouseState(e, "off");
+}
 
 void ProfileListener::pressed(const items::MouseEvent& e) {
     service_.setMouseState(e, "down");

@@ -8,23 +8,26 @@
 
 namespace menu {
 namespace {
-layout::ScreenRegistration reg("Story", [](const layout::ScreenArgs& a) {
-    return new Story(*a.service);
-});
+layout::ScreenRegistration reg("Story",
+                               [](const layout::ScreenArgs& a) { return new Story(*a.service); });
+constexpr int kRightPageWidth = 300;
+
 } // namespace
 
 Story::Story(services::AppService& s) : gPanel(s) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.story"));
-    // The left page ends where the right text begins; a wider box would run the two
-    // texts into each other.
-    const int leftWidth = (s.x0 + 545) - (s.x0 + 257);
-    add(new items::gTextZone(3, leftWidth, 270, s.getText(QStringLiteral("info.story1")),
+    // Our story texts flow as paragraphs, so each box keeps to its own page of the
+    // book: the left one ends where the right one begins, the right one at the page's
+    // outer edge.
+    const int left = s.x0 + 257;
+    const int right = s.x0 + 545;
+    add(new items::gTextZone(3, right - left, 270, s.getText(QStringLiteral("info.story1")),
                              s.font(14), s.darkRed),
-        s.x0 + 257, s.y0 + 146, leftWidth, 270);
-    add(new items::gTextZone(3, 450, 270, s.getText(QStringLiteral("info.story2")), s.font(14),
-                             s.darkRed),
-        s.x0 + 545, s.y0 + 85, 450, 270);
+        left, s.y0 + 146, right - left, 270);
+    add(new items::gTextZone(3, kRightPageWidth, 270, s.getText(QStringLiteral("info.story2")),
+                             s.font(14), s.darkRed),
+        right, s.y0 + 85, kRightPageWidth, 270);
     items::MouseListener* nav = s.actionListener;
     const int y = s.y0 + 575;
     add(Controls::button(s, nav, QStringLiteral("HELP"), s.getText(QStringLiteral("menu.help"))),

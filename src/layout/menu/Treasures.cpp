@@ -34,7 +34,8 @@ Treasures::Treasures(std::shared_ptr<level::gLevel> level, services::AppService&
     auto& s = service;
     addLevelsBackground();
     addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
-    addBackground(s.images.getIcon(QStringLiteral("boxes")), QRect(s.x0 + 370, s.y0 + 260, 500, 300));
+    addBackground(s.images.getIcon(QStringLiteral("boxes")),
+                  QRect(s.x0 + 370, s.y0 + 260, 500, 300));
     storyText_ = s.getStoryText(level_->number + 1);
 
     if (!s.profile.value(QStringLiteral("prc")).contains(QLatin1Char('1')) && s.mode != 2)
@@ -82,12 +83,14 @@ void Treasures::addInfoColumn() {
     auto text = [&](const QString& t, int size, const QColor& colour) {
         return new items::gLabel(Qt::AlignHCenter, t, s.font(size), colour, colour);
     };
-    add(text(s.getText(QStringLiteral("menu.level")), 22, s.darkRed), s.x0 + 125, s.y0 + 83, 230, 50);
+    add(text(s.getText(QStringLiteral("menu.level")), 22, s.darkRed), s.x0 + 125, s.y0 + 83, 230,
+        50);
     add(text(QString::number(n + 1), 22, s.red), s.x0 + 125, s.y0 + 108, 230, 50);
     const QString medal = n >= 0 && n < s.cmp.size() ? s.cmp[n].trimmed() : QStringLiteral("none");
     add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_") + medal)), s.x0 + 190, s.y0 + 150,
         100, 100);
-    add(text(s.profile.value(QStringLiteral("name")), 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230, 50);
+    add(text(s.profile.value(QStringLiteral("name")), 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230,
+        50);
     add(text(s.getText(QStringLiteral("lbl.totalscore")), 18, s.darkRed), s.x0 + 153, s.y0 + 389,
         150, 20);
     add(text(services::AppService::formatNumber(
@@ -153,8 +156,12 @@ void Treasures::pressed(const items::MouseEvent& e) {
         service().actionListener->released(e);
 }
 
-void Treasures::released(const items::MouseEvent&) { story_->setText(storyText_); }
+void Treasures::released(const items::MouseEvent&) {
+    story_->setText(storyText_);
+}
 
-void Treasures::clicked(const items::MouseEvent&) { story_->setText(storyText_); }
+void Treasures::clicked(const items::MouseEvent&) {
+    story_->setText(storyText_);
+}
 
 } // namespace menu

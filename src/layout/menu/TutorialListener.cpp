@@ -10,11 +10,17 @@ namespace menu {
 TutorialListener::TutorialListener(services::AppService& service, Tutorial& tutorial)
     : service_(service), tutorial_(tutorial) {}
 
-void TutorialListener::clicked(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+void TutorialListener::clicked(const items::MouseEvent& e) {
+    service_.setMouseState(e, "on");
+}
 
-void TutorialListener::entered(const items::MouseEvent& e) { service_.setMouseState(e, "on"); }
+void TutorialListener::entered(const items::MouseEvent& e) {
+    service_.setMouseState(e, "on");
+}
 
-void TutorialListener::exited(const items::MouseEvent& e) { service_.setMouseState(e, "off"); }
+void TutorialListener::exited(const items::MouseEvent& e) {
+    service_.setMouseState(e, "off");
+}
 
 void TutorialListener::pressed(const items::MouseEvent& e) {
     service_.setMouseState(e, "down");

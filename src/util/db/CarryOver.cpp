@@ -55,8 +55,9 @@ void CarryOver::restore() {
                                         .arg(target, columns, keep, key));
                 fresh = QStringLiteral(" WHERE %1 NOT IN (SELECT %1 FROM %2)").arg(key, target);
             }
-            connection_.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4 ORDER BY rowid")
-                                    .arg(target, columns, keep, fresh));
+            connection_.execute(
+                QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3%4 ORDER BY rowid")
+                    .arg(target, columns, keep, fresh));
         }
         connection_.execute(QStringLiteral("DROP TABLE ") + keep);
     }

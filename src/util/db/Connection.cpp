@@ -28,17 +28,24 @@ public:
         if (sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &stmt_,
                                &tail) != SQLITE_OK)
             throw failure(handle, sql);
-        // One call, one statement: a second one hidden in the text is refused.
-        if (tail && !QByteArray(tail).trimmed().isEmpty())
-            throw DbError("more than one statement in: " + sql.left(200).toStdString(),
-                          SQLITE_MISUSE);
-        if (!stmt_)
-            throw DbError("no statement in: " + sql.left(200).toStdString(), SQLITE_MISUSE);
-        for (int i = 0; i < parameters.size(); ++i) {
-            const QByteArray value = parameters[i].toUtf8();
-            if (sqlite3_bind_text(stmt_, i + 1, value.constData(), static_cast<int>(value.size()),
-                                  SQLITE_TRANSIENT) != SQLITE_OK)
-                throw failure(handle, sql);
+        // The destructor does not run when the constructor throws, so finalise here.
+        try {
+            // One call, one statement: a second one hidden in the text is refused.
+            if (tail && !QByteArray(tail).trimmed().isEmpty())
+                throw DbError("more than one statement in: " + sql.left(200).toStdString(),
+                              SQLITE_MISUSE);
+            if (!stmt_)
+                throw DbError("no statement in: " + sql.left(200).toStdString(), SQLITE_MISUSE);
+            for (int i = 0; i < parameters.size(); ++i) {
+                const QByteArray value = parameters[i].toUtf8();
+                if (sqlite3_bind_text(stmt_, i + 1, value.constData(),
+                                      static_cast<int>(value.size()),
+                                      SQLITE_TRANSIENT) != SQLITE_OK)
+                    throw failure(handle, sql);
+            }
+        } catch (...) {
+            sqlite3_finalize(stmt_);
+            throw;
         }
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -77,9 +84,8 @@ private:
 
 std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(
+        ":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
         sqlite3_close(handle);
@@ -93,15 +99,17 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3_wal_autocheckpoint(handle, 64);
     sqlite3_busy_timeout(handle, 5000);
 
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        (mode == Mode::Create ? QStringLiteral("?mode=rwc")
-                                              : QStringLiteral("?mode=rw"));
+    const QString uri =
+        QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+        (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
     connection->execute(QStringLiteral("ATTACH DATABASE ?1 AS APP"), {uri});
     connection->execute(QStringLiteral("PRAGMA APP.synchronous = FULL"));
     return connection;
 }
 
-Connection::~Connection() { sqlite3_close(handle_); }
+Connection::~Connection() {
+    sqlite3_close(handle_);
+}
 
 void Connection::execute(const QString& sql, const QStringList& parameters) {
     Statement statement(handle_, sql, parameters);

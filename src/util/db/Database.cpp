@@ -40,8 +40,8 @@ Database::Database(const QString& version, Setup setup)
     : version_(version), setup_(std::move(setup)) {
     if (!setup_.readScript)
         setup_.readScript = &Database::readResource;
-    const auto appData = reg::WinRegistry::readRegistryValue(reg::WinRegistry::CurrentUser,
-                                                             kShellFolders, QStringLiteral("AppData"));
+    const auto appData = reg::WinRegistry::readRegistryValue(
+        reg::WinRegistry::CurrentUser, kShellFolders, QStringLiteral("AppData"));
     if (appData && !appData->isEmpty())
         folder_ = *appData;
     else
@@ -49,11 +49,14 @@ Database::Database(const QString& version, Setup setup)
     try {
         getConnection();
     } catch (const std::exception& e) {
-        console::err(QStringLiteral("The database cannot be opened: ") + QString::fromUtf8(e.what()));
+        console::err(QStringLiteral("The database cannot be opened: ") +
+                     QString::fromUtf8(e.what()));
     }
 }
 
-QString Database::databaseFolder() const { return folder_ + QStringLiteral("/Cindermoor"); }
+QString Database::databaseFolder() const {
+    return folder_ + QStringLiteral("/Cindermoor");
+}
 
 QString Database::file() const {
     return databaseFolder() + QLatin1Char('/') + QLatin1String(kFileName);
@@ -116,7 +119,9 @@ void Database::create(Connection& connection) {
     }
 }
 
-void Database::execute(const QString& sql) { getConnection()->execute(sql); }
+void Database::execute(const QString& sql) {
+    getConnection()->execute(sql);
+}
 
 void Database::execute(const QString& sql, const QStringList& parameters) {
     getConnection()->execute(sql, parameters);
@@ -148,8 +153,9 @@ void Database::checkVersion(Connection& connection) {
     connection.execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
     const RowSet check = connection.query(QStringLiteral("PRAGMA APP.quick_check"));
     if (check.isEmpty() || check.get(0).getValue(0) != QLatin1String("ok"))
-        throw DbError("integrity check failed: " +
-                      (check.isEmpty() ? std::string("no answer") : check.get(0).getValue(0).toStdString()),
+        throw DbError("integrity check failed: " + (check.isEmpty()
+                                                        ? std::string("no answer")
+                                                        : check.get(0).getValue(0).toStdString()),
                       SQLITE_CORRUPT);
 
     QString stored;
@@ -174,7 +180,8 @@ void Database::checkVersion(Connection& connection) {
         const QString label = known ? QStringLiteral("v") + stored : QStringLiteral("unversioned");
         const QString copy = DatabaseFiles::backup(connection, file(), label);
         backedUp_ = true;
-        console::out(QStringLiteral("Rebuilding the game data for version %1; the old database is kept as %2")
+        console::out(QStringLiteral(
+                         "Rebuilding the game data for version %1; the old database is kept as %2")
                          .arg(version_, copy));
     }
     rebuild(connection);

@@ -23,8 +23,8 @@ void DatabaseFiles::ensureFolder(const QString& folder) {
         return;
     if (!QDir().mkpath(folder))
         throw DbError("cannot create the database folder " + folder.toStdString());
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void DatabaseFiles::createPrivateFile(const QString& path) {

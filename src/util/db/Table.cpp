@@ -16,6 +16,8 @@ Row Table::queryFirst(const QString& sql, const QStringList& parameters) {
     return rows.get(0);
 }
 
-RowSet Table::selectAll() { return query(QStringLiteral("select * from ") + name_); }
+RowSet Table::selectAll() {
+    return query(QStringLiteral("select * from ") + name_);
+}
 
 } // namespace db

@@ -14,6 +14,9 @@ ScreenManager::ScreenManager(QMainWindow& window, services::AppService& service)
 void ScreenManager::enterFullScreen() {
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Without a window manager nobody else sizes a full-screen window.
+    if (const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen())
+        window_.setGeometry(screen->geometry());
     window_.showFullScreen();
 }
 

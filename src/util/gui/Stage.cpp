@@ -3,6 +3,8 @@
 #include <QGraphicsProxyWidget>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace gui {
 
 Stage::Stage(int width, int height, QWidget* parent) : QGraphicsView(parent) {
@@ -42,6 +44,13 @@ void Stage::resizeEvent(QResizeEvent* e) {
     fit();
 }
 
-void Stage::fit() { fitInView(scene_.sceneRect(), Qt::KeepAspectRatio); }
+void Stage::fit() {
+    // Exactly 1 in a window; fitInView's own margin would blur every picture.
+    const QRectF scene = scene_.sceneRect();
+    const double scale = std::min(viewport()->width() / scene.width(),
+                                  viewport()->height() / scene.height());
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(scene.center());
+}
 
 } // namespace gui

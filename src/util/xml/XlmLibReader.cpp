@@ -7,6 +7,9 @@
 #include <pugixml.hpp>
 
 namespace xml {
+namespace {
+constexpr qint64 kSettledMillis = 2000;
+}
 
 XlmLibReader::XlmLibReader(const QString& filePath) : path_(filePath) {}
 XlmLibReader::~XlmLibReader() = default;
@@ -20,12 +23,20 @@ bool XlmLibReader::ensureParsed() const {
         parsedOk_ = false;
         stamp_ = QDateTime();
         size_ = -1;
+        fileState_ = QStringLiteral("missing");
         return false;
     }
     const QDateTime stamp = info.lastModified();
     const qint64 size = info.size();
-    if (doc_ && stamp == stamp_ && size == size_)
+    fileState_ = QString::number(stamp.toMSecsSinceEpoch()) + QLatin1Char('/') +
+                 QString::number(size);
+    // File times are coarse: a file changed within the same tick as the one we read
+    // may show the same time and size. Trust the copy only for files that were already
+    // old when we read them.
+    const bool settled = stamp_.isValid() && stamp_.msecsTo(readAt_) > kSettledMillis;
+    if (doc_ && settled && stamp == stamp_ && size == size_)
         return parsedOk_;
+    readAt_ = QDateTime::currentDateTimeUtc();
 
     doc_ = std::make_unique<pugi::xml_document>();
     const QByteArray native = path_.toLocal8Bit();
@@ -37,8 +48,13 @@ bool XlmLibReader::ensureParsed() const {
 
 QString XlmLibReader::lookupText(const QString& expression) const {
     try {
-        if (!ensureParsed())
+        if (!ensureParsed()) {
+            // A missing or broken file is told once, not at every text of every screen.
+            if (reportedState_ == fileState_)
+                return {};
+            reportedState_ = fileState_;
             throw std::runtime_error("unreadable file");
+        }
         const QByteArray query = expression.toUtf8();
         const pugi::xpath_query xpath(query.constData());
         return QString::fromStdString(xpath.evaluate_string(*doc_));

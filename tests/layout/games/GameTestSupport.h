@@ -53,6 +53,11 @@ struct GameWorld {
     void set(const char* key, const QString& value) {
         service->profile.insert(QLatin1String(key), value);
     }
+    // Stores the player's own switches (music, effects, timed play), which survive the
+    // profile reload at the end of a game.
+    void storeSwitches() {
+        service->dao->saveProfile(service->profile, QStringLiteral("Tester"), 1);
+    }
     std::shared_ptr<level::gLevel> level(int id) const { return service->dao->getLevel(id); }
 
     testing_support::ScopedDataHome home;

@@ -43,7 +43,8 @@ TEST_F(HighScoresTest, PlayersRankByScoreAndTheRestAreDashes) {
     createPlayer(1, QStringLiteral("Low"));
     createPlayer(5, QStringLiteral("Top"));
     createPlayer(3, QStringLiteral("Loser"));
-    sql(QStringLiteral("UPDATE PROFILES SET SCORE = 500, PLAYTIME = 61, PCT = 0.42 WHERE PRF_ID = 1"));
+    sql(QStringLiteral(
+        "UPDATE PROFILES SET SCORE = 500, PLAYTIME = 61, PCT = 0.42 WHERE PRF_ID = 1"));
     sql(QStringLiteral("UPDATE PROFILES SET SCORE = 123456, PLAYTIME = 3725, PCT = 12.5 "
                        "WHERE PRF_ID = 5"));
     sql(QStringLiteral("UPDATE PROFILES SET PLAYTIME = 95 WHERE PRF_ID = 3"));

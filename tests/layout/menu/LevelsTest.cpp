@@ -1,6 +1,6 @@
+#include "layout/menu/Levels.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/items/gTextZone.h"
-#include "layout/menu/Levels.h"
 #include "support/TestSupport.h"
 
 #include <QMessageBox>
@@ -40,7 +40,8 @@ QStringList zoneTexts(QWidget& map) {
 }
 
 bool anyEndsWith(const QStringList& texts, const QString& end) {
-    return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.endsWith(end); });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const QString& t) { return t.endsWith(end); });
 }
 
 class LevelsTest : public FlowFixture {};
@@ -63,16 +64,53 @@ TEST_F(LevelsTest, MarkersOpenByMedalsPiecesAndBosses) {
         {"bronze on level 1", {QStringLiteral("bronze")}, {}, {}, 0, levelsUpTo(1), nullptr},
         {"silver on level 1", {silver}, {}, {}, 0, levelsUpTo(2), nullptr},
         {"gold on level 1", {gold}, {}, {}, 0, levelsUpTo(2), nullptr},
-        {"level 10 gold, 20 pieces", world1Gold, {QStringLiteral("20")}, {}, 0, levelsUpTo(10),
+        {"level 10 gold, 20 pieces",
+         world1Gold,
+         {QStringLiteral("20")},
+         {},
+         0,
+         levelsUpTo(10),
          " 20/24"},
-        {"level 10 silver, 24 pieces", world1Silver, {QStringLiteral("24")}, {}, 0,
-         [] { auto s = levelsUpTo(10); s.insert(QStringLiteral("BOSS_10")); return s; }(), nullptr},
-        {"boss beaten, 20 pieces", world1Silver, {QStringLiteral("20")}, {QStringLiteral("1")}, 0,
-         levelsUpTo(11), " 20/24"},
-        {"25 pieces", world1Gold, {QStringLiteral("25")}, {}, 0,
-         [] { auto s = levelsUpTo(10); s.insert(QStringLiteral("BOSS_10")); return s; }(), nullptr},
-        {"mode 3, no pieces", world1Silver, {}, {}, 3,
-         [] { auto s = levelsUpTo(10); s.insert(QStringLiteral("BOSS_10")); return s; }(), nullptr},
+        {"level 10 silver, 24 pieces",
+         world1Silver,
+         {QStringLiteral("24")},
+         {},
+         0,
+         [] {
+             auto s = levelsUpTo(10);
+             s.insert(QStringLiteral("BOSS_10"));
+             return s;
+         }(),
+         nullptr},
+        {"boss beaten, 20 pieces",
+         world1Silver,
+         {QStringLiteral("20")},
+         {QStringLiteral("1")},
+         0,
+         levelsUpTo(11),
+         " 20/24"},
+        {"25 pieces",
+         world1Gold,
+         {QStringLiteral("25")},
+         {},
+         0,
+         [] {
+             auto s = levelsUpTo(10);
+             s.insert(QStringLiteral("BOSS_10"));
+             return s;
+         }(),
+         nullptr},
+        {"mode 3, no pieces",
+         world1Silver,
+         {},
+         {},
+         3,
+         [] {
+             auto s = levelsUpTo(10);
+             s.insert(QStringLiteral("BOSS_10"));
+             return s;
+         }(),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +168,8 @@ TEST_F(LevelsTest, DesignModesShowTheWholeCampaignInGold) {
         for (int boss = 10; boss <= 80; boss += 10)
             all.insert(QStringLiteral("BOSS_") + QString::number(boss));
         EXPECT_EQ(markers(map), all);
-        auto* marker = qobject_cast<items::gLabel*>(testing_support::findByAction(&map, "LEVEL_40"));
+        auto* marker =
+            qobject_cast<items::gLabel*>(testing_support::findByAction(&map, "LEVEL_40"));
         ASSERT_TRUE(marker);
         EXPECT_TRUE(shows(marker->icon(), app->images.getIcon(QStringLiteral("gold_"))));
         EXPECT_TRUE(shows(marker->hoverIcon(), app->images.getIcon(QStringLiteral("gold_"))));

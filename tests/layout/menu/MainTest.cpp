@@ -90,9 +90,12 @@ TEST_F(MenuFixture, MenuEntriesLeadToTheirScreens) {
     const struct {
         const char* action;
         const char* screen;
-    } cases[] = {{"ACHIEVEMENTS", "menu::Achievements"}, {"PROFILES", "menu::Profiles"},
-                 {"SCORES", "menu::HighScores"},         {"HELP", "menu::Tutorial"},
-                 {"STORY", "menu::Story"},               {"CREDITS", "menu::Credits"},
+    } cases[] = {{"ACHIEVEMENTS", "menu::Achievements"},
+                 {"PROFILES", "menu::Profiles"},
+                 {"SCORES", "menu::HighScores"},
+                 {"HELP", "menu::Tutorial"},
+                 {"STORY", "menu::Story"},
+                 {"CREDITS", "menu::Credits"},
                  {"BOOK", "menu::Book"}};
     for (const auto& c : cases) {
         go(QStringLiteral("MAIN"));

@@ -58,7 +58,8 @@ TEST_F(PuzzleBagTest, ShowsTheWorldsPiecesScatteredOnTheTable) {
     sql(QStringLiteral("UPDATE PROFILES SET FND = '3,1,0,0,0,0,0,0' WHERE PRF_ID = 3"));
     service().loadProfile();
 
-    const auto piece = service().images.getPieceIcon(QStringLiteral("elem1"), QStringLiteral("p_r1_c5"));
+    const auto piece =
+        service().images.getPieceIcon(QStringLiteral("elem1"), QStringLiteral("p_r1_c5"));
     ASSERT_TRUE(piece.has_value());
     for (int visit = 0; visit < 20; ++visit) {
         menu::PuzzleBag* bag = openBag(7);

@@ -1,7 +1,7 @@
+#include "layout/menu/Treasures.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gLevel.h"
 #include "layout/items/gTextZone.h"
-#include "layout/menu/Treasures.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -18,8 +18,8 @@ protected:
         FlowFixture::SetUp();
         // Level 1's games: pipes, binary, match behind chests 0, 1, 2.
         setColumn(QStringLiteral("SEQ"),
-                  list(240, QStringLiteral("1"), {QStringLiteral("2"), QStringLiteral("1"),
-                                                  QStringLiteral("3")}));
+                  list(240, QStringLiteral("1"),
+                       {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}));
         level = app->dao->getLevel(1);
     }
 
@@ -53,8 +53,8 @@ TEST_F(TreasuresTest, NewPlayerSeesClosedChestsInSeqOrder) {
         ASSERT_TRUE(chest);
         EXPECT_EQ(chest->geometry(), c.bounds.translated(app->x0, app->y0));
         EXPECT_TRUE(shows(chest->icon(), app->images.getIcon(QString::fromLatin1(c.picture))));
-        EXPECT_TRUE(shows(chest->hoverIcon(),
-                          app->images.getIcon(QString::fromLatin1(c.picture) + QStringLiteral("_"))));
+        EXPECT_TRUE(shows(chest->hoverIcon(), app->images.getIcon(QString::fromLatin1(c.picture) +
+                                                                  QStringLiteral("_"))));
     }
     EXPECT_EQ(countShowing(screen, QStringLiteral("aw_none")), 1);
     EXPECT_EQ(countShowing(screen, QStringLiteral("point_bottom")), 3);
@@ -66,7 +66,8 @@ TEST_F(TreasuresTest, NewPlayerSeesClosedChestsInSeqOrder) {
 }
 
 TEST_F(TreasuresTest, WonGameOpensItsChestAndPutsTheGameInReview) {
-    setColumn(QStringLiteral("PRC"), list(240, QStringLiteral("0"), {QStringLiteral("0"), QStringLiteral("1")}));
+    setColumn(QStringLiteral("PRC"),
+              list(240, QStringLiteral("0"), {QStringLiteral("0"), QStringLiteral("1")}));
     setColumn(QStringLiteral("CMP"), list(80, QStringLiteral("none"), {QStringLiteral("bronze")}));
     setColumn(QStringLiteral("FND"), list(8, QStringLiteral("0"), {QStringLiteral("1")}));
     menu::Treasures screen(level, *app);
@@ -75,7 +76,8 @@ TEST_F(TreasuresTest, WonGameOpensItsChestAndPutsTheGameInReview) {
     ASSERT_TRUE(won);
     EXPECT_TRUE(shows(won->icon(), app->images.getIcon(QStringLiteral("chest3__"))));
     EXPECT_TRUE(shows(won->hoverIcon(), app->images.getIcon(QStringLiteral("chest3__"))));
-    EXPECT_TRUE(shows(label(screen, "CHEST_2")->icon(), app->images.getIcon(QStringLiteral("chest1"))));
+    EXPECT_TRUE(
+        shows(label(screen, "CHEST_2")->icon(), app->images.getIcon(QStringLiteral("chest1"))));
     EXPECT_EQ(level->gameStates.value(QStringLiteral("1")), QStringLiteral("1"));
     EXPECT_EQ(level->gameStates.value(QStringLiteral("2")), QStringLiteral("0"));
     EXPECT_EQ(countShowing(screen, QStringLiteral("aw_bronze")), 1);
@@ -84,11 +86,14 @@ TEST_F(TreasuresTest, WonGameOpensItsChestAndPutsTheGameInReview) {
 }
 
 TEST_F(TreasuresTest, BoardDesignModeKeepsEveryChestClosed) {
-    setColumn(QStringLiteral("PRC"), list(240, QStringLiteral("0"), {QStringLiteral("1"), QStringLiteral("1")}));
+    setColumn(QStringLiteral("PRC"),
+              list(240, QStringLiteral("0"), {QStringLiteral("1"), QStringLiteral("1")}));
     app->mode = 1;
     menu::Treasures screen(level, *app);
-    EXPECT_TRUE(shows(label(screen, "CHEST_2")->icon(), app->images.getIcon(QStringLiteral("chest1"))));
-    EXPECT_TRUE(shows(label(screen, "CHEST_1")->icon(), app->images.getIcon(QStringLiteral("chest3"))));
+    EXPECT_TRUE(
+        shows(label(screen, "CHEST_2")->icon(), app->images.getIcon(QStringLiteral("chest1"))));
+    EXPECT_TRUE(
+        shows(label(screen, "CHEST_1")->icon(), app->images.getIcon(QStringLiteral("chest3"))));
     EXPECT_EQ(level->gameStates.value(QStringLiteral("1")), QStringLiteral("0"));
     EXPECT_EQ(level->gameStates.value(QStringLiteral("2")), QStringLiteral("0"));
 }
@@ -116,7 +121,8 @@ TEST_F(TreasuresTest, ChestsAndBagOpenOnPress) {
     EXPECT_EQ(navigation.performed, QStringList{QStringLiteral("CHEST_3")});
     QTest::mouseRelease(label(screen, "CHEST_3"), Qt::LeftButton);
     QTest::mousePress(label(screen, "PUZZLEBAG"), Qt::LeftButton);
-    EXPECT_EQ(navigation.performed, (QStringList{QStringLiteral("CHEST_3"), QStringLiteral("PUZZLEBAG")}));
+    EXPECT_EQ(navigation.performed,
+              (QStringList{QStringLiteral("CHEST_3"), QStringLiteral("PUZZLEBAG")}));
 }
 
 } // namespace

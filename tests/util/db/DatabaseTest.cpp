@@ -1,13 +1,15 @@
+#include "util/db/Database.h"
 #include "services/DaoService.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
-#include "util/db/Database.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 using db::Connection;
 using db::Database;
@@ -30,8 +32,8 @@ QString count(Database& database, const QString& table) {
 
 QStringList filesBeside(const QString& file, const QString& part) {
     const QFileInfo info(file);
-    return QDir(info.path()).entryList({info.fileName() + QLatin1Char('*') + part + QLatin1Char('*')},
-                                       QDir::Files);
+    return QDir(info.path())
+        .entryList({info.fileName() + QLatin1Char('*') + part + QLatin1Char('*')}, QDir::Files);
 }
 
 // A player with something in every table that is theirs.
@@ -39,8 +41,9 @@ void createPlayer(DaoService& dao) {
     services::ProfileMap slot = dao.getProfile(4);
     dao.saveProfile(slot, QStringLiteral("Mira"), 2);
     dao.setDefaultProfile(4);
-    dao.saveLevelResult(4, QStringLiteral("1,0,0"), QStringLiteral("0.42"), QStringLiteral("bronze"),
-                        QStringLiteral("1,0,0"), QStringLiteral("1,0,0,0,0,0,0,0"), 120, 35);
+    dao.saveLevelResult(4, QStringLiteral("1,0,0"), QStringLiteral("0.42"),
+                        QStringLiteral("bronze"), QStringLiteral("1,0,0"),
+                        QStringLiteral("1,0,0,0,0,0,0,0"), 120, 35);
     dao.addGear(4, 2, QStringLiteral("body"));
     dao.addPuzzlePiece(4, QStringLiteral("reactor1"), QStringLiteral("p_r1_c5"));
     dao.addAchievement(4, QStringLiteral("7"));
@@ -85,7 +88,8 @@ TEST_F(DatabaseTest, FirstStartCreatesTheSeedDataInAPrivateFolder) {
 
     EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO WHERE INFO_KEY = 'VERSION'"),
               QStringLiteral("1.37"));
-    EXPECT_EQ(count(database, "PROFILES WHERE NAME = '?' AND ISDEFAULT = 'N'"), QStringLiteral("9"));
+    EXPECT_EQ(count(database, "PROFILES WHERE NAME = '?' AND ISDEFAULT = 'N'"),
+              QStringLiteral("9"));
     EXPECT_EQ(count(database, "AVATAR_GEAR"), QStringLiteral("24"));
     EXPECT_EQ(count(database, "AVATAR_DOLLS"), QStringLiteral("2"));
     EXPECT_EQ(count(database, "BOSS"), QStringLiteral("8"));
@@ -101,6 +105,12 @@ TEST_F(DatabaseTest, FirstStartCreatesTheSeedDataInAPrivateFolder) {
     EXPECT_EQ(QFileInfo(file()).permissions() & kOwnerGroupOther,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(valueIn(file(), "PRAGMA APP.journal_mode"), QStringLiteral("wal"));
+    // Every connection the game gets flushes each commit to disk (2 = FULL).
+    EXPECT_EQ(database.getConnection()
+                  ->query(QStringLiteral("PRAGMA APP.synchronous"))
+                  .get(0)
+                  .getValue(0),
+              QStringLiteral("2"));
 }
 
 TEST_F(DatabaseTest, SecondStartKeepsTheDatabaseAsItIs) {
@@ -133,10 +143,29 @@ TEST_F(DatabaseTest, NewDataVersionRebuildsTheContentButKeepsThePlayers) {
     ASSERT_EQ(copies.size(), 1);
     const QString copy = home.databaseFolder() + QLatin1Char('/') + copies[0];
     EXPECT_EQ(valueIn(copy, "PRAGMA APP.integrity_check"), QStringLiteral("ok"));
-    EXPECT_EQ(valueIn(copy, "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"), QStringLiteral("Mira"));
+    EXPECT_EQ(valueIn(copy, "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"),
+              QStringLiteral("Mira"));
     EXPECT_EQ(valueIn(copy, "SELECT LVL_X FROM APP.LEVELS WHERE LVL_ID = 1"), QStringLiteral("5"));
-    EXPECT_EQ(QFileInfo(copy).permissions() & kOwnerGroupOther, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(copy).permissions() & kOwnerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(capture.contains(copies[0]));
+}
+
+TEST_F(DatabaseTest, PlayersOfAnOlderSchemaMoveIntoTheNewTables) {
+    {
+        DaoService dao(QStringLiteral("1.36"));
+        createPlayer(dao);
+        // An older game: no HINTS_MAN column, one slot fewer, and a column since dropped.
+        db::Database& database = dao.database();
+        database.execute(QStringLiteral("ALTER TABLE APP.PROFILES DROP COLUMN HINTS_MAN"));
+        database.execute(QStringLiteral("ALTER TABLE APP.PROFILES ADD COLUMN RETIRED VARCHAR(5)"));
+        database.execute(QStringLiteral("DELETE FROM APP.PROFILES WHERE PRF_ID = 9"));
+    }
+    DaoService dao(QStringLiteral("1.37"));
+    expectPlayerKept(dao);
+    EXPECT_EQ(dao.getProfile(4).value("hints_man"), QStringLiteral("N"));
+    EXPECT_EQ(dao.getProfile(9).value("name"), QStringLiteral("?"));
+    EXPECT_FALSE(dao.getProfiles().get(0).has(QStringLiteral("RETIRED")));
 }
 
 TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
@@ -154,23 +183,49 @@ TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
 }
 
 TEST_F(DatabaseTest, DamagedFileIsSetAsideAndTheGameStillOpens) {
-    QDir().mkpath(home.databaseFolder());
-    const QByteArray garbage(8192, 'x');
-    {
-        QFile bad(file());
-        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write(garbage);
-    }
-    console::Capture capture;
-    DaoService dao(QStringLiteral("1.37"));
+    const struct {
+        const char* name;
+        std::function<QByteArray(QByteArray)> damage;
+    } cases[] = {
+        {"not a database", [](QByteArray) { return QByteArray(8192, 'x'); }},
+        {"pages overwritten",
+         [](QByteArray bytes) {
+             for (qsizetype i = 4096; i < bytes.size(); i += 97)
+                 bytes[i] = static_cast<char>(0xA5);
+             return bytes;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScopedDataHome fresh;
+        const QString path = fresh.databaseFolder() + QStringLiteral("/cindermoor.db");
+        { DaoService made(QStringLiteral("1.37")); }
+        QByteArray bytes;
+        {
+            QFile good(path);
+            ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+            bytes = c.damage(good.readAll());
+        }
+        {
+            QFile bad(path);
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write(bytes);
+        }
+        console::Capture capture;
+        DaoService dao(QStringLiteral("1.37"));
 
-    EXPECT_EQ(dao.getProfiles().size(), 9);
-    const QStringList aside = filesBeside(file(), QStringLiteral("damaged"));
-    ASSERT_EQ(aside.size(), 1);
-    QFile kept(home.databaseFolder() + QLatin1Char('/') + aside[0]);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), garbage);
-    EXPECT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+        EXPECT_EQ(dao.getProfiles().size(), 9);
+        EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+        // Its logs go aside with it.
+        QStringList aside = filesBeside(path, QStringLiteral("damaged"));
+        aside.removeIf(
+            [](const QString& name) { return name.endsWith("-wal") || name.endsWith("-shm"); });
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(fresh.databaseFolder() + QLatin1Char('/') + aside[0]);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+    }
 }
 
 TEST_F(DatabaseTest, FailingCreationLeavesNothingAndTheNextStartTriesAgain) {
@@ -178,7 +233,8 @@ TEST_F(DatabaseTest, FailingCreationLeavesNothingAndTheNextStartTriesAgain) {
     broken.readScript = [](const QString& name) {
         QString script = Database::readResource(name);
         if (name == QLatin1String(Database::kCreationScript))
-            script.replace(QStringLiteral("INSERT INTO APP.BOSS"), QStringLiteral("INSERT INTO APP.NOWHERE"));
+            script.replace(QStringLiteral("INSERT INTO APP.BOSS"),
+                           QStringLiteral("INSERT INTO APP.NOWHERE"));
         return script;
     };
     {
@@ -222,7 +278,8 @@ TEST_F(DatabaseTest, FailingRebuildLeavesTheOldDatabaseWhole) {
         Database database(QStringLiteral("1.38"), broken);
     }
     EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
-    EXPECT_EQ(valueIn(file(), "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"), QStringLiteral("Mira"));
+    EXPECT_EQ(valueIn(file(), "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"),
+              QStringLiteral("Mira"));
     EXPECT_EQ(valueIn(file(), "SELECT COUNT(*) FROM APP.LEVELS"), levels);
 }
 
@@ -259,8 +316,9 @@ TEST_F(DatabaseTest, QueriesWithoutRowsAndStatementsThatFail) {
     EXPECT_THROW(table.queryFirst(none), db::NoRowError);
     EXPECT_THROW(table.query(QStringLiteral("SELECT * FROM NOWHERE")), db::DbError);
     // One call runs one statement: a second one riding along is refused, not run.
-    EXPECT_THROW(database.execute(QStringLiteral("UPDATE PROFILES SET NAME = 'x'; DROP TABLE APP.BOSS")),
-                 db::DbError);
+    EXPECT_THROW(
+        database.execute(QStringLiteral("UPDATE PROFILES SET NAME = 'x'; DROP TABLE APP.BOSS")),
+        db::DbError);
     EXPECT_EQ(count(database, "BOSS"), QStringLiteral("8"));
     EXPECT_EQ(count(database, "PROFILES WHERE NAME = 'x'"), QStringLiteral("0"));
 }

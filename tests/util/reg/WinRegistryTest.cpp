@@ -1,5 +1,5 @@
-#include "support/TestSupport.h"
 #include "util/reg/WinRegistry.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ TEST(WinRegistry, RootsOtherThanUserAndMachineAreRefusedWithTheirDecimalValue) {
     const struct {
         std::uint32_t root;
         const char* message;
-    } cases[] = {{0x80000003u, "hkey=-2147483645"}, {0x80000000u, "hkey=-2147483648"}, {0u, "hkey=0"}};
+    } cases[] = {
+        {0x80000003u, "hkey=-2147483645"}, {0x80000000u, "hkey=-2147483648"}, {0u, "hkey=0"}};
     for (const auto& c : cases) {
         try {
             WinRegistry::readRegistryValue(static_cast<std::int32_t>(c.root), kShellFolders,
@@ -61,12 +62,16 @@ TEST(WinRegistry, EverythingElseIsMissing) {
         const char* key;
         const char* value;
     } cases[] = {
-        {WinRegistry::LocalMachine, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "AppData"},
-        {WinRegistry::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer", "AppData"},
-        {WinRegistry::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Desktop"},
+        {WinRegistry::LocalMachine,
+         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "AppData"},
+        {WinRegistry::CurrentUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer",
+         "AppData"},
+        {WinRegistry::CurrentUser,
+         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Desktop"},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(WinRegistry::readRegistryValue(c.root, QLatin1String(c.key), QLatin1String(c.value)))
+        EXPECT_FALSE(
+            WinRegistry::readRegistryValue(c.root, QLatin1String(c.key), QLatin1String(c.value)))
             << c.key << " " << c.value;
 }
 #endif

@@ -68,6 +68,26 @@ TEST_F(XlmLibReaderTest, InvalidExpressionsAndBadFilesPrintNodeNotFound) {
     }
 }
 
+TEST_F(XlmLibReaderTest, ABrokenFileIsReportedOnceUntilItChanges) {
+    const QString path = write(QStringLiteral("b.xml"), "<settings><MODE>1</MODE>");
+    const xml::XlmLibReader reader(path);
+    console::Capture capture;
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QString());
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/SPEED")), QString());
+    EXPECT_EQ(capture.lines(), QStringList{QStringLiteral("node not found: settings/MODE")});
+    // Bad expressions on a good file are reported every time.
+    write(QStringLiteral("b.xml"), "<settings><MODE>2</MODE></settings>");
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("2"));
+    (void)reader.lookupText(QStringLiteral("settings/"));
+    (void)reader.lookupText(QStringLiteral("settings/"));
+    EXPECT_EQ(capture.lines().count(QStringLiteral("node not found: settings/")), 2);
+    // Broken again: told again, once.
+    QFile::remove(path);
+    (void)reader.lookupText(QStringLiteral("settings/MODE"));
+    (void)reader.lookupText(QStringLiteral("settings/MODE"));
+    EXPECT_EQ(capture.lines().count(QStringLiteral("node not found: settings/MODE")), 2);
+}
+
 TEST_F(XlmLibReaderTest, AnEditedFileTakesEffectAtTheNextLookup) {
     const QString path = write(QStringLiteral("p.xml"), "<settings><MODE>1</MODE></settings>");
     const xml::XlmLibReader reader(path);
@@ -75,6 +95,9 @@ TEST_F(XlmLibReaderTest, AnEditedFileTakesEffectAtTheNextLookup) {
     write(QStringLiteral("p.xml"), "<settings><MODE>23</MODE><SPEED/></settings>");
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("23"));
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/SPEED")), QString());
+    // An edit of the same size right after a read is seen too.
+    write(QStringLiteral("p.xml"), "<settings><MODE>45</MODE><SPEED/></settings>");
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QStringLiteral("45"));
     QFile::remove(path);
     console::Capture capture;
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QString());

@@ -11,8 +11,7 @@ namespace level {
 // What the binary and the pipes boards share: cells made fresh from a table of values,
 // the tile scale and the list form the design modes save. NodeT is built from
 // (value, row, col) and has a public `value`.
-template <class NodeT>
-class BoardGrid {
+template <class NodeT> class BoardGrid {
 public:
     std::vector<std::vector<NodeT>> nodes; // nodes[r][c] sits in row r, column c
     double scale = 1.0;                    // of the 60 x 60 tile pictures
@@ -45,8 +44,8 @@ protected:
             for (int c = 0; c < cols; ++c) {
                 const bool present = static_cast<size_t>(r) < values.size() &&
                                      static_cast<size_t>(c) < values[static_cast<size_t>(r)].size();
-                line.emplace_back(present ? values[static_cast<size_t>(r)][static_cast<size_t>(c)] : 0,
-                                  r, c);
+                line.emplace_back(
+                    present ? values[static_cast<size_t>(r)][static_cast<size_t>(c)] : 0, r, c);
             }
         }
     }

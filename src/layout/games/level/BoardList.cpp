@@ -38,7 +38,8 @@ std::vector<std::vector<int>> BoardList::decode(const QString& text, int rows, i
     std::vector<std::vector<int>> board(static_cast<size_t>(rows),
                                         std::vector<int>(static_cast<size_t>(cols), 0));
     for (qsizetype k = 0; k < pieces.size(); ++k)
-        board[static_cast<size_t>(k / cols)][static_cast<size_t>(k % cols)] = parseDecimal(pieces[k]);
+        board[static_cast<size_t>(k / cols)][static_cast<size_t>(k % cols)] =
+            parseDecimal(pieces[k]);
     return board;
 }
 

@@ -15,10 +15,10 @@ public:
 
     struct Step {
         Kind kind = Kind::Level;
-        int row = 0;      // index into the level rows (Level, and the row a boss follows)
-        QString medal;    // Level: the medal the marker shows
-        int bossId = 0;   // Boss: 10, 20, ... 80
-        int found = 0;    // PiecesHint: pieces found in the world
+        int row = 0;    // index into the level rows (Level, and the row a boss follows)
+        QString medal;  // Level: the medal the marker shows
+        int bossId = 0; // Boss: 10, 20, ... 80
+        int found = 0;  // PiecesHint: pieces found in the world
     };
 
     // numbers: NBR of every level row in map order; cmp, found and boss: the profile's

@@ -13,7 +13,8 @@ gAch::Panel::Panel(items::gPanel& end, services::AppService& service, const QStr
     add(new items::gTextZone(1, 250, 50, service.getText(QStringLiteral("menu.achievement")),
                              service.font(16), service.darkRed),
         20, 20, 250, 50);
-    add(new items::gLabel(service.images.getAchIcon(QStringLiteral("ach") + id + QStringLiteral("_"))),
+    add(new items::gLabel(
+            service.images.getAchIcon(QStringLiteral("ach") + id + QStringLiteral("_"))),
         96, 70, 110, 110);
     add(new items::gTextZone(1, 250, 80, service.getText(QStringLiteral("achievement") + id),
                              service.font(16), service.red),

@@ -28,27 +28,26 @@ long long profileNumber(const services::AppService& s, const QString& key) {
     return s.profile.value(key).trimmed().toLongLong();
 }
 
-void showTotals(services::AppService& s, items::gLabel* timeLabel, items::gLabel* scoreLabel,
-                long long totalTime, long long totalScore) {
-    if (timeLabel)
-        timeLabel->setText(services::AppService::formatTime(totalTime));
-    if (scoreLabel)
-        scoreLabel->setText(services::AppService::formatNumber(totalScore));
+void showTotals(services::AppService& s, const gEnd::GameLabels& game, long long totalTime,
+                long long totalScore) {
+    if (game.totalTime)
+        game.totalTime->setText(services::AppService::formatTime(totalTime));
+    if (game.totalScore)
+        game.totalScore->setText(services::AppService::formatNumber(totalScore));
     s.profile.insert(QStringLiteral("totalTime"), QString::number(totalTime));
     s.profile.insert(QStringLiteral("totalScore"), QString::number(totalScore));
 }
 
 // The game screen's medal picture takes the place of its score.
-void showMedalOnGame(services::AppService& s, items::gLabel* caption, items::gLabel* score,
-                     items::gLabel* medal, const QString& name) {
-    if (medal) {
-        medal->setIcon(s.images.getIcon(QStringLiteral("aw_") + name));
-        medal->show();
+void showMedalOnGame(services::AppService& s, const gEnd::GameLabels& game, const QString& name) {
+    if (game.medal) {
+        game.medal->setIcon(s.images.getIcon(QStringLiteral("aw_") + name));
+        game.medal->show();
     }
-    if (caption)
-        caption->hide();
-    if (score)
-        score->hide();
+    if (game.scoreCaption)
+        game.scoreCaption->hide();
+    if (game.score)
+        game.score->hide();
 }
 
 } // namespace
@@ -67,7 +66,9 @@ void gEnd::paintEvent(QPaintEvent* event) {
     ReadingPlate::paint(painter, QRect(116, 28, 280, plateHeight_));
 }
 
-int gEnd::drawWinBonus() { return 400 + std::uniform_int_distribution<int>(0, 199)(random_); }
+int gEnd::drawWinBonus() {
+    return 400 + std::uniform_int_distribution<int>(0, 199)(random_);
+}
 
 gEnd::Labels gEnd::addResultLabels(bool won, bool boss) {
     auto& s = service();
@@ -93,102 +94,119 @@ gEnd::Labels gEnd::addResultLabels(bool won, bool boss) {
 }
 
 void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel,
-                          items::gLabel* medalLabel, int gameNumber, const gLevel& level,
-                          bool won, long long seconds, items::gLabel* totalTimeLabel,
+                          items::gLabel* medalLabel, int gameNumber, const gLevel& level, bool won,
+                          long long seconds, items::gLabel* totalTimeLabel,
                           items::gLabel* totalScoreLabel, int score) {
-    auto& s = service();
-    const int id = s.getProfileInt(QStringLiteral("id"));
-    const QString completed = s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ');
+    const GameLabels game{scoreCaption, scoreLabel, medalLabel, totalTimeLabel, totalScoreLabel};
     try {
-        const int bonus = won ? drawWinBonus() : 0;
-        score += bonus;
-        const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
-        const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
-
-        if (!won) {
-            const Labels l = addResultLabels(false, false);
-            l.score->setText(services::AppService::formatNumber(score));
-            l.time->setText(services::AppService::formatTime(seconds));
-            l.completed->setText(completed + s.profile.value(QStringLiteral("pct")));
-            showMedalOnGame(s, scoreCaption, scoreLabel, medalLabel, QStringLiteral("none"));
-            // An empty prc list tells the save that only the play time counts.
-            s.dao->saveLevelResult(id, QString(), QStringLiteral("0"), QString(), QString(),
-                                   QString(), totalScore, totalTime);
-            s.loadProfile();
-            return;
-        }
-
-        services::ProfileProgress progress(s.profile);
-        const services::ProfileProgress::Gift gift =
-            progress.recordWin(level.number, gameNumber, level.gift);
-        const QString medal = progress.medal(level.number);
-        // The check sees this game's medal, so the game that completes the campaign's
-        // medals earns their achievements.
-        s.profile.insert(QStringLiteral("cmp"), progress.cmp());
-        gAch(gameNumber, totalTime, totalScore, *this, nullptr, s);
-        auto* status = new gStatus(*this, s);
-        status->hide();
-        auto* giftCard = new gGift(*this, s);
-        giftCard->hide();
-
-        const Labels l = addResultLabels(true, false);
-        if (gift.piece) {
-            giftCard->showPiece(s.getText(QStringLiteral("gift.puzz")),
-                                s.images.getPieceIcon(QStringLiteral("elem") + level.skin.mid(7),
-                                                      gift.code));
-            s.dao->addPuzzlePiece(id, level.skin, gift.code);
-            s.profile.insert(QStringLiteral("found"), progress.found());
-            giftCard->show();
-        } else if (!gift.code.isEmpty()) {
-            const int doll = s.getProfileInt(QStringLiteral("doll_id"));
-            giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
-                               s.images.getGiftIcon(doll, gift.code));
-            s.dao->addGear(id, doll, gift.code);
-            if (gift.code == QLatin1String("cloak1"))
-                s.dao->addGear(id, doll, QStringLiteral("cloak2"));
-            giftCard->show();
-        }
-
-        const QString pct = services::ProfileProgress::pctText(progress.pct());
-        s.profile.insert(QStringLiteral("pct"), pct + QStringLiteral("%"));
-        s.profile.insert(QStringLiteral("prc"), progress.prc());
-        s.profile.insert(QStringLiteral("puzz"), progress.puzz());
-        l.completed->setText(completed + s.profile.value(QStringLiteral("pct")));
-        l.bonus->setText(QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!"));
-        l.score->setText(services::AppService::formatNumber(score));
-        l.time->setText(services::AppService::formatTime(seconds));
-        showTotals(s, totalTimeLabel, totalScoreLabel, totalTime, totalScore);
-
-        showMedalOnGame(s, scoreCaption, scoreLabel, medalLabel, medal);
-        status->setMedal(medal);
-        status->show();
-
-        s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
-                               gift.piece ? progress.found() : QString(), totalScore, totalTime);
+        if (won)
+            recordWin(game, gameNumber, level, seconds, score);
+        else
+            recordLoss(game, seconds, score);
     } catch (const std::exception& e) {
         console::err(QStringLiteral("level result not stored: ") + QString::fromUtf8(e.what()));
     }
     // From the database again: a lost game keeps only its time, and whatever a failed
     // save did not store is not believed either.
-    s.loadProfile();
+    service().loadProfile();
+}
+
+void gEnd::recordLoss(const GameLabels& game, long long seconds, int score) {
+    auto& s = service();
+    const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
+    const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
+    const Labels l = addResultLabels(false, false);
+    l.score->setText(services::AppService::formatNumber(score));
+    l.time->setText(services::AppService::formatTime(seconds));
+    l.completed->setText(completedText());
+    showMedalOnGame(s, game, QStringLiteral("none"));
+    // An empty prc list tells the save that only the play time counts.
+    s.dao->saveLevelResult(s.getProfileInt(QStringLiteral("id")), QString(), QStringLiteral("0"),
+                           QString(), QString(), QString(), totalScore, totalTime);
+}
+
+void gEnd::recordWin(const GameLabels& game, int gameNumber, const gLevel& level, long long seconds,
+                     int score) {
+    auto& s = service();
+    const int id = s.getProfileInt(QStringLiteral("id"));
+    const int bonus = drawWinBonus();
+    score += bonus;
+    const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
+    const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
+
+    services::ProfileProgress progress(s.profile);
+    const services::ProfileProgress::Gift gift =
+        progress.recordWin(level.number, gameNumber, level.gift);
+    const QString medal = progress.medal(level.number);
+    // The check sees this game's medal, so the game that completes the campaign's medals
+    // earns their achievements.
+    s.profile.insert(QStringLiteral("cmp"), progress.cmp());
+    const gAch achievements(gameNumber, totalTime, totalScore, *this, nullptr, s);
+    auto* status = new gStatus(*this, s);
+    status->hide();
+    auto* giftCard = new gGift(*this, s);
+    giftCard->hide();
+
+    const Labels l = addResultLabels(true, false);
+    if (gift.piece) {
+        giftCard->showPiece(
+            s.getText(QStringLiteral("gift.puzz")),
+            s.images.getPieceIcon(QStringLiteral("elem") + level.skin.mid(7), gift.code));
+        s.dao->addPuzzlePiece(id, level.skin, gift.code);
+        s.profile.insert(QStringLiteral("found"), progress.found());
+        giftCard->show();
+    } else if (!gift.code.isEmpty()) {
+        const int doll = s.getProfileInt(QStringLiteral("doll_id"));
+        giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
+                           s.images.getGiftIcon(doll, gift.code));
+        s.dao->addGear(id, doll, gift.code);
+        if (gift.code == QLatin1String("cloak1"))
+            s.dao->addGear(id, doll, QStringLiteral("cloak2"));
+        giftCard->show();
+    }
+
+    const QString pct = services::ProfileProgress::pctText(progress.pct());
+    s.profile.insert(QStringLiteral("pct"), pct + QStringLiteral("%"));
+    s.profile.insert(QStringLiteral("prc"), progress.prc());
+    s.profile.insert(QStringLiteral("puzz"), progress.puzz());
+    l.completed->setText(completedText());
+    l.bonus->setText(bonusText(bonus));
+    l.score->setText(services::AppService::formatNumber(score));
+    l.time->setText(services::AppService::formatTime(seconds));
+    showTotals(s, game, totalTime, totalScore);
+
+    showMedalOnGame(s, game, medal);
+    status->setMedal(medal);
+    status->show();
+
+    s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
+                           gift.piece ? progress.found() : QString(), totalScore, totalTime);
+}
+
+QString gEnd::completedText() const {
+    return service().getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
+           service().profile.value(QStringLiteral("pct"));
+}
+
+QString gEnd::bonusText(int bonus) {
+    return QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!");
 }
 
 void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
                           items::gLabel* totalTimeLabel, items::gLabel* totalScoreLabel,
                           int score) {
     auto& s = service();
-    const int id = s.getProfileInt(QStringLiteral("id"));
-    const QString completed = s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ');
+    const GameLabels game{nullptr, nullptr, nullptr, totalTimeLabel, totalScoreLabel};
     try {
         // The boss bonus counts like any other points of this game, so the check below
         // sees the total the player ends up with.
         const int bonus = won ? bossBonus : 0;
         const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score + bonus;
         const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
-        gAch(-1, totalTime, totalScore, *this, &boss, s);
+        const gAch achievements(-1, totalTime, totalScore, *this, &boss, s);
 
         const Labels l = addResultLabels(won, true);
-        l.completed->setText(completed + s.profile.value(QStringLiteral("pct")));
+        l.completed->setText(completedText());
         l.time->setText(services::AppService::formatTime(seconds));
         QString bossList;
         if (won) {
@@ -196,13 +214,14 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
             progress.recordBossWin(boss.LVL_ID / 10);
             bossList = progress.boss();
             s.profile.insert(QStringLiteral("boss"), bossList);
-            l.bonus->setText(QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!"));
+            l.bonus->setText(bonusText(bonus));
             l.score->setText(services::AppService::formatNumber(score + bonus));
-            showTotals(s, totalTimeLabel, totalScoreLabel, totalTime, totalScore);
+            showTotals(s, game, totalTime, totalScore);
         } else {
             l.score->setText(services::AppService::formatNumber(score));
         }
-        s.dao->saveBossResult(id, bossList, won, totalScore, totalTime);
+        s.dao->saveBossResult(s.getProfileInt(QStringLiteral("id")), bossList, won, totalScore,
+                              totalTime);
     } catch (const std::exception& e) {
         console::err(QStringLiteral("boss result not stored: ") + QString::fromUtf8(e.what()));
     }

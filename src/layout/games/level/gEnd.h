@@ -26,16 +26,24 @@ public:
     // screen (score caption, score value, medal picture); any may be null, and so may
     // the two total labels, which this game's screens do not have.
     void showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel,
-                        items::gLabel* medalLabel, int gameNumber, const gLevel& level,
-                        bool won, long long seconds, items::gLabel* totalTimeLabel,
+                        items::gLabel* medalLabel, int gameNumber, const gLevel& level, bool won,
+                        long long seconds, items::gLabel* totalTimeLabel,
                         items::gLabel* totalScoreLabel, int score);
 
     // The end of a boss game.
     void showBossResult(const gBoss& boss, bool won, long long seconds,
-                        items::gLabel* totalTimeLabel, items::gLabel* totalScoreLabel,
-                        int score);
+                        items::gLabel* totalTimeLabel, items::gLabel* totalScoreLabel, int score);
 
     static constexpr int bossBonus = 1000;
+
+    // The game screen's labels the result takes over; any may be null.
+    struct GameLabels {
+        items::gLabel* scoreCaption;
+        items::gLabel* score;
+        items::gLabel* medal;
+        items::gLabel* totalTime;
+        items::gLabel* totalScore;
+    };
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +52,11 @@ private:
     struct Labels;
     Labels addResultLabels(bool won, bool boss);
     int drawWinBonus();
+    void recordWin(const GameLabels& game, int gameNumber, const gLevel& level, long long seconds,
+                   int score);
+    void recordLoss(const GameLabels& game, long long seconds, int score);
+    QString completedText() const;
+    static QString bonusText(int bonus);
 
     std::mt19937 random_;
     int plateHeight_ = 0; // no plate until a result is shown

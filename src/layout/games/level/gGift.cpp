@@ -7,8 +7,8 @@
 namespace level {
 
 gGift::gGift(items::gPanel& end, services::AppService& service) : gPopup(end, service) {
-    text_ = add(new items::gTextZone(1, 250, 100, QString(), service.font(16), service.darkRed),
-                20, 37, 250, 100);
+    text_ = add(new items::gTextZone(1, 250, 100, QString(), service.font(16), service.darkRed), 20,
+                37, 250, 100);
     picture_ = add(new items::gLabel(std::optional<QPixmap>()), 99, 89, 100, 100);
     addCloseButton();
 }

@@ -38,11 +38,17 @@ gHelp::gHelp(int mode, services::AppService& service, QWidget* parent)
     setVisible(false);
 }
 
-void gHelp::entered(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("on")); }
+void gHelp::entered(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("on"));
+}
 
-void gHelp::exited(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("off")); }
+void gHelp::exited(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("off"));
+}
 
-void gHelp::pressed(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("down")); }
+void gHelp::pressed(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("down"));
+}
 
 void gHelp::released(const items::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));

@@ -22,7 +22,7 @@ int columnNumber(const QMap<QString, QString>& row, const char* column) {
 }
 
 std::vector<std::vector<int>> columnBoard(const QMap<QString, QString>& row, const char* column,
-                                    int rows, int cols) {
+                                          int rows, int cols) {
     try {
         return BoardList::decode(row.value(QLatin1String(column)), rows, cols);
     } catch (const std::invalid_argument& e) {

@@ -15,16 +15,22 @@ void gPopup::addCloseButton() {
     auto& s = service();
     close_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                                    s.images.getIcon(QStringLiteral("btn")), this, QString(),
-                                   s.getText(QStringLiteral("menu.close")), s.font(16),
-                                   s.darkRed, s.red),
+                                   s.getText(QStringLiteral("menu.close")), s.font(16), s.darkRed,
+                                   s.red),
                  53, 270, 190, 45);
 }
 
-void gPopup::entered(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("on")); }
+void gPopup::entered(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("on"));
+}
 
-void gPopup::exited(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("off")); }
+void gPopup::exited(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("off"));
+}
 
-void gPopup::pressed(const items::MouseEvent& e) { service().setMouseState(e, QStringLiteral("down")); }
+void gPopup::pressed(const items::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("down"));
+}
 
 void gPopup::released(const items::MouseEvent&) {
     // We are inside the close button's own handler: take the card away now, free it later.

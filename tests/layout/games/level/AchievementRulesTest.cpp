@@ -9,7 +9,10 @@ using level::AchievementRules;
 QString medals(int gold, int silver, int bronze) {
     QStringList list;
     for (int i = 0; i < 80; ++i)
-        list << (i < gold ? "gold" : i < gold + silver ? "silver" : i < gold + silver + bronze ? "bronze" : "none");
+        list << (i < gold                     ? "gold"
+                 : i < gold + silver          ? "silver"
+                 : i < gold + silver + bronze ? "bronze"
+                                              : "none");
     return list.join(QLatin1Char(','));
 }
 
@@ -38,8 +41,14 @@ TEST(AchievementRules, EarnsInCheckOrder) {
         {"silver or gold everywhere", {}, 2, 0, 0, medals(40, 40, 0), {}, {"12", "11"}},
         {"all gold", {}, 2, 0, 0, medals(80, 0, 0), {}, {"13", "12", "11"}},
         {"one level short", {}, 2, 0, 0, medals(79, 0, 0), {}, {}},
-        {"held ones are skipped", {"9", "13", "12", "11", "14", "16", "15"}, 1, 0, 200000,
-         medals(80, 0, 0), {}, {}},
+        {"held ones are skipped",
+         {"9", "13", "12", "11", "14", "16", "15"},
+         1,
+         0,
+         200000,
+         medals(80, 0, 0),
+         {},
+         {}},
         {"boss after the score checks", {}, -1, 40000, 100000, start, "elem3", {"9", "10", "3"}},
         {"boss again", {"3"}, -1, 0, 0, start, "elem3", {"3"}},
         {"boss games unlock nothing", {}, -1, 0, 60000, start, "elem8", {"8"}},

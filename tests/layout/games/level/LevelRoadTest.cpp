@@ -71,7 +71,8 @@ TEST_F(LevelRoadTest, MapLevelChestGameEndAndBackToReview) {
     auto* game = qobject_cast<level::gGame*>(screen());
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->reviewMode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game->phase() == level::gGame::Phase::Playing; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return game->phase() == level::gGame::Phase::Playing; }, 3000));
 
     QWidget* tile = game->board()->findChildren<QWidget*>().value(0);
     ASSERT_TRUE(tile);
@@ -96,7 +97,8 @@ TEST_F(LevelRoadTest, MapLevelChestGameEndAndBackToReview) {
     auto* open = qobject_cast<items::gLabel*>(label("CHEST_1"));
     ASSERT_TRUE(open);
     const QString picture = QStringList{"chest1", "chest3", "chest2"}[k] + QStringLiteral("__");
-    EXPECT_TRUE(open->icon() && open->icon()->cacheKey() == app().images.getIcon(picture)->cacheKey());
+    EXPECT_TRUE(open->icon() &&
+                open->icon()->cacheKey() == app().images.getIcon(picture)->cacheKey());
     QTest::mousePress(open, Qt::LeftButton);
     settle();
     auto* review = qobject_cast<level::gGame*>(screen());

@@ -1,7 +1,7 @@
+#include "layout/games/level/gEnd.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gBoss.h"
-#include "layout/games/level/gEnd.h"
 #include "layout/games/level/gGift.h"
 #include "layout/games/level/gLevel.h"
 #include "layout/games/level/gStatus.h"
@@ -14,7 +14,9 @@ namespace {
 
 using flow_testing::FlowFixture;
 
-QStringList entries(const QString& list) { return list.split(QLatin1Char(',')); }
+QStringList entries(const QString& list) {
+    return list.split(QLatin1Char(','));
+}
 
 // A game screen's three labels the level end takes over, on a screen of their own.
 struct GameLabels {
@@ -88,7 +90,8 @@ TEST_F(gEndTest, FirstBinaryWinOnLevelOne) {
     EXPECT_LE(added, 599);
     EXPECT_EQ(row.value("totalTime"), QStringLiteral("42"));
     EXPECT_EQ(row.value("started"), QStringLiteral("Y"));
-    EXPECT_EQ(row.value("prc"), list(240, QStringLiteral("0"), {QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_EQ(row.value("prc"),
+              list(240, QStringLiteral("0"), {QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(row.value("puzz"), row.value("prc"));
     EXPECT_EQ(entries(row.value("cmp"))[0], QStringLiteral("bronze"));
     EXPECT_EQ(row.value("found"), QStringLiteral("1,0,0,0,0,0,0,0"));
@@ -97,10 +100,12 @@ TEST_F(gEndTest, FirstBinaryWinOnLevelOne) {
               QStringList{QStringLiteral("p_r1_c5")});
 
     // What the player sees: the bonus, the level score with it, the new share, the medal.
-    EXPECT_TRUE(texts().contains(QStringLiteral("+ ") + QString::number(added) + QStringLiteral(" bonus!")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("+ ") + QString::number(added) +
+                                 QStringLiteral(" bonus!")));
     EXPECT_TRUE(texts().contains(services::AppService::formatNumber(100 + added)));
     EXPECT_TRUE(texts().contains(services::AppService::formatTime(42)));
-    EXPECT_TRUE(texts().contains(app->getText(QStringLiteral("menu.completed")) + QStringLiteral(" 0.42%")));
+    EXPECT_TRUE(texts().contains(app->getText(QStringLiteral("menu.completed")) +
+                                 QStringLiteral(" 0.42%")));
     EXPECT_TRUE(labels.medal->isVisibleTo(&labels.screen));
     EXPECT_TRUE(shows(labels.medal->icon(), app->images.getIcon(QStringLiteral("aw_bronze"))));
     EXPECT_FALSE(labels.score->isVisibleTo(&labels.screen));
@@ -114,8 +119,9 @@ TEST_F(gEndTest, FirstBinaryWinOnLevelOne) {
     EXPECT_EQ(status->medalText()->text(), app->getText(QStringLiteral("menu.bronze")));
     EXPECT_TRUE(gift->isVisibleTo(end.get()));
     EXPECT_EQ(gift->giftText()->text(), app->getText(QStringLiteral("gift.puzz")));
-    EXPECT_TRUE(shows(gift->picture()->icon(),
-                      app->images.getPieceIcon(QStringLiteral("elem1"), QStringLiteral("p_r1_c5"))));
+    EXPECT_TRUE(
+        shows(gift->picture()->icon(),
+              app->images.getPieceIcon(QStringLiteral("elem1"), QStringLiteral("p_r1_c5"))));
     EXPECT_EQ(gift->picture()->geometry(), QRect(93, 122, 100, 100));
 
     // The service holds the player as stored.
@@ -204,7 +210,8 @@ TEST_F(gEndTest, CloakBringsItsSecondHalf) {
     auto* gift = end->findChild<level::gGift*>();
     EXPECT_TRUE(gift->isVisibleTo(end.get()));
     EXPECT_EQ(gift->giftText()->text(), app->getText(QStringLiteral("gift.gear")));
-    EXPECT_TRUE(shows(gift->picture()->icon(), app->images.getGiftIcon(1, QStringLiteral("cloak1"))));
+    EXPECT_TRUE(
+        shows(gift->picture()->icon(), app->images.getGiftIcon(1, QStringLiteral("cloak1"))));
     // Gear is no piece: the piece lists stay.
     EXPECT_EQ(stored().value("found"), QStringLiteral("0,0,0,0,0,0,0,0"));
 }
@@ -217,7 +224,8 @@ TEST_F(gEndTest, BossWinAddsItsBonusAndMarksTheBoss) {
     EXPECT_EQ(row.value("totalTime"), QStringLiteral("20"));
     EXPECT_EQ(row.value("boss"), QStringLiteral("0,0,1,0,0,0,0,0"));
     // The bonus is what takes the total past 99999: the score achievement comes with it.
-    EXPECT_EQ(app->dao->getAchievements(slot), (QStringList{QStringLiteral("9"), QStringLiteral("3")}));
+    EXPECT_EQ(app->dao->getAchievements(slot),
+              (QStringList{QStringLiteral("9"), QStringLiteral("3")}));
     EXPECT_TRUE(texts().contains(QStringLiteral("+ 1000 bonus!")));
     EXPECT_TRUE(texts().contains(services::AppService::formatNumber(1200)));
 }
@@ -231,7 +239,8 @@ TEST_F(gEndTest, BossLossStillCountsAsAFight) {
     EXPECT_EQ(row.value("totalTime"), QStringLiteral("25"));
     EXPECT_EQ(row.value("boss"), QStringLiteral("0,0,0,0,0,0,0,0"));
     // Recorded after every fight.
-    EXPECT_EQ(app->dao->getAchievements(slot), (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(app->dao->getAchievements(slot),
+              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
     auto* card = dynamic_cast<level::gAch::Panel*>(topCard());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->id(), QStringLiteral("1"));
@@ -262,7 +271,8 @@ TEST_F(gEndTest, AchievementCardsStackInCheckOrder) {
         closeTopCard();
     }
     EXPECT_EQ(order, (QStringList{QStringLiteral("9"), QStringLiteral("14"), QStringLiteral("16"),
-                                  QStringLiteral("15"), QStringLiteral("status"), QStringLiteral("gift")}));
+                                  QStringLiteral("15"), QStringLiteral("status"),
+                                  QStringLiteral("gift")}));
     EXPECT_EQ(topCard(), nullptr);
 }
 

@@ -1,5 +1,5 @@
-#include "layout/games/binary/board/Grid.h"
 #include "layout/games/level/gLevel.h"
+#include "layout/games/binary/board/Grid.h"
 #include "layout/games/pipes/board/Grid.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,32 @@ using level::gLevel;
 
 namespace {
 
-const char* const kBinData =
-    "0,1,-1,0,-1,0,1,0,-1,-1,0,0,1,-1,-1,0,0,0,-1,1,-1,-1,1,-1,-1,-1,0,-1,-1,-1,0,-1,1,0,-1,-1,1,1,-1,0,"
-    "0,-1,0,-1,1,-1,1,0,-1,0,-1,1,-1,0,-1,-1,1,-1,1,0,-1,1,-1,1";
-const char* const kBinSolution =
-    "0,1,1,0,1,0,1,0,1,1,0,0,1,1,0,0,0,0,1,1,0,0,1,1,0,1,0,1,0,1,0,1,1,0,1,0,1,1,0,0,0,1,0,1,1,0,1,0,1,"
-    "0,0,1,0,0,1,1,1,0,1,0,0,1,0,1";
-const char* const kPipes =
-    "6,1,1,1,3,6,1,3,13,3,7,3,14,6,9,5,3,5,1,9,5,9,7,9,5,3,2,6,1,4,6,0,9,2,6,4,5,0,1,3,2,2,5,4,2,6,3,5,"
-    "3,2,5,4,6,1,4,2,5,1,4,2,13,8,0,1,3,5,1,8,1,4,6,4,7,3,5,1,1,10,1,3,2,13,4,5,1,3,6,1,11,2,5,1,1,1,1,"
-    "4,5,1,1,4";
+const char* const kBinData = "0,1,-1,0,-1,0,1,0,-1,-1,0,0,1,-1,-1,0,0,0,-1,1,-1,-1,1,-1,-1,-1,0,-1,"
+                             "-1,-1,0,-1,1,0,-1,-1,1,1,-1,0,"
+                             "0,-1,0,-1,1,-1,1,0,-1,0,-1,1,-1,0,-1,-1,1,-1,1,0,-1,1,-1,1";
+const char* const kBinSolution = "0,1,1,0,1,0,1,0,1,1,0,0,1,1,0,0,0,0,1,1,0,0,1,1,0,1,0,1,0,1,0,1,"
+                                 "1,0,1,0,1,1,0,0,0,1,0,1,1,0,1,0,1,"
+                                 "0,0,1,0,0,1,1,1,0,1,0,0,1,0,1";
+const char* const kPipes = "6,1,1,1,3,6,1,3,13,3,7,3,14,6,9,5,3,5,1,9,5,9,7,9,5,3,2,6,1,4,6,0,9,2,"
+                           "6,4,5,0,1,3,2,2,5,4,2,6,3,5,"
+                           "3,2,5,4,6,1,4,2,5,1,4,2,13,8,0,1,3,5,1,8,1,4,6,4,7,3,5,1,1,10,1,3,2,13,"
+                           "4,5,1,3,6,1,11,2,5,1,1,1,1,"
+                           "4,5,1,1,4";
 
 // The first level's row as the level query returns it.
 QMap<QString, QString> levelOne() {
-    return {{"LVL_ID", "1"},         {"LVL_SKIN", "reactor1"},   {"BIN_DATA", kBinData},
-            {"BIN_SOLUTION", kBinSolution}, {"MTH_SOLUTION", "10,14"}, {"PIP_SOLUTION", kPipes},
-            {"LVL_DIM", "8"},        {"NBR", "0"},               {"GRID_X", "373"},
-            {"GRID_Y", "55"},        {"GRID_P", "469"},          {"GRID_T", "152"},
+    return {{"LVL_ID", "1"},
+            {"LVL_SKIN", "reactor1"},
+            {"BIN_DATA", kBinData},
+            {"BIN_SOLUTION", kBinSolution},
+            {"MTH_SOLUTION", "10,14"},
+            {"PIP_SOLUTION", kPipes},
+            {"LVL_DIM", "8"},
+            {"NBR", "0"},
+            {"GRID_X", "373"},
+            {"GRID_Y", "55"},
+            {"GRID_P", "469"},
+            {"GRID_T", "152"},
             {"GIFT", "p_r1_c5,p_r2_c5,p_r4_c1"}};
 }
 
@@ -74,17 +83,27 @@ TEST(gLevel, BrokenListsMakeTheLevelImpossibleToBuild) {
         const char* column;
         QString value;
     } cases[] = {
-        {"BIN_DATA", "0,1, 1"},         {"BIN_DATA", "0,1,x"},        {"BIN_DATA", "0,,1"},
-        {"BIN_DATA", "0,+1"},           {"BIN_DATA", "1.5"},           {"BIN_DATA", ""},
-        {"BIN_DATA", QString(kBinData) + ",0"}, {"BIN_SOLUTION", "0,1,a"},
-        {"PIP_SOLUTION", QString(kPipes) + ",1"}, {"PIP_SOLUTION", "99999999999"},
-        {"LVL_DIM", "eight"},           {"LVL_DIM", "0"},              {"LVL_DIM", "-8"},
-        {"NBR", ""},                    {"GRID_X", "373 "},
+        {"BIN_DATA", "0,1, 1"},
+        {"BIN_DATA", "0,1,x"},
+        {"BIN_DATA", "0,,1"},
+        {"BIN_DATA", "0,+1"},
+        {"BIN_DATA", "1.5"},
+        {"BIN_DATA", ""},
+        {"BIN_DATA", QString(kBinData) + ",0"},
+        {"BIN_SOLUTION", "0,1,a"},
+        {"PIP_SOLUTION", QString(kPipes) + ",1"},
+        {"PIP_SOLUTION", "99999999999"},
+        {"LVL_DIM", "eight"},
+        {"LVL_DIM", "0"},
+        {"LVL_DIM", "-8"},
+        {"NBR", ""},
+        {"GRID_X", "373 "},
     };
     for (const auto& c : cases) {
         QMap<QString, QString> row = levelOne();
         row[QLatin1String(c.column)] = c.value;
-        EXPECT_THROW(gLevel(1, row), std::invalid_argument) << c.column << " = " << c.value.toStdString();
+        EXPECT_THROW(gLevel(1, row), std::invalid_argument)
+            << c.column << " = " << c.value.toStdString();
     }
 }
 

@@ -1,0 +1,58 @@
+#include "SoundFixture.h"
+
+#include "net/jsoundsystem/JMusic.h"
+#include "util/console/Console.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace sound_testing {
+namespace {
+
+using jsoundsystem::JMusic;
+using jsoundsystem::utils::Mixer;
+
+class MixerTest : public SoundTest {};
+
+// A device that stops taking frames (here: paused behind the mixer's back, as a
+// vanished sound card would leave it) is given up for the silent sink, and the music
+// plays on.
+TEST_F(MixerTest, ADeviceThatStopsIsReplacedByTheSilentSink) {
+    console::Capture capture;
+    JMusic music(tone("loop.wav", 0.1));
+    MixerRecorder recorder;
+    music.setLoop(true);
+    music.play();
+    ASSERT_TRUE(eventually([&] { return recorder.onsets().size() >= 2; }));
+
+    int paused = 0;
+    for (SDL_AudioDeviceID id = 1; id < 256; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) {
+            SDL_PauseAudioDevice(id, 1);
+            ++paused;
+        }
+    ASSERT_EQ(paused, 1);
+    const std::size_t before = recorder.onsets().size();
+    EXPECT_TRUE(eventually([&] { return recorder.onsets().size() >= before + 3; },
+                           Mixer::stallTimeout * 4));
+    EXPECT_TRUE(Mixer::instance()->isSilent());
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(capture.contains(QStringLiteral("Audio device stopped")));
+    music.stop();
+}
+
+// Opening the sound device must leave Ctrl+C and a session's SIGTERM to end the game.
+TEST_F(MixerTest, LeavesTheTerminationSignalsAlone) {
+    JMusic music(tone("short.wav", 0.05));
+    music.play();
+    ASSERT_TRUE(eventually([] { return jsoundsystem::JSoundSystem::active() == 1; }));
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
+}
+
+} // namespace
+} // namespace sound_testing

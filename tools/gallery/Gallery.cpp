@@ -1,0 +1,184 @@
+// Renders the screens of the game the way a player reaches them, through the real
+// navigation, into PNG files: one set per language and display mode.
+#include "NavigationListener.h"
+#include "Start.h"
+#include "layout/items/gLabel.h"
+#include "services/AppService.h"
+#include "util/files/ProgramFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// A copy of the program's folder whose props.xml says what this run needs.
+class ProgramFolder {
+public:
+    ProgramFolder(const QString& original, const QString& language, int speed) {
+        const QDir from(original);
+        QDir(dir_.path()).mkpath(QStringLiteral("res/xml"));
+        for (const QString& name : {QStringLiteral("dictionary.xml"), QStringLiteral("story.xml")})
+            QFile::copy(from.filePath(QStringLiteral("res/xml/") + name),
+                        dir_.filePath(QStringLiteral("res/xml/") + name));
+        QFile::link(from.filePath(QStringLiteral("res/img")), dir_.filePath(QStringLiteral("res/img")));
+        QFile::link(from.filePath(QStringLiteral("sounds")), dir_.filePath(QStringLiteral("sounds")));
+        QFile::link(from.filePath(QStringLiteral("images.rcc")), dir_.filePath(QStringLiteral("images.rcc")));
+        QFile props(dir_.filePath(QStringLiteral("res/xml/props.xml")));
+        props.open(QIODevice::WriteOnly);
+        props.write(QStringLiteral("<settings><LANGUAGE>%1</LANGUAGE><MODE></MODE><SPEED>%2</SPEED></settings>")
+                        .arg(language)
+                        .arg(speed)
+                        .toUtf8());
+    }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+class Gallery {
+public:
+    Gallery(const QString& out, cindermoor::Start& window) : out_(out), window_(window) {}
+
+    void go(const QString& action, const QString& name, int settleMs = 30) {
+        window_.listener().perform(action);
+        shoot(name, settleMs);
+    }
+
+    void shoot(const QString& name, int settleMs = 30) {
+        QTest::qWait(settleMs);
+        QWidget* screen = window_.screen();
+        if (!screen)
+            return;
+        const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
+        screen->grab().save(file);
+        std::printf("%s\n", qPrintable(file));
+    }
+
+    // Presses a label of the current screen as the mouse would.
+    bool press(const QString& action) {
+        auto* label = window_.screen()->findChild<items::gLabel*>(action);
+        if (!label || !label->listener())
+            return false;
+        const items::MouseEvent e{label, 1, 1, Qt::LeftButton};
+        label->listener()->pressed(e);
+        if (label->listener())
+            label->listener()->released(e);
+        return true;
+    }
+
+private:
+    QString out_;
+    cindermoor::Start& window_;
+};
+
+void renderSet(const QString& original, const QString& out, const QString& language, bool full) {
+    ProgramFolder folder(original, language, 5);
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    files::setProgramDir(folder.path());
+    QDir().mkpath(out);
+
+    cindermoor::Start window;
+    services::AppService& s = *cindermoor::Start::service();
+    s.fullScreen = full;
+    window.listener().perform(QStringLiteral("BOOK"));
+    Gallery g(out, window);
+    g.shoot(QStringLiteral("01-book"));
+    g.go(QStringLiteral("MAIN"), QStringLiteral("02-main-nobody"));
+    g.go(QStringLiteral("PROFILES"), QStringLiteral("03-profiles-empty"));
+    g.go(QStringLiteral("PLAYER1"), QStringLiteral("04-profile-free"));
+
+    services::ProfileMap slot = s.dao->getProfile(1);
+    s.dao->saveProfile(slot, QStringLiteral("Rowan"), 1);
+    g.go(QStringLiteral("LOGIN1"), QStringLiteral("05-story"));
+    g.go(QStringLiteral("MAIN"), QStringLiteral("06-main-player"));
+    g.go(QStringLiteral("LEVELS"), QStringLiteral("07-levels-new"));
+    g.go(QStringLiteral("LEVEL_1"), QStringLiteral("08-level-1"));
+    g.go(QStringLiteral("CHEST_1"), QStringLiteral("09-binary-countdown"), 5);
+    g.shoot(QStringLiteral("10-binary-play"), 200);
+    g.go(QStringLiteral("CHEST_2"), QStringLiteral("11-pipes-countdown"), 5);
+    g.shoot(QStringLiteral("12-pipes-play"), 200);
+    g.go(QStringLiteral("CHEST_3"), QStringLiteral("13-match-countdown"), 5);
+    g.shoot(QStringLiteral("14-match-play"), 200);
+    g.go(QStringLiteral("LEVEL_1"), QStringLiteral("15-level-1-again"));
+    g.go(QStringLiteral("PUZZLEBAG"), QStringLiteral("16-puzzle-bag"));
+    for (int page = 1; page <= 6; ++page)
+        g.go(QStringLiteral("HELP%1").arg(page), QStringLiteral("17-tutorial-%1").arg(page));
+    g.go(QStringLiteral("ACHIEVEMENTS"), QStringLiteral("18-achievements"));
+    g.go(QStringLiteral("SCORES"), QStringLiteral("19-high-scores"));
+    g.go(QStringLiteral("CREDITS"), QStringLiteral("20-credits"));
+    g.go(QStringLiteral("PLAYER1"), QStringLiteral("21-profile-player"));
+
+    // A player well into the campaign: every level of the first five worlds won.
+    const int id = 1;
+    QStringList prc, cmp, puzz;
+    for (int n = 0; n < 80; ++n) {
+        const bool won = n < 50;
+        for (int k = 0; k < 3; ++k) {
+            prc << (won ? "1" : "0");
+            puzz << (won ? "1" : "0");
+        }
+        cmp << (won ? "gold" : "none");
+    }
+    s.dao->saveLevelResult(id, prc.join(','), QStringLiteral("62.5"), cmp.join(','),
+                           puzz.join(','), QStringLiteral("25,25,25,25,25,0,0,0"), 123456, 45678);
+    s.dao->saveBossResult(id, QStringLiteral("1,1,1,1,1,0,0,0"), true, 133456, 45999);
+    for (const char* item : {"body", "necklace", "feetleft", "feetright", "handleft", "handright",
+                             "cloak1", "cloak2", "pants", "shield", "sword", "helmet"})
+        s.dao->addGear(id, 1, QString::fromLatin1(item));
+    for (int k = 1; k <= 13; ++k)
+        s.dao->addAchievement(id, QString::number(k));
+    s.loadProfile();
+    g.go(QStringLiteral("MAIN"), QStringLiteral("22-main-advanced"));
+    g.go(QStringLiteral("LEVELS"), QStringLiteral("23-levels-advanced"));
+    g.go(QStringLiteral("LEVEL_51"), QStringLiteral("24-level-51"));
+    g.go(QStringLiteral("CHEST_1"), QStringLiteral("25-binary-12"), 200);
+    g.go(QStringLiteral("ACHIEVEMENTS"), QStringLiteral("26-achievements-advanced"));
+    g.press(QStringLiteral("ACHIEVEMENT3"));
+    g.shoot(QStringLiteral("27-achievement-card"));
+    g.go(QStringLiteral("BOSS_60"), QStringLiteral("28-boss-countdown"), 5);
+    g.shoot(QStringLiteral("29-boss-play"), 200);
+    g.go(QStringLiteral("SCORES"), QStringLiteral("30-high-scores-advanced"));
+    g.go(QStringLiteral("THEEND"), QStringLiteral("31-the-end"));
+
+    // Test mode: the first press ends a game, so the end panel shows.
+    s.mode = 3;
+    g.go(QStringLiteral("LEVEL_61"), QStringLiteral("32-level-61"));
+    window.listener().perform(QStringLiteral("CHEST_1"));
+    QTest::qWait(200);
+    if (QWidget* board = window.screen()->findChild<QWidget*>(QStringLiteral("board"))) {
+        if (auto* tile = board->findChild<items::gLabel*>()) {
+            const items::MouseEvent e{tile, 1, 1, Qt::LeftButton};
+            if (tile->listener()) {
+                tile->listener()->pressed(e);
+                tile->listener()->released(e);
+            }
+        }
+    }
+    g.shoot(QStringLiteral("33-binary-end"), 2600);
+    files::setProgramDir(QString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    const QString original = files::programDir();
+    QStringList languages = {QStringLiteral("EN"), QStringLiteral("FR"), QStringLiteral("NL")};
+    if (argc > 2)
+        languages = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
+    for (const QString& language : languages)
+        for (bool full : {false, true})
+            renderSet(original, QDir(out).filePath(language + (full ? "-full" : "-window")), language,
+                      full);
+    return 0;
+}
