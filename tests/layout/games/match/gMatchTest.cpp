@@ -86,7 +86,8 @@ TEST_F(MatchTest, PlaysItsOwnTrack) {
     ASSERT_TRUE(music.isMusicPlaying());
     ASSERT_EQ(music.currentTrack(), "sounds/boss.mp3");
     auto game = build();
-    EXPECT_EQ(music.currentTrack(), "sounds/type2.mp3");
+    // The track follows once the screen is up.
+    EXPECT_TRUE(game_testing::waitFor([&] { return music.currentTrack() == "sounds/type2.mp3"; }));
     EXPECT_TRUE(music.isMusicPlaying());
     music.stopAll();
 }
