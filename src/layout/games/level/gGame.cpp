@@ -98,11 +98,15 @@ gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
     if (reviewMode_)
         phase_ = Phase::Review;
 
-    try {
-        service.sound.switchMusic(QStringLiteral("S"), setup_.music);
-    } catch (const std::exception& e) {
-        console::err(QString::fromUtf8(e.what()));
-    }
+    // Opening a track takes longer than building the screen: the music follows as soon
+    // as the screen is up.
+    QTimer::singleShot(0, this, [this] {
+        try {
+            app().sound.switchMusic(QStringLiteral("S"), setup_.music);
+        } catch (const std::exception& e) {
+            console::err(QString::fromUtf8(e.what()));
+        }
+    });
 
     addLevelsBackground();
     panelPicture_ = service.images.getIcon(QStringLiteral("panel"));

@@ -1,0 +1,81 @@
+// The games as the navigation opens and leaves them.
+
+#include "NavigationListener.h"
+#include "Start.h"
+#include "layout/games/GameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+namespace {
+
+using Phase = level::gGame::Phase;
+
+class GameNavigationTest : public ::testing::Test {
+protected:
+    GameNavigationTest() {
+        services::ProfileMap p = service.dao->getProfile(1);
+        service.dao->saveProfile(p, QStringLiteral("Tester"), 1);
+        service.dao->setDefaultProfile(1);
+        service.loadProfile();
+        service.speed = 5;
+        service.mode = 0;
+    }
+    template <class Game> Game* open(const QString& action) {
+        window.listener().perform(action);
+        return qobject_cast<Game*>(window.screen());
+    }
+
+    testing_support::ScopedDataHome home;
+    console::Capture console;
+    cindermoor::Start window;
+    services::AppService& service = *cindermoor::Start::service();
+};
+
+TEST_F(GameNavigationTest, ChestsOpenTheGamesWithTheirMusicAndButtons) {
+    window.listener().perform(QStringLiteral("LEVEL_1"));
+    auto* game = open<binary::gBinary>(QStringLiteral("CHEST_1"));
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(testing_support::findByAction(game, QStringLiteral("LEVEL_1")), nullptr);
+    EXPECT_NE(testing_support::findByAction(game, QStringLiteral("CHEST_1")), nullptr);
+    EXPECT_TRUE(game_testing::waitFor(
+        [&] { return service.sound.currentTrack() == QLatin1String("sounds/type1.mp3"); }));
+
+    auto* pipes = open<pipes::gPipes>(QStringLiteral("CHEST_2"));
+    ASSERT_NE(pipes, nullptr);
+    EXPECT_NE(testing_support::findByAction(pipes, QStringLiteral("CHEST_2")), nullptr);
+    EXPECT_TRUE(game_testing::waitFor(
+        [&] { return service.sound.currentTrack() == QLatin1String("sounds/type3.mp3"); }));
+}
+
+TEST_F(GameNavigationTest, ResetAndBackLeaveAGameThatNeverEndsOnItsOwn) {
+    window.listener().perform(QStringLiteral("LEVEL_1"));
+    QPointer<binary::gBinary> first = open<binary::gBinary>(QStringLiteral("CHEST_1"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(game_testing::waitForPhase(*first, Phase::Playing));
+
+    // RESET builds a fresh game; the old one stops and goes.
+    QPointer<binary::gBinary> second = open<binary::gBinary>(QStringLiteral("CHEST_1"));
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.data(), second.data());
+    if (first) {
+        EXPECT_EQ(first->phase(), Phase::Left);
+        EXPECT_FALSE(first->isTicking());
+    }
+    EXPECT_TRUE(game_testing::waitFor([&] { return first.isNull(); }));
+    ASSERT_TRUE(game_testing::waitForPhase(*second, Phase::Playing));
+
+    // The back button's action leaves it for the level screen.
+    window.listener().perform(QStringLiteral("LEVEL_1"));
+    EXPECT_EQ(qobject_cast<binary::gBinary*>(window.screen()), nullptr);
+    if (second) {
+        EXPECT_EQ(second->phase(), Phase::Left);
+    }
+    EXPECT_TRUE(game_testing::waitFor([&] { return second.isNull(); }));
+    // Long after the time limit, nothing was stored.
+    QTest::qWait(200);
+    EXPECT_EQ(service.dao->getProfile(1).value(QStringLiteral("totalTime")), QStringLiteral("0"));
+}
+
+} // namespace
