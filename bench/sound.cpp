@@ -1,12 +1,11 @@
 // Sound figures: the CPU cost of decoding and of playing music with effects, and how
-// soon an effect is heard after play().
+// soon an effect is heard after play(), all along the game's own path (SoundPlayer).
 //   bench_sound [seconds of play, default 60] [--device: use the sound card if any]
-#include "net/jsoundsystem/JMusic.h"
-#include "net/jsoundsystem/JSound.h"
 #include "net/jsoundsystem/JSoundSystem.h"
 #include "net/jsoundsystem/utils/FileStream.h"
 #include "net/jsoundsystem/utils/Mixer.h"
 #include "util/files/ProgramFiles.h"
+#include "util/sound/SoundPlayer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -48,27 +47,24 @@ void decoding() {
 
 // Music playing, an effect every second: CPU of the whole process over the wall time.
 void playing(int seconds) {
-    JMusic music(beside("sounds/boss.mp3"), "sounds/boss.mp3");
-    music.setLoop(true);
+    sound::SoundPlayer player;
     const double cpuStart = cpuSeconds();
     const auto wallStart = Clock::now();
-    music.play();
-    std::unique_ptr<JSound> effect;
+    player.setSwitches(1, 1);
     for (int s = 0; s < seconds; ++s) {
-        effect = std::make_unique<JSound>(beside("sounds/coin.wav"), "sounds/coin.wav");
-        effect->play();
+        player.play(QStringLiteral("E"), QStringLiteral("sounds/coin.wav"));
         std::this_thread::sleep_until(wallStart + std::chrono::seconds(s + 1));
     }
     const double cpu = cpuSeconds() - cpuStart;
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    music.stop();
-    effect->stop();
+    player.stopAll();
     std::printf("play: %d s of music + an effect a second: %.3f s CPU = %.2f %% of one core "
                 "(target < 2 %%)\n",
                 seconds, cpu, 100.0 * cpu / wall);
 }
 
-// From play() to the effect's first sample leaving the mixer.
+// From SoundPlayer::play of an effect (which decodes it) to its first sample leaving
+// the mixer.
 void latency() {
     auto mixer = utils::Mixer::instance();
     std::atomic<bool> heard{false};
@@ -83,18 +79,18 @@ void latency() {
                 return;
             }
     });
+    sound::SoundPlayer player;
     std::vector<double> delays;
     for (int trial = 0; trial < 30; ++trial) {
-        JSound effect(beside("sounds/coin.wav"), "sounds/coin.wav");
-        // Start at a random point of the device's period.
+        // Start at different points of the device's period.
         std::this_thread::sleep_for(std::chrono::microseconds(3100 * (trial % 7)));
         heard = false;
         const auto playedAt = Clock::now();
-        effect.play();
+        player.play(QStringLiteral("E"), QStringLiteral("sounds/coin.wav"));
         while (!heard)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         delays.push_back(std::chrono::duration<double, std::milli>(heardAt - playedAt).count());
-        effect.stop();
+        player.stopAll();
         while (JSoundSystem::active() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -28,3 +28,48 @@ QWidget* findByAction(QWidget* root, const QString& action) {
 }
 
 } // namespace testing_support
+
+#include "util/files/ProgramFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testing_support {
+
+ProgramCopy::ProgramCopy() : source_(files::programDir()) {
+    // Small files are copied so they can be damaged; the picture set is linked.
+    QDirIterator it(source_ + QStringLiteral("/res"), QDir::Files, QDirIterator::Subdirectories);
+    const QDir from(source_);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = from.relativeFilePath(file);
+        QDir(dir_.path()).mkpath(QFileInfo(rel).path());
+        QFile::copy(file, dir_.filePath(rel));
+    }
+    QDir(dir_.path()).mkpath(QStringLiteral("sounds"));
+    const QStringList sounds = QDir(source_ + QStringLiteral("/sounds")).entryList(QDir::Files);
+    for (const QString& name : sounds)
+        QFile::copy(source_ + QStringLiteral("/sounds/") + name, dir_.filePath("sounds/" + name));
+    QFile::link(source_ + QStringLiteral("/images.rcc"), dir_.filePath(QStringLiteral("images.rcc")));
+    files::setProgramDir(dir_.path());
+}
+
+ProgramCopy::~ProgramCopy() { files::setProgramDir(QString()); }
+
+void ProgramCopy::write(const QString& relative, const QByteArray& content) {
+    QFile f(dir_.filePath(relative));
+    f.remove();
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}
+
+void ProgramCopy::remove(const QString& relative) { QFile::remove(dir_.filePath(relative)); }
+
+QByteArray ProgramCopy::original(const QString& relative) const {
+    QFile f(source_ + QLatin1Char('/') + relative);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace testing_support

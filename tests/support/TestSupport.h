@@ -31,3 +31,28 @@ private:
 QWidget* findByAction(QWidget* root, const QString& action);
 
 } // namespace testing_support
+
+namespace testing_support {
+
+// A private copy of the program's folder (texts, pictures, sounds) that a test may
+// damage; the game reads it while the copy lives.
+class ProgramCopy {
+public:
+    ProgramCopy();
+    ~ProgramCopy();
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+    QString path() const { return dir_.path(); }
+    // Replaces one file (relative to the folder) with the given bytes.
+    void write(const QString& relative, const QByteArray& content);
+    void remove(const QString& relative);
+    // The original bytes of a file of the real program folder.
+    QByteArray original(const QString& relative) const;
+
+private:
+    QString source_;
+    QTemporaryDir dir_;
+};
+
+} // namespace testing_support

@@ -65,17 +65,36 @@ QImage banner(QSize size, bool won) {
     p.drawPath(ribbon);
     const QPointF c(W / 2, H * 0.45);
     if (won) {
-        for (int side : {-1, 1})
-            for (int i = 0; i < 7; ++i) {
-                const double a = (side < 0 ? 200 - i * 18 : -20 + i * 18) * M_PI / 180;
-                const QPointF at(c.x() + std::cos(a) * H * 0.48 + side * W * 0.02, c.y() + std::sin(a) * H * 0.4 + H * 0.05);
-                QPainterPath leaf;
-                leaf.addEllipse(QRectF(-9, -4, 18, 8));
-                QTransform t;
-                t.translate(at.x(), at.y());
-                t.rotate(a * 180 / M_PI + 90);
-                p.fillPath(t.map(leaf), metalBrush(QRectF(at - QPointF(9, 9), QSizeF(18, 18)), QColor(230, 180, 60)));
+        // two laurel branches curving up round the star
+        for (int side : {-1, 1}) {
+            QPainterPath stem;
+            const double R = H * 0.36;
+            for (int i = 0; i <= 8; ++i) {
+                const double a = (90 + side * (25 + i * 14)) * M_PI / 180;
+                const QPointF at(c.x() + std::cos(a) * R * 1.5, c.y() + std::sin(a) * R);
+                i ? stem.lineTo(at) : stem.moveTo(at);
             }
+            p.setPen(QPen(QColor(110, 80, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(stem);
+            for (int i = 1; i <= 8; ++i) {
+                const double a = (90 + side * (25 + i * 14)) * M_PI / 180;
+                const QPointF at(c.x() + std::cos(a) * R * 1.5, c.y() + std::sin(a) * R);
+                for (int k : {-1, 1}) {
+                    QPainterPath leaf;
+                    leaf.moveTo(0, 0);
+                    leaf.quadTo(7, -5, 15, 0);
+                    leaf.quadTo(7, 5, 0, 0);
+                    QTransform t;
+                    t.translate(at.x(), at.y());
+                    t.rotate(a * 180 / M_PI + 90 * side + k * 40 * side + 180);
+                    QLinearGradient lg(at - QPointF(8, 8), at + QPointF(8, 8));
+                    lg.setColorAt(0, QColor(250, 220, 110));
+                    lg.setColorAt(1, QColor(170, 120, 30));
+                    p.fillPath(t.map(leaf), lg);
+                }
+            }
+        }
         const QPainterPath star = starPath(c, H * 0.26, H * 0.11, 5);
         dropShadow(p, star, QPointF(1, 2), 3, QColor(0, 0, 0, 160));
         p.fillPath(star, metalBrush(star.boundingRect(), QColor(250, 205, 60)));

@@ -42,7 +42,6 @@ void shade(QPainter& p, const QPainterPath& path, QColor base, QPointF light, do
 
 void paintBust(QPainter& p, const QRectF& box, int w) {
     const BustStyle s = styleOf(w);
-    const World& wd = world(w);
     const double W = box.width(), H = box.height();
     const double cx = box.center().x();
     const double headY = box.top() + H * 0.42;
@@ -244,7 +243,6 @@ void paintBust(QPainter& p, const QRectF& box, int w) {
         }
     }
     p.restore();
-    (void)wd;
 }
 
 QImage portraitCard(int w, QSize size) {

@@ -384,6 +384,132 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
     p.restore();
 }
 
+namespace {
+
+// Things in the upper half of each world's picture, so no sky piece is empty.
+void skyMotifs(QPainter& p, const QRectF& box, int w, Rng& rng) {
+    const double W = box.width(), H = box.height();
+    switch (w) {
+    case 1: // falling leaves
+        for (int i = 0; i < 30; ++i) {
+            const QPointF at(rng.uniform() * W, rng.range(0.05, 0.6) * H);
+            QPainterPath leaf;
+            leaf.moveTo(0, 0);
+            leaf.quadTo(6, -5, 13, 0);
+            leaf.quadTo(6, 5, 0, 0);
+            QTransform t;
+            t.translate(at.x(), at.y());
+            t.rotate(rng.range(0, 360));
+            t.scale(W / 500, W / 500);
+            p.fillPath(t.map(leaf), QColor::fromHsv(40 + rng.below(80), 200, 200 + rng.below(55)));
+        }
+        break;
+    case 2: // floating lanterns of the mourners
+        for (int i = 0; i < 9; ++i) {
+            const QPointF at(W * (0.06 + 0.11 * i) + rng.range(-10, 10), H * rng.range(0.12, 0.5));
+            QRadialGradient g(at, W * 0.05);
+            g.setColorAt(0, QColor(255, 240, 180, 200));
+            g.setColorAt(1, QColor(160, 240, 230, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(at, W * 0.05, W * 0.05);
+            p.setBrush(QColor::fromHsv((170 + i * 25) % 360, 120, 255));
+            p.drawRoundedRect(QRectF(at.x() - W * 0.012, at.y() - W * 0.018, W * 0.024, W * 0.036), 3, 3);
+        }
+        break;
+    case 3: // rune circles turning in the air
+        for (int i = 0; i < 4; ++i) {
+            const QPointF at(W * (0.15 + 0.23 * i), H * rng.range(0.15, 0.5));
+            const double r = W * rng.range(0.05, 0.08);
+            p.setPen(QPen(QColor::fromHsv((280 + i * 30) % 360, 120, 255, 200), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, r, r);
+            p.drawEllipse(at, r * 0.7, r * 0.7);
+            p.fillPath(starPath(at, r * 0.6, r * 0.25, 5 + i), QColor::fromHsv((280 + i * 30) % 360, 100, 255, 170));
+        }
+        break;
+    case 4: // rays of the sun god
+        for (int i = 0; i < 12; ++i) {
+            QPainterPath ray;
+            const double a = -M_PI + (i + 0.5) * M_PI / 12;
+            const QPointF o(W * 0.5, H * 0.28);
+            ray.moveTo(o);
+            ray.lineTo(o + QPointF(std::cos(a - 0.05) * W, std::sin(a - 0.05) * W));
+            ray.lineTo(o + QPointF(std::cos(a + 0.05) * W, std::sin(a + 0.05) * W));
+            ray.closeSubpath();
+            p.fillPath(ray, QColor(255, 240, 190, i % 2 ? 40 : 22));
+        }
+        break;
+    case 5: // aurora ribbons
+        for (int band = 0; band < 2; ++band) {
+            QPainterPath ribbon;
+            ribbon.moveTo(0, H * (0.18 + 0.12 * band));
+            for (int k = 1; k <= 10; ++k)
+                ribbon.lineTo(W * k / 10.0, H * (0.18 + 0.12 * band) + std::sin(k * 0.9 + band) * H * 0.05);
+            QPainterPathStroker st;
+            st.setWidth(H * 0.06);
+            QLinearGradient g(0, 0, W, 0);
+            g.setColorAt(0, QColor(120, 255, 180, 0));
+            g.setColorAt(0.5, band ? QColor(200, 140, 255, 110) : QColor(120, 255, 180, 110));
+            g.setColorAt(1, QColor(120, 255, 180, 0));
+            p.fillPath(st.createStroke(ribbon), g);
+        }
+        break;
+    case 6: // stalactites hanging from the cave roof, with drops of crystal
+        for (int i = 0; i < 14; ++i) {
+            const double x = W * (i + 0.5) / 14 + rng.range(-8, 8);
+            const double len = H * rng.range(0.06, 0.2);
+            QPainterPath s;
+            s.moveTo(x - W * 0.025, 0);
+            s.lineTo(x + W * 0.025, 0);
+            s.lineTo(x, len);
+            s.closeSubpath();
+            fillLayer(p, s, QColor(110, 96, 84), QColor(60, 52, 46));
+            if (i % 3 == 0)
+                p.fillPath(emblemPath(6, QPointF(x, len + H * 0.02), H * 0.02), QColor::fromHsv((160 + i * 20) % 360, 160, 240));
+        }
+        break;
+    case 7: // chains and hooks of the forge
+        for (int i = 0; i < 4; ++i) {
+            const double x = W * (0.12 + 0.25 * i), len = H * rng.range(0.15, 0.35);
+            p.setPen(QPen(QColor(150, 150, 160), 2.5));
+            p.setBrush(Qt::NoBrush);
+            for (double y = 0; y < len; y += 9)
+                p.drawEllipse(QRectF(x - 3, y, 6, 10));
+            p.setPen(QPen(QColor(180, 180, 190), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(x - 9, len, 18, 18), 0, -270 * 16);
+            QRadialGradient hot(QPointF(x, len + 26), W * 0.03);
+            hot.setColorAt(0, QColor(255, 180, 60, 200));
+            hot.setColorAt(1, QColor(255, 90, 20, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(hot);
+            p.drawEllipse(QPointF(x, len + 26), W * 0.03, W * 0.03);
+        }
+        break;
+    default: // ash clouds and falling fire
+        for (int i = 0; i < 10; ++i) {
+            const QPointF at(rng.uniform() * W, H * rng.range(0.05, 0.3));
+            QRadialGradient g(at, W * 0.09);
+            g.setColorAt(0, QColor(40, 20, 20, 150));
+            g.setColorAt(1, QColor(40, 20, 20, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(at, W * 0.09, W * 0.09);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QPointF at(rng.uniform() * W, H * rng.range(0.2, 0.6));
+            p.setPen(QPen(QColor(255, 150, 40, 160), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at, at + QPointF(-W * 0.04, -H * 0.06));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 220, 120));
+            p.drawEllipse(at, 4, 4);
+        }
+        break;
+    }
+}
+
+} // namespace
+
 void paintDawn(QPainter& p, const QRectF& box) {
     Rng rng(31337);
     const double W = box.width(), H = box.height();
@@ -432,6 +558,19 @@ QImage paintScene(int w, QSize size) {
     paintLandscape(p, box, w, 500u + unsigned(w));
     Rng rng(1000u + unsigned(w));
     const double W = box.width(), H = box.height();
+    // soft blotches of neighbouring hues: every patch of the picture gets its own tint
+    for (int i = 0; i < 14; ++i) {
+        const QPointF at(rng.uniform() * W, rng.uniform() * H);
+        const double r = W * rng.range(0.1, 0.22);
+        QRadialGradient g(at, r);
+        const QColor tint = QColor::fromHsv((wd.accent.hsvHue() + 360 + rng.below(140) - 70) % 360, 170, 250);
+        g.setColorAt(0, withAlpha(tint, 60));
+        g.setColorAt(1, withAlpha(tint, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(at, r, r);
+    }
+    skyMotifs(p, box, w, rng);
     // tall props on both flanks give the side pieces their own shapes
     for (int side : {-1, 1}) {
         const double x = side < 0 ? W * 0.1 : W * 0.9;

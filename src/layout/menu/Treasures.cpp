@@ -1,13 +1,10 @@
 #include "layout/menu/Treasures.h"
 
 #include "layout/ScreenFactory.h"
-#include "layout/games/level/ReadingPlate.h"
 #include "layout/games/level/gLevel.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
-
-#include <QPainter>
 
 #include <stdexcept>
 
@@ -123,13 +120,6 @@ void Treasures::addStoryAndBag() {
                               QStringLiteral("/24"),
                           s.font(16), s.white, s.lightGold), // light: the count lies on the bag
         s.x0 + 921, s.y0 + 467, 80, 160);
-}
-
-void Treasures::paintEvent(QPaintEvent* event) {
-    items::gPanel::paintEvent(event);
-    // The story text lies over the map.
-    QPainter painter(this);
-    level::ReadingPlate::paint(painter, story_->geometry().adjusted(-8, -8, 8, 8));
 }
 
 bool Treasures::isBag(const items::MouseEvent& e) const {

@@ -25,9 +25,6 @@ public:
 
     items::gTextZone* storyZone() const { return story_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void addFirstTimeArrows();
     void addChests();

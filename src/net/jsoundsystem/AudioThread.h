@@ -49,7 +49,6 @@ public:
     void setPosition(const Vector3f& position);
 
     const std::string& fileName() const { return name_; }
-    utils::AudioFormat format() const { return format_; }
 
     // Nothing is playing that a kill would cut short.
     bool isIdle() const;

@@ -71,6 +71,7 @@ std::unique_ptr<Connection> Database::getConnection() {
     } catch (const DbError& e) {
         if (!e.isCorruption())
             throw;
+        logKeeper_.reset();
         const QString aside = DatabaseFiles::setAside(file());
         console::err(QStringLiteral("The database is damaged (%1); kept as %2, starting a new one")
                          .arg(QString::fromUtf8(e.what()), aside));
@@ -103,6 +104,7 @@ std::unique_ptr<Connection> Database::openChecked() {
         checkVersion(*connection);
         // Creating and rebuilding wrote hundreds of pages; later openings need not read them.
         connection->execute(QStringLiteral("PRAGMA APP.wal_checkpoint(TRUNCATE)"));
+        logKeeper_ = Connection::open(file(), Connection::Mode::OpenExisting);
     }
     return connection;
 }

@@ -71,6 +71,10 @@ private:
     QString version_;
     bool versionChecked_ = false;
     bool backedUp_ = false; // one copy per run, even when rebuilds keep failing
+    // Never used for a statement. While one connection stays open the engine keeps its
+    // index of the write-ahead log, so each short connection neither rebuilds it from the
+    // log nor makes every later commit copy the whole log back.
+    std::unique_ptr<Connection> logKeeper_;
     Setup setup_;
 };
 

@@ -1,6 +1,5 @@
 #include "layout/games/level/gEnd.h"
 
-#include "layout/games/level/ReadingPlate.h"
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gBoss.h"
 #include "layout/games/level/gGift.h"
@@ -61,9 +60,12 @@ void gEnd::paintEvent(QPaintEvent* event) {
     items::gPanel::paintEvent(event);
     if (plateHeight_ == 0)
         return;
-    // The result lies over the map once the board is gone.
+    // Once the board is gone the result lies over the map: a light plate keeps it readable.
     QPainter painter(this);
-    ReadingPlate::paint(painter, QRect(116, 28, 280, plateHeight_));
+    services::AppService::setQualityHints(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 246, 220, 205));
+    painter.drawRoundedRect(QRect(116, 28, 280, plateHeight_), 18, 18);
 }
 
 int gEnd::drawWinBonus() {

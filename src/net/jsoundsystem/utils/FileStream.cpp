@@ -1,9 +1,12 @@
 #include "net/jsoundsystem/utils/FileStream.h"
 
+#ifdef _WIN32
+#define ENABLE_SNDFILE_WINDOWS_PROTOTYPES 1
+#include <windows.h>
+#endif
 #include <sndfile.h>
 
-#include <algorithm>
-#include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 namespace jsoundsystem::utils {
@@ -11,7 +14,13 @@ namespace {
 
 SNDFILE* openFile(const std::string& path, SF_INFO& info) {
     info = SF_INFO{};
+#ifdef _WIN32
+    // Names are UTF-8; Windows opens anything beyond ASCII only by its wide name.
+    const std::filesystem::path wide(std::u8string(path.begin(), path.end()));
+    SNDFILE* file = sf_wchar_open(wide.c_str(), SFM_READ, &info);
+#else
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+#endif
     if (file && (info.channels < 1 || info.samplerate < 1)) {
         sf_close(file);
         return nullptr;
@@ -51,7 +60,7 @@ int FileStream::read(std::int16_t* out, int frames) {
         return 0;
     const std::size_t samples = static_cast<std::size_t>(got) * static_cast<std::size_t>(format_.channels);
     for (std::size_t i = 0; i < samples; ++i)
-        out[i] = static_cast<std::int16_t>(std::lrint(std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f));
+        out[i] = toSample(scratch_[i]);
     return static_cast<int>(got);
 }
 

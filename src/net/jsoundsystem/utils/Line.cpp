@@ -7,8 +7,8 @@
 namespace jsoundsystem::utils {
 
 Line::Line(AudioFormat format)
-    : mixer_(Mixer::instance()), format_(format),
-      resampler_(format, Mixer::sampleRate), ring_(capacityFrames * 2) {
+    : mixer_(Mixer::instance()), resampler_(format, Mixer::sampleRate),
+      ring_(capacityFrames * 2) {
     mixer_->attach(this);
 }
 

@@ -34,8 +34,6 @@ public:
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
-    AudioFormat format() const { return format_; }
-
     // A stopped line keeps its frames but the mixer does not take them.
     void start();
     void stop();
@@ -59,7 +57,6 @@ private:
     void waitForMixer(std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<Mixer> mixer_;
-    AudioFormat format_;
     Resampler resampler_;
     std::vector<float> converted_;
 

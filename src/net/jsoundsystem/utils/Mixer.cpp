@@ -1,5 +1,6 @@
 #include "net/jsoundsystem/utils/Mixer.h"
 
+#include "net/jsoundsystem/utils/AudioFormat.h"
 #include "net/jsoundsystem/utils/Line.h"
 #include "util/console/Console.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 
 namespace jsoundsystem::utils {
 namespace {
@@ -134,11 +134,6 @@ std::uint64_t Mixer::linesOpened() const {
     return opened_;
 }
 
-std::size_t Mixer::linesOpen() const {
-    std::lock_guard lock(mutex_);
-    return lines_.size();
-}
-
 void Mixer::attach(Line* line) {
     std::lock_guard lock(mutex_);
     lines_.push_back(line);
@@ -161,10 +156,8 @@ void Mixer::mix(std::int16_t* out, std::size_t frames) {
         scratch_.assign(frames * 2, 0.0f);
         for (Line* line : lines_)
             line->mixInto(scratch_.data(), frames);
-        for (std::size_t i = 0; i < frames * 2; ++i) {
-            const float v = std::clamp(scratch_[i], -1.0f, 1.0f) * 32767.0f;
-            out[i] = static_cast<std::int16_t>(std::lrint(v));
-        }
+        for (std::size_t i = 0; i < frames * 2; ++i)
+            out[i] = toSample(scratch_[i]);
         if (tap_)
             tap_(out, frames);
         ++pulls_;

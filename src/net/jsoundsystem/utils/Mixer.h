@@ -42,9 +42,8 @@ public:
     using Tap = std::function<void(const std::int16_t* frames, std::size_t count)>;
     void setTap(Tap tap);
 
-    // Lines opened since start-up, and lines open now.
+    // Lines opened since start-up.
     std::uint64_t linesOpened() const;
-    std::size_t linesOpen() const;
 
 private:
     friend class Line;
