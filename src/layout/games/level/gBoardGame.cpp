@@ -16,8 +16,8 @@ public:
         const int tick = game.tickMillis();
         timer_->setInterval(BonusTimetable::firstDelay(e) * tick);
         QObject::connect(timer_, &QTimer::timeout, &game, [this, &game, tick] {
-            game.fire(event);
             timer_->setInterval(BonusTimetable::laterDelay(event, game.random()) * tick);
+            guarded([&] { game.fire(event); });
         });
         timer_->start();
     }

@@ -28,11 +28,11 @@ class gGame::ReadySetGo {
 public:
     explicit ReadySetGo(gGame& game) : timer_(new QTimer(&game)) {
         timer_->setInterval(game.tick_);
-        QObject::connect(timer_, &QTimer::timeout, &game, [this, &game] { game.countdownStep(n_++); });
+        QObject::connect(timer_, &QTimer::timeout, &game,
+                         [this, &game] { guarded([&] { game.countdownStep(n_++); }); });
         timer_->start();
     }
     void stop() { timer_->stop(); }
-    int step() const { return n_; }
 
 private:
     QTimer* timer_;
@@ -45,12 +45,14 @@ public:
     Clock(gGame& game, bool runs) : timer_(new QTimer(&game)) {
         timer_->setInterval(game.tick_);
         QObject::connect(timer_, &QTimer::timeout, &game, [this, &game] {
-            if (game.clock_.tick()) {
-                timer_->stop();
-                game.endGame(false, false);
-            } else {
-                game.setClockBar(game.clock_.left());
-            }
+            guarded([&] {
+                if (game.clock_.tick()) {
+                    timer_->stop();
+                    game.endGame(false, false);
+                } else {
+                    game.setClockBar(game.clock_.left());
+                }
+            });
         });
         if (runs)
             timer_->start();
@@ -68,7 +70,7 @@ class gGame::EndClock {
 public:
     EndClock(gGame& game, float ticksLeft, bool counts)
         : timer_(new QTimer(&game)), count_(ticksLeft, counts) {
-        QObject::connect(timer_, &QTimer::timeout, &game, [&game] { game.endStep(); });
+        QObject::connect(timer_, &QTimer::timeout, &game, [&game] { guarded([&] { game.endStep(); }); });
     }
     void start(bool won) {
         timer_->setSingleShot(!won);
@@ -101,11 +103,7 @@ gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
     // Opening a track takes longer than building the screen: the music follows as soon
     // as the screen is up.
     QTimer::singleShot(0, this, [this] {
-        try {
-            app().sound.switchMusic(QStringLiteral("S"), setup_.music);
-        } catch (const std::exception& e) {
-            console::err(QString::fromUtf8(e.what()));
-        }
+        guarded([this] { app().sound.switchMusic(QStringLiteral("S"), setup_.music); });
     });
 
     addLevelsBackground();
@@ -136,7 +134,15 @@ gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
 
 gGame::~gGame() = default;
 
-bool gGame::isDesignMode() const { return app().mode != 0 && app().mode != 3; }
+void gGame::guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        console::err(QString::fromUtf8(e.what()));
+    } catch (...) {
+        console::err(QStringLiteral("A game step failed"));
+    }
+}
 
 void gGame::addFirstTimeOverlay() {
     services::AppService& s = app();

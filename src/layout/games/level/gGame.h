@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -103,9 +104,11 @@ protected:
     // A picture of the game itself, painted under the board until the game finishes.
     void addGameBackground(const std::optional<QPixmap>& picture, const QRect& target);
 
+    // Runs one timer step; a failure is reported and never reaches Qt's event loop.
+    static void guarded(const std::function<void()>& step);
+
     services::AppService& app() const { return service(); }
     std::mt19937& random() { return random_; }
-    bool isDesignMode() const;
 
     // Steps of the frame the games fill in.
     virtual void showSolution() = 0;

@@ -83,6 +83,21 @@ TEST_P(GameLooksTest, PipesMidPlayAndAtTheEnd) {
     keep(&game, QStringLiteral("pipes-level") + size + QStringLiteral("-end-panel"));
 }
 
+TEST_P(GameLooksTest, ReviewWithTheHintManualOverlay) {
+    world.set("hints", "1");
+    world.set("hints_man", "N");
+    auto lvl = world.level(GetParam());
+    lvl->gameStates.insert(QStringLiteral("1"), QStringLiteral("1"));
+    binary::gBinary game(*world.service, lvl);
+    EXPECT_EQ(game.phase(), Phase::Review);
+    int arrows = 0;
+    const auto arrow = world.service->images.getIcon(QStringLiteral("point_left"));
+    for (auto* label : game.findChildren<items::gLabel*>(Qt::FindDirectChildrenOnly))
+        arrows += label->icon() && arrow && label->icon()->cacheKey() == arrow->cacheKey() ? 1 : 0;
+    EXPECT_EQ(arrows, 3);
+    keep(&game, QStringLiteral("binary-") + QString::number(lvl->rows) + QStringLiteral("-review"));
+}
+
 // Level 1 is 8 x 8, level 71 (world 8) 14 x 14.
 INSTANTIATE_TEST_SUITE_P(SmallestAndLargest, GameLooksTest, ::testing::Values(1, 71));
 
