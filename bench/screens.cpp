@@ -42,6 +42,8 @@ const Visit kVisits[] = {
     {"Treasures", "LEVEL_1", ""},
     {"gBinary (14 x 14)", "CHEST_1", "LEVEL_71"},
     {"gPipes (level 71)", "CHEST_2", "LEVEL_71"},
+    {"gMatch (14 x 14)", "CHEST_3", "LEVEL_71"},
+    {"gBoss", "BOSS_10", ""},
     // Deleting the player leaves nobody logged in: these stay last.
     {"Main (nobody)", "MAIN", "DELETE1"},
     {"Profiles (nobody)", "PROFILES", "DELETE1"},

@@ -101,6 +101,28 @@ void latency() {
                 delays[delays.size() / 2], delays.back(), delays.size());
 }
 
+// How long the event thread is held by a track switch (opening the new track and
+// ending the old one's thread).
+void switching() {
+    sound::SoundPlayer player;
+    player.setSwitches(1, 1);
+    double worst = 0.0;
+    double total = 0.0;
+    const int switches = 20;
+    for (int i = 0; i < switches; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const auto start = Clock::now();
+        player.switchMusic(QStringLiteral("S"), i % 2 ? QStringLiteral("sounds/boss.mp3")
+                                                      : QStringLiteral("sounds/type1.mp3"));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        worst = std::max(worst, ms);
+        total += ms;
+    }
+    player.stopAll();
+    std::printf("switchMusic: the event thread waits %.2f ms on average, %.2f ms at worst\n",
+                total / switches, worst);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +140,7 @@ int main(int argc, char** argv) {
     std::printf("output: %s%s\n", mixer->driverName().c_str(), mixer->isSilent() ? " (silent sink)" : "");
     decoding();
     latency();
+    switching();
     playing(seconds);
     return 0;
 }

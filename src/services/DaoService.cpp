@@ -223,9 +223,12 @@ ProfileMap DaoService::getProfile(int prfId) {
 
 ProfileMap DaoService::getDefaultProfile() {
     return reading(blankProfile(), [this] {
-        const Row row =
-            table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE ISDEFAULT ='Y'"));
-        return getProfile(parseId(row.get(QStringLiteral("PRF_ID"))));
+        // Nobody logged in is the normal state of a new game, not an error to report.
+        const RowSet rows =
+            table().query(QStringLiteral("SELECT * FROM PROFILES WHERE ISDEFAULT ='Y'"));
+        if (rows.isEmpty())
+            return blankProfile();
+        return getProfile(parseId(rows.get(0).get(QStringLiteral("PRF_ID"))));
     });
 }
 

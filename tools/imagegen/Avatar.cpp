@@ -108,6 +108,10 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
         palm.addEllipse(hand + QPointF(0, 5), male ? 9 : 7.5, male ? 11 : 9);
         shaded(p, palm, kSkin, hand, 16);
     }
+    // neck, under the shirt's neckline
+    QPainterPath neck;
+    neck.addRect(QRectF(201 - 8, f.head.y() + f.headRy * 0.6, 16, f.shoulderY - f.head.y() - f.headRy * 0.5));
+    shaded(p, neck, darker(kSkin, 0.1), QPointF(196, f.neckY), 30);
     // torso
     QPainterPath torso;
     // the shoulders slope up to a round neckline, so the neck shows only a little
@@ -133,17 +137,16 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
         skirt.closeSubpath();
         shaded(p, skirt, QColor(150, 60, 70), QPointF(190, f.hipY), 110);
     }
-    // neck and head
-    QPainterPath neck;
-    neck.addRect(QRectF(201 - 8, f.head.y() + f.headRy * 0.6, 16, f.shoulderY - f.head.y() - f.headRy * 0.5));
-    shaded(p, neck, darker(kSkin, 0.1), QPointF(196, f.neckY), 30);
+    // the head
     // hair behind the head
     QPainterPath hairBack;
     if (male)
         hairBack.addEllipse(f.head + QPointF(0, -3), f.headRx + 3, f.headRy + 1);
     else {
         hairBack.addEllipse(f.head + QPointF(0, -2), f.headRx + 5, f.headRy + 3);
-        hairBack.addRoundedRect(QRectF(f.head.x() - f.headRx - 5, f.head.y(), (f.headRx + 5) * 2, f.headRy * 2.2), 10, 10);
+        // long tresses down both sides, leaving chin and neck free
+        for (int side : {-1, 1})
+            hairBack.addRoundedRect(QRectF(f.head.x() + side * (f.headRx - 3) - 6, f.head.y() - 4, 12, f.headRy * 2.0), 6, 6);
     }
     const QColor hair = male ? QColor(96, 60, 30) : QColor(160, 70, 30);
     shaded(p, hairBack.simplified(), hair, f.head - QPointF(8, 10), 60);
@@ -438,15 +441,22 @@ void mantle(QPainter& p, int doll) {
         fur.quadTo(201, 156, 150, 162);
         fur.closeSubpath();
     }
-    shaded(p, fur, QColor(190, 160, 120), QPointF(180, 130), 80);
-    p.setPen(QPen(QColor(120, 90, 60), 1));
+    shaded(p, fur, QColor(120, 90, 64), QPointF(180, 130), 80);
+    // tufts: short strokes, darker at the root and pale at the tip
+    p.save();
+    p.setClipPath(fur);
     Rng rng(doll == 1 ? 31 : 32);
     const QRectF b = fur.boundingRect();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 260; ++i) {
         const QPointF at(b.left() + rng.uniform() * b.width(), b.top() + rng.uniform() * b.height());
-        if (fur.contains(at))
-            p.drawLine(at, at + QPointF(rng.range(-2, 2), 3));
+        const QPointF tip = at + QPointF(rng.range(-2.5, 2.5), rng.range(3, 6));
+        p.setPen(QPen(i % 3 ? QColor(70, 50, 34, 200) : QColor(230, 210, 180, 220), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at, tip);
     }
+    p.restore();
+    p.setPen(QPen(QColor(60, 40, 26), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(fur);
     const QPointF clasp = doll == 1 ? QPointF(216, 146) : QPointF(201, 156);
     p.setPen(Qt::NoPen);
     p.setBrush(metalBrush(QRectF(clasp - QPointF(5, 5), QSizeF(10, 10)), QColor(230, 180, 70)));

@@ -273,7 +273,7 @@ QImage highscores(QSize size) {
     for (int rank = 0; rank < 3; ++rank) { // medals beside the first three places
         const QColor m = rank == 0 ? QColor(240, 190, 50) : rank == 1 ? QColor(200, 205, 215) : QColor(200, 120, 60);
         QPainterPath d;
-        d.addEllipse(QPointF(262, 315 + rank * 30), 7, 7);
+        d.addEllipse(QPointF(290, 315 + rank * 30), 6, 6); // between the rank and the name
         p.fillPath(d, metalBrush(d.boundingRect(), m));
     }
     p.end();

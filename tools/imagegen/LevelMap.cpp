@@ -308,22 +308,28 @@ QImage paintLevelMap(QSize size) {
             p.setBrush(g);
             p.drawEllipse(c, 10, 8.5);
         }
-        // the boss's lair: a glow in the world's colour inside a ring of standing stones
+        // the boss's lair: a round stone dais with the world's emblem cut in it,
+        // glowing in the world's colour; the boss badge stands on it when it appears
         const QPointF b = bossAt(w);
-        haze(b, 75, withAlpha(world(w + 1).accent, 120));
-        for (int k = 0; k < 10; ++k) {
-            const double a = k * M_PI / 5;
-            const QPointF at(b.x() + std::cos(a) * 56, b.y() + std::sin(a) * 46);
-            QPainterPath stone;
-            stone.addRoundedRect(QRectF(at.x() - 4, at.y() - 11, 8, 13), 3, 3);
-            QLinearGradient g(at.x() - 4, 0, at.x() + 4, 0);
-            g.setColorAt(0, QColor(200, 190, 170));
-            g.setColorAt(1, QColor(80, 70, 60));
-            p.fillPath(stone, g);
-            p.setPen(QPen(QColor(40, 30, 20), 0.8));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(stone);
-        }
+        haze(b, 80, withAlpha(world(w + 1).accent, 110));
+        QPainterPath dais;
+        dais.addEllipse(b + QPointF(0, 6), 52, 38);
+        dropShadow(p, dais, QPointF(2, 5), 6, QColor(0, 0, 0, 160));
+        fillStone(p, dais, 7000u + unsigned(w), QColor(150, 136, 118));
+        QPainterPath top;
+        top.addEllipse(b, 46, 32);
+        fillStone(p, top, 7100u + unsigned(w), QColor(180, 166, 146));
+        p.setPen(QPen(QColor(60, 44, 30), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(dais);
+        p.drawPath(top);
+        p.save();
+        p.translate(b);
+        p.scale(1.0, 0.7);
+        p.translate(-b);
+        p.setOpacity(0.75);
+        drawEmblem(p, w + 1, b, 20);
+        p.restore();
     }
     // compass rose in the free north-east corner
     const QPointF compass(940, 130);

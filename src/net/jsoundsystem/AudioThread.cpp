@@ -11,13 +11,27 @@
 
 namespace jsoundsystem {
 
-// A line counted as active for exactly as long as it is open.
+// A line counted as active for exactly as long as it is open, and known to the
+// thread's owner meanwhile.
 struct AudioThread::ActiveLine {
-    explicit ActiveLine(utils::AudioFormat format) : line(format) { JSoundSystem::lineOpened(); }
-    ~ActiveLine() { JSoundSystem::lineClosed(); }
+    ActiveLine(AudioThread& owner, utils::AudioFormat format) : owner(owner), line(format) {
+        JSoundSystem::lineOpened();
+        std::lock_guard lock(owner.mutex_);
+        owner.line_ = &line;
+        if (owner.stopRequested_)
+            line.abort();
+    }
+    ~ActiveLine() {
+        {
+            std::lock_guard lock(owner.mutex_);
+            owner.line_ = nullptr;
+        }
+        JSoundSystem::lineClosed();
+    }
     ActiveLine(const ActiveLine&) = delete;
     ActiveLine& operator=(const ActiveLine&) = delete;
 
+    AudioThread& owner;
     utils::Line line;
 };
 
@@ -31,6 +45,8 @@ AudioThread::~AudioThread() {
         std::lock_guard lock(mutex_);
         killed_ = true;
         stopRequested_ = true;
+        if (line_)
+            line_->abort();
     }
     wake_.notify_all();
     if (thread_.joinable())
@@ -64,6 +80,8 @@ void AudioThread::stop() {
     std::lock_guard lock(mutex_);
     stopRequested_ = true;
     replayRequested_ = false;
+    if (line_)
+        line_->abort();
 }
 
 void AudioThread::setLoop(bool loop) {
@@ -130,7 +148,7 @@ void AudioThread::run() {
     try {
         for (;;) {
             {
-                ActiveLine active(format_);
+                ActiveLine active(*this, format_);
                 playOn(active.line);
             }
             std::unique_lock lock(mutex_);

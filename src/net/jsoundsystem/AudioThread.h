@@ -28,7 +28,7 @@ public:
     // decoded from path while it plays. name is the file name for messages.
     AudioThread(utils::AudioFormat format, std::shared_ptr<const std::vector<std::int16_t>> data,
                 std::string path, std::string name);
-    // Kills the thread and waits for it (at most one buffer when it plays).
+    // Kills the thread and waits for it: a moment, since its play is cut short.
     ~AudioThread();
     AudioThread(const AudioThread&) = delete;
     AudioThread& operator=(const AudioThread&) = delete;
@@ -36,7 +36,7 @@ public:
     // Starts a thread that never played (unless more than the limit of sounds are
     // active), wakes a waiting one to play from the start; a playing one goes on.
     void play();
-    // The play ends after the current buffer.
+    // The play ends with the current buffer; its unplayed rest is dropped.
     void stop();
     void setLoop(bool loop);
     bool isPlaying() const;
@@ -88,6 +88,8 @@ private:
     bool positional_ = false;
     Vector3f position_;
     float appliedGain_ = 1.0f;
+    // The open line while a play runs, so that a stop need not wait for its write.
+    utils::Line* line_ = nullptr;
 
     std::thread thread_;
 };

@@ -143,6 +143,32 @@ TEST_F(LevelsTest, MarkersSitOnTheirLevelAndShowTheMedal) {
     EXPECT_EQ(first->listener(), &navigation);
 }
 
+TEST_F(LevelsTest, BossMarkerShowsTheWorldsElement) {
+    setColumn(QStringLiteral("CMP"),
+              list(80, QStringLiteral("none"), QStringList(10, QStringLiteral("gold"))));
+    setColumn(QStringLiteral("FND"), list(8, QStringLiteral("0"), {QStringLiteral("24")}));
+    menu::Levels map(*app);
+    auto* boss = qobject_cast<items::gLabel*>(testing_support::findByAction(&map, "BOSS_10"));
+    ASSERT_TRUE(boss);
+    const auto record = app->dao->getBoss(10);
+    EXPECT_TRUE(shows(boss->icon(), app->images.getElemIcon(record->LVL_TYPE + "_", 1)));
+    EXPECT_TRUE(shows(boss->hoverIcon(), app->images.getElemIcon(record->LVL_TYPE, 1)));
+    // Centred on the boss's place on the map.
+    EXPECT_EQ(boss->geometry(),
+              QRect(app->x0 + record->LVL_X - 60, app->y0 + record->LVL_Y - 60, 120, 120));
+    EXPECT_EQ(boss->listener(), &navigation);
+}
+
+TEST_F(LevelsTest, BackButtonMovesInFullScreen) {
+    for (bool full : {false, true}) {
+        app->fullScreen = full;
+        menu::Levels map(*app);
+        QWidget* back = testing_support::findByAction(&map, "MAIN");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->geometry(), full ? QRect(830, 720, 190, 45) : QRect(820, 690, 190, 45));
+    }
+}
+
 TEST_F(LevelsTest, FirstTimeOverlayUntilTheFirstWin) {
     {
         menu::Levels map(*app);

@@ -276,7 +276,11 @@ TEST_F(DatabaseTest, FailingRebuildLeavesTheOldDatabaseWhole) {
     {
         console::Capture capture;
         Database database(QStringLiteral("1.38"), broken);
+        // Every later operation tries again, and fails again, but keeps only one copy.
+        EXPECT_THROW(database.execute(QStringLiteral("UPDATE PROFILES SET SCORE = 1")), db::DbError);
+        EXPECT_THROW(database.getConnection(), db::DbError);
     }
+    EXPECT_EQ(filesBeside(file(), QStringLiteral(".v1.37")).size(), 1);
     EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
     EXPECT_EQ(valueIn(file(), "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"),
               QStringLiteral("Mira"));

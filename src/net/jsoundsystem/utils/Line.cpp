@@ -39,7 +39,7 @@ void Line::write(const std::int16_t* frames, int count) {
         }
         count_ += room;
         done += room;
-        if (done == total)
+        if (done == total || aborted_)
             return;
         waitForMixer(lock);
     }
@@ -47,14 +47,22 @@ void Line::write(const std::int16_t* frames, int count) {
 
 void Line::drain() {
     std::unique_lock lock(mixer_->mutex_);
-    while (count_ > 0 && running_)
+    while (count_ > 0 && running_ && !aborted_)
         waitForMixer(lock);
+}
+
+void Line::abort() {
+    {
+        std::lock_guard lock(mixer_->mutex_);
+        aborted_ = true;
+    }
+    mixer_->pulled_.notify_all();
 }
 
 void Line::waitForMixer(std::unique_lock<std::mutex>& lock) {
     const std::uint64_t seen = mixer_->pulls_;
-    const bool pulled = mixer_->pulled_.wait_for(lock, Mixer::stallTimeout,
-                                                 [&] { return mixer_->pulls_ != seen; });
+    const bool pulled = mixer_->pulled_.wait_for(
+        lock, Mixer::stallTimeout, [&] { return mixer_->pulls_ != seen || aborted_; });
     if (!pulled) {
         // The device stopped taking frames (unplugged, hung): move to the silent sink.
         lock.unlock();

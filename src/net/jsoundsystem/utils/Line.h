@@ -41,6 +41,9 @@ public:
     void write(const std::int16_t* frames, int count);
     // Returns once the mixer has played everything written (at once on a stopped line).
     void drain();
+    // Lets a write or drain that waits return at once, now and from now on: the line
+    // is about to be closed and what it holds dropped. Safe from any thread.
+    void abort();
 
     // Each value is clamped to its range.
     void setControls(float gain, float pan, float volume);
@@ -65,6 +68,7 @@ private:
     std::size_t head_ = 0;
     std::size_t count_ = 0;
     bool running_ = false;
+    bool aborted_ = false;
     float gain_ = 1.0f;
     float pan_ = 0.0f;
     float volume_ = 1.0f;

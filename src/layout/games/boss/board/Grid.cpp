@@ -19,11 +19,10 @@ Grid::Grid(services::AppService& service, const QString& type, items::MouseListe
         for (int b = 0; b < size; ++b) {
             const int number = homeNumber(a, b);
             const bool empty = a == size - 1 && b == size - 1;
-            auto* node = new Node(a, b, number,
-                                  empty ? QStringLiteral("VOID") : QStringLiteral("PUZZ"),
-                                  empty ? service.images.getIcon(QStringLiteral("void"))
-                                        : pieceIcon(number),
-                                  listener);
+            auto* node =
+                new Node(a, b, number, empty ? QStringLiteral("VOID") : QStringLiteral("PUZZ"),
+                         empty ? service.images.getIcon(QStringLiteral("void")) : pieceIcon(number),
+                         listener);
             node->setParent(parent);
             nodes_[a][b] = node;
             if (empty)
@@ -140,6 +139,22 @@ void Grid::showFinished() {
             const int number = homeNumber(a, b);
             nodes_[a][b]->show(number, QStringLiteral("PUZZ"), pieceIcon(number));
         }
+}
+
+void Grid::showPicture() {
+    for (int a = 0; a < size; ++a)
+        for (int b = 0; b < size; ++b) {
+            const int number = homeNumber(a, b);
+            const bool corner = nodes_[a][b] == void_;
+            nodes_[a][b]->show(number, corner ? QStringLiteral("VOID") : QStringLiteral("PUZZ"),
+                               pieceIcon(number));
+        }
+}
+
+void Grid::setBorders(const QColor& color) {
+    for (const auto& column : nodes_)
+        for (Node* node : column)
+            node->setBorder(color, 1);
 }
 
 } // namespace boss

@@ -35,6 +35,10 @@ public:
     bool isSolved() const;
     // Shows every cell's home piece, the corner piece included (the finished picture).
     void showFinished();
+    // The finished picture of a beaten boss: every piece at home and the corner piece
+    // shown, but the corner stays the empty cell, so its neighbours still slide.
+    void showPicture();
+    void setBorders(const QColor& color);
 
     static int homeNumber(int a, int b) { return 6 * a + b; }
     QString pieceName(int number) const; // "p_r" + row + "_c" + col of that content
