@@ -27,6 +27,7 @@ QString key(int n) { return QString::number(n); }
 class gGame::ReadySetGo {
 public:
     explicit ReadySetGo(gGame& game) : timer_(new QTimer(&game)) {
+        timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(game.tick_);
         QObject::connect(timer_, &QTimer::timeout, &game,
                          [this, &game] { guarded([&] { game.countdownStep(n_++); }); });
@@ -43,6 +44,8 @@ private:
 class gGame::Clock {
 public:
     Clock(gGame& game, bool runs) : timer_(new QTimer(&game)) {
+        // A coarse timer may drift by a twentieth: the time limit must hold.
+        timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(game.tick_);
         QObject::connect(timer_, &QTimer::timeout, &game, [this, &game] {
             guarded([&] {
@@ -70,6 +73,7 @@ class gGame::EndClock {
 public:
     EndClock(gGame& game, float ticksLeft, bool counts)
         : timer_(new QTimer(&game)), count_(ticksLeft, counts) {
+        timer_->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer_, &QTimer::timeout, &game, [&game] { guarded([&] { game.endStep(); }); });
     }
     void start(bool won) {

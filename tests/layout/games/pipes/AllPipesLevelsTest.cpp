@@ -18,6 +18,11 @@ TEST(AllPipesLevelsTest, EveryBoardHasOneLeakFreeOrientationAndItWins) {
         const int id = row.get(QStringLiteral("LVL_ID")).toInt();
         pipes::gPipes game(*world.service, world.level(id));
         ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Playing)) << "level " << id;
+        // Only crosses and straights may start in their place.
+        for (level::bTile* t : game.tiles()) {
+            auto* b = static_cast<pipes::bButton*>(t);
+            EXPECT_TRUE(b->solutionCode() <= 2 || b->code() != b->solutionCode()) << "level " << id;
+        }
         int solutions = 0;
         EXPECT_TRUE(game_testing::playPipes(game, &solutions)) << "level " << id;
         EXPECT_EQ(solutions, 1) << "level " << id;
