@@ -125,27 +125,31 @@ QImage timeOverlay(QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    // the clock bar shows through the slot at (42, 65, 490, 30)
-    const QRectF slot(40, 63, 494, 34);
+    // the clock bar shows through the slot at (42, 65, 490, 30); the frame starts
+    // at y 60, below the largest boards, which reach 58 pixels into this picture
+    const QRectF slot(40, 64, 494, 32);
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(8, 52, size.width() - 16, 52), 24, 24);
+    frame.addRoundedRect(QRectF(8, 60, size.width() - 16, 44), 20, 20);
     QPainterPath window;
-    window.addRoundedRect(slot, 15, 15);
+    window.addRoundedRect(slot, 14, 14);
     const QPainterPath ring = frame.subtracted(window);
     dropShadow(p, ring, QPointF(1, 3), 4, QColor(0, 0, 0, 160));
+    p.setCompositionMode(QPainter::CompositionMode_Clear); // the bar shows clean through
+    p.fillPath(window, Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     fillWood(p, ring, 575, QColor(96, 58, 30));
     p.setPen(QPen(metalBrush(frame.boundingRect(), QColor(210, 160, 60)), 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(frame);
     p.drawPath(window);
     // hourglass cap on the left end
-    const QPointF c(22, 78);
+    const QPointF c(23, 82);
     QPainterPath hg;
-    hg.moveTo(c + QPointF(-8, -13));
-    hg.lineTo(c + QPointF(8, -13));
+    hg.moveTo(c + QPointF(-8, -12));
+    hg.lineTo(c + QPointF(8, -12));
     hg.lineTo(c + QPointF(1.5, 0));
-    hg.lineTo(c + QPointF(8, 13));
-    hg.lineTo(c + QPointF(-8, 13));
+    hg.lineTo(c + QPointF(8, 12));
+    hg.lineTo(c + QPointF(-8, 12));
     hg.lineTo(c + QPointF(-1.5, 0));
     hg.closeSubpath();
     p.fillPath(hg, QColor(255, 240, 200, 200));

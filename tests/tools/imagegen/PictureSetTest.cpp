@@ -200,6 +200,22 @@ TEST_F(PictureSetTest, PuzzlePiecesContinueIntoTheirNeighbours) {
     }
 }
 
+TEST_F(PictureSetTest, TheTimeOverlayHidesNeitherBoardNorClockBar) {
+    // The overlay lies at y0 + 522 over the bottom of the boards, which reach y0 + 580
+    // at the largest size, and above the clock bar at (x0 + 380, y0 + 587, 490 x 30).
+    const QImage overlay = icon(QStringLiteral("timeoverlay")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(overlay.isNull());
+    auto opaqueIn = [&](const QRect& area) {
+        int opaque = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                opaque += qAlpha(overlay.pixel(x, y)) > 8;
+        return opaque;
+    };
+    EXPECT_EQ(opaqueIn(QRect(0, 0, overlay.width(), 58)), 0) << "covers the board";
+    EXPECT_EQ(opaqueIn(QRect(52, 67, 470, 26)), 0) << "covers the clock bar";
+}
+
 TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
     QTemporaryDir first, second;
     const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/pipe/7\\.png)$");
