@@ -299,15 +299,23 @@ QImage pageDecor(QSize size, unsigned seed, bool profiles) {
         p.drawLine(QPointF(800, 146), QPointF(800, 186));
         p.fillPath(starPath(QPointF(800, 192), 8, 3, 6), QColor(200, 150, 50));
     } else {
-        Rng rng(seed);
+        // a small painting of the volcano under the right page's text, and the eight
+        // worlds' emblems in a row above the buttons
+        const QRectF oval(600, 428, 210, 140);
+        QPainterPath frame;
+        frame.addEllipse(oval);
+        dropShadow(p, frame, QPointF(2, 4), 6, QColor(60, 30, 0, 150));
+        p.save();
+        p.setClipPath(frame);
+        paintLandscape(p, oval.adjusted(-20, -30, 20, 10), 8, seed);
+        p.restore();
+        p.setPen(QPen(metalBrush(oval, QColor(210, 160, 60)), 5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(frame);
         for (int i = 0; i < 8; ++i) {
-            const QPointF at(i < 4 ? 238 + i * 80 : 560 + (i - 4) * 80, 622 + (i % 2) * 6);
-            QPainter::RenderHints h = p.renderHints();
-            p.setOpacity(0.55);
-            drawEmblem(p, i + 1, at, 12);
+            p.setOpacity(0.8);
+            drawEmblem(p, i + 1, QPointF(250 + i * 80, 592), 11);
             p.setOpacity(1);
-            p.setRenderHints(h);
-            (void)rng;
         }
     }
     p.end();

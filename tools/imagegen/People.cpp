@@ -155,7 +155,9 @@ QImage paintAchievement(int k, bool earned, QSize size) {
         QPainterPath sym;
         switch (k) {
         case 9: for (int i = 0; i < 4; ++i) sym.addEllipse(QRectF(c.x() - r * 0.8, c.y() + r * 0.5 - i * r * 0.42, r * 1.6, r * 0.5)); break;
-        case 10: sym = polygonPath(c, r, 3, 90).united(polygonPath(c + QPointF(0, 0), r, 3, -90)); break;
+        case 10: // an hourglass: two triangles meeting at their tips
+            sym = polygonPath(c - QPointF(0, r * 0.5), r * 0.55, 3, 90).united(polygonPath(c + QPointF(0, r * 0.5), r * 0.55, 3, -90));
+            break;
         case 11: sym.addEllipse(c, r * 0.8, r * 0.8); break;
         case 12: sym = starPath(c, r, r * 0.45, 5); break;
         case 13: { sym.moveTo(c.x() - r, c.y() + r * 0.6); sym.lineTo(c.x() - r, c.y() - r * 0.5); sym.lineTo(c.x() - r * 0.5, c.y());

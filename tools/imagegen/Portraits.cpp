@@ -47,7 +47,7 @@ void paintBust(QPainter& p, const QRectF& box, int w) {
     const double headY = box.top() + H * 0.42;
     const double hr = W * 0.19;
     p.save();
-    p.setClipRect(box);
+    p.setClipRect(box, Qt::IntersectClip);
 
     // shoulders and robe
     QPainterPath robe;

@@ -270,7 +270,7 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
     const World& wd = world(w);
     Rng rng(seed * 7919u + unsigned(w));
     p.save();
-    p.setClipRect(box);
+    p.setClipRect(box, Qt::IntersectClip);
     const double W = box.width(), H = box.height();
     // sky
     QLinearGradient sky(box.topLeft(), box.bottomLeft());
@@ -514,7 +514,7 @@ void paintDawn(QPainter& p, const QRectF& box) {
     Rng rng(31337);
     const double W = box.width(), H = box.height();
     p.save();
-    p.setClipRect(box);
+    p.setClipRect(box, Qt::IntersectClip);
     const QPainterPath far = ridge(box, box.top() + H * 0.55, H * 0.08, W * 0.3, 71);
     fillLayer(p, far, QColor(170, 120, 150), QColor(110, 80, 110));
     // the sleeping volcano, only a thread of smoke left

@@ -187,6 +187,7 @@ void drawEmblem(QPainter& p, int w, QPointF c, double r) {
     g.setColorAt(1, mix(wd.light, wd.accent, 0.5));
     p.fillPath(path, g);
     p.setPen(QPen(darker(wd.deep, 0.2), std::max(1.0, r * 0.05)));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
 }
 

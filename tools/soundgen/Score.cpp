@@ -198,9 +198,13 @@ void Song::drums(Drum drum, const std::string& pattern, int fromBar, int toBar, 
 Buffer Song::render(double roomSize, double damping, double wet) {
     Buffer out = dry_;
     out.mix(Reverb(roomSize, damping).process(send_, true), static_cast<float>(wet));
-    const float peak = out.peak();
-    if (peak > 0.0f)
-        out.scale(0.89f / peak);
+    // Same loudness for every track, so a switch neither jumps nor drops; the odd
+    // peak that this pushes up is rounded off.
+    const float rms = out.rms();
+    if (rms > 0.0f)
+        out.scale(0.16f / rms);
+    out.softLimit(0.7f);
+    out.scale(0.92f);
     return out;
 }
 

@@ -62,7 +62,7 @@ public:
     void drums(Drum drum, const std::string& pattern, int fromBar, int toBar, double gain,
                double pan, double send, double pitch = 1.0);
 
-    // The whole loop, peak-normalised.
+    // The whole loop, brought to the loudness all tracks share.
     Buffer render(double roomSize, double damping, double wet);
 
 private:

@@ -123,6 +123,27 @@ float Buffer::peak() const {
     return p;
 }
 
+float Buffer::rms() const {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < frames(); ++i)
+        sum += static_cast<double>(left_[i]) * left_[i] + static_cast<double>(right_[i]) * right_[i];
+    return frames() == 0 ? 0.0f : static_cast<float>(std::sqrt(sum / (2.0 * static_cast<double>(frames()))));
+}
+
+void Buffer::softLimit(float threshold) {
+    auto limit = [threshold](float& x) {
+        const float magnitude = std::abs(x);
+        if (magnitude <= threshold)
+            return;
+        const float room = 1.0f - threshold;
+        x = std::copysign(threshold + room * std::tanh((magnitude - threshold) / room), x);
+    };
+    for (std::size_t i = 0; i < frames(); ++i) {
+        limit(left_[i]);
+        limit(right_[i]);
+    }
+}
+
 void Buffer::scale(float gain) {
     for (std::size_t i = 0; i < frames(); ++i) {
         left_[i] *= gain;

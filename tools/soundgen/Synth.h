@@ -21,7 +21,10 @@ public:
     void set(std::size_t frame, float left, float right);
     void mix(const Buffer& other, float gain);
     float peak() const;
+    float rms() const;
     void scale(float gain);
+    // Rounds off peaks above threshold smoothly towards full scale.
+    void softLimit(float threshold);
 
 private:
     bool circular_;

@@ -133,7 +133,7 @@ Buffer matchTheme() {
                    41, 0.9),
               0.34, 0.0, 0.1);
 
-    song.drums(Drum::Kick, "X.......x.....x.", 0, 32, 0.3, 0.0, 0.05);
+    song.drums(Drum::Kick, "X.......x.....x.", 0, 32, 0.22, 0.0, 0.05);
     song.drums(Drum::Clap, "....x.......x...", 8, 32, 0.16, 0.1, 0.3);
     song.drums(Drum::Hat, "x.o.x.o.x.o.x.oo", 0, 32, 0.1, -0.35, 0.15);
     song.drums(Drum::Tambourine, "..x...x...x...x.", 64 / 4, 96 / 4, 0.08, 0.4, 0.3);

@@ -64,7 +64,15 @@ void AudioThread::play() {
         playing_ = true;
         stopRequested_ = false;
         JSoundSystem::threadStarted();
-        thread_ = std::thread(&AudioThread::run, this);
+        try {
+            thread_ = std::thread(&AudioThread::run, this);
+        } catch (...) {
+            // No thread to be had: the sound stays as if never played.
+            started_ = false;
+            playing_ = false;
+            JSoundSystem::threadEnded();
+            throw;
+        }
     } else if (waiting_) {
         waiting_ = false;
         playing_ = true;

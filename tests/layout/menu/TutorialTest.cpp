@@ -68,13 +68,17 @@ TEST_F(TutorialTest, BackToGameRebuildsTheLastGameOfThatKind) {
     go(QStringLiteral("LEVEL_1"));
     const struct {
         const char* help;
-        const char* chest;
+        const char* chest; // the last chest or boss opened
+        const char* back;
         const char* game;
-    } cases[] = {{"HELP2", "1", "gBinary"}, {"HELP3", "2", "gPipes"}};
+    } cases[] = {{"HELP2", "1", "CHEST_", "gBinary"},
+                 {"HELP3", "2", "CHEST_", "gPipes"},
+                 {"HELP4", "3", "CHEST_", "gMatch"},
+                 {"HELP5", "10", "BOSS_", "gBoss"}};
     for (const auto& c : cases) {
         window->chestCode = QString::fromLatin1(c.chest);
         open(QString::fromLatin1(c.help));
-        click(QStringLiteral("CHEST_"));
+        click(QString::fromLatin1(c.back));
         EXPECT_TRUE(QString::fromLatin1(screen()->metaObject()->className()).endsWith(c.game))
             << c.help << " gave " << screen()->metaObject()->className();
         EXPECT_EQ(window->chestCode, QString::fromLatin1(c.chest));

@@ -4,6 +4,7 @@
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/games/boss/BossPlayer.h"
+#include "layout/menu/Levels.h"
 #include "layout/menu/TheEnd.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +35,21 @@ protected:
     }
     services::AppService& service() { return *cindermoor::Start::service(); }
 
-    gBoss* openLastBoss() {
-        window->listener().perform(QStringLiteral("BOSS_80"));
+    gBoss* openBoss(const QString& action) {
+        window->listener().perform(action);
         auto* game = qobject_cast<gBoss*>(window->screen());
         EXPECT_NE(game, nullptr);
         if (game) {
             EXPECT_TRUE(game_testing::waitForPhase(*game, Phase::Playing));
         }
         return game;
+    }
+    gBoss* openLastBoss() { return openBoss(QStringLiteral("BOSS_80")); }
+    void release(const QString& action) {
+        auto* label =
+            qobject_cast<items::gLabel*>(testing_support::findByAction(window->screen(), action));
+        ASSERT_NE(label, nullptr) << action.toStdString();
+        game_testing::click(label);
     }
     bool waitForTheEnd() {
         return game_testing::waitFor(
@@ -76,6 +84,24 @@ TEST_F(LastBossTest, ALossOpensTheEndScreenToo) {
     EXPECT_FALSE(game->won());
     ASSERT_TRUE(waitForTheEnd());
     EXPECT_EQ(service().dao->getProfile(1).value("boss").split(',').value(7), "0");
+}
+
+TEST_F(LastBossTest, ResetBuildsAFreshGameAndBackLeadsToTheMap) {
+    service().profile.insert("timed", "1");
+    QPointer<gBoss> first = openBoss(QStringLiteral("BOSS_20"));
+    ASSERT_TRUE(first);
+    release(QStringLiteral("BOSS_20"));
+    QPointer<gBoss> second = qobject_cast<gBoss*>(window->screen());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.data(), first.data());
+    EXPECT_EQ(second->phase(), Phase::Countdown);
+    EXPECT_EQ(second->record().LVL_ID, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()); // and its timers with it
+
+    ASSERT_TRUE(game_testing::waitForPhase(*second, Phase::Playing));
+    release(QStringLiteral("LEVELS"));
+    EXPECT_NE(qobject_cast<menu::Levels*>(window->screen()), nullptr);
 }
 
 } // namespace

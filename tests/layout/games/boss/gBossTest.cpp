@@ -243,6 +243,8 @@ TEST_F(BossTest, TestModeWinsAtTheFirstSlide) {
 TEST_F(BossTest, ReplayShowsTheFinishedPictureWhoseCellsStillSlide) {
     world.set("timed", "1");
     auto game = build(1, true);
+    QDir().mkpath("screenshots");
+    game->grab().save("screenshots/boss_replay.png");
     EXPECT_EQ(game->phase(), Phase::Replay);
     EXPECT_FALSE(game->board()->isHidden());
     EXPECT_TRUE(game->countdownBanner()->isHidden());

@@ -1,5 +1,7 @@
 #include "NavigationListener.h"
 #include "Start.h"
+#include "layout/games/boss/board/Node.h"
+#include "layout/games/boss/gBoss.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gGame.h"
@@ -114,6 +116,44 @@ TEST_F(LevelRoadTest, MapLevelChestGameEndAndBackToReview) {
     ASSERT_TRUE(qobject_cast<menu::Levels*>(screen()));
     EXPECT_TRUE(label("LEVEL_1"));
     EXPECT_EQ(testing_support::findByAction(screen(), QStringLiteral("LEVEL_2")), nullptr);
+}
+
+TEST_F(LevelRoadTest, BossFromTheMapOpensTheNextWorld) {
+    // World 1 played through in silver; test mode shows the boss without its pieces.
+    QStringList cmp;
+    for (int i = 0; i < 80; ++i)
+        cmp << QString::fromLatin1(i < 10 ? "silver" : "none");
+    app().dao->database().execute(QStringLiteral("UPDATE PROFILES SET CMP = '") +
+                                  cmp.join(QLatin1Char(',')) +
+                                  QStringLiteral("', SCORE = 100 WHERE PRF_ID = 1"));
+    app().loadProfile();
+    window->listener().perform(QStringLiteral("LEVELS"));
+    EXPECT_EQ(testing_support::findByAction(screen(), QStringLiteral("LEVEL_11")), nullptr);
+
+    QTest::mouseClick(label("BOSS_10"), Qt::LeftButton);
+    settle();
+    auto* game = qobject_cast<boss::gBoss*>(screen());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return game->phase() == boss::gBoss::Phase::Playing; }, 3000));
+    // Any piece that slides ends a boss game in test mode.
+    for (auto* node : game->board()->findChildren<boss::Node*>()) {
+        if (game->phase() != boss::gBoss::Phase::Playing)
+            break;
+        QTest::mousePress(node, Qt::LeftButton);
+        QTest::mouseRelease(node, Qt::LeftButton);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->endPanel() != nullptr; }, 5000));
+
+    const services::ProfileMap row = app().dao->getProfile(1);
+    EXPECT_EQ(row.value("boss"), QStringLiteral("1,0,0,0,0,0,0,0"));
+    EXPECT_GE(row.value("totalScore").toInt(), 100 + level::gEnd::bossBonus);
+    EXPECT_TRUE(app().dao->getAchievements(1).contains(QStringLiteral("1")));
+
+    QTest::mouseClick(game->backButton(), Qt::LeftButton);
+    settle();
+    window->listener().perform(QStringLiteral("LEVELS"));
+    EXPECT_TRUE(testing_support::findByAction(screen(), QStringLiteral("LEVEL_11")));
 }
 
 } // namespace
