@@ -169,12 +169,28 @@ Song::Song(double bpm, int beatsPerBar, int bars)
       dry_(static_cast<std::size_t>(std::llround(bars * beatsPerBar * 60.0 / bpm * sampleRate)), true),
       send_(dry_.frames(), true) {}
 
+namespace {
+
+// A player is never exactly on the grid nor exactly even: a few milliseconds and a few
+// per cent either way, the same on every build.
+constexpr double looseness = 0.005;
+
+double loose(double beat, int salt) {
+    return looseness * scatter(static_cast<std::uint64_t>(beat * 960.0) * 131u + static_cast<std::uint64_t>(salt));
+}
+
+double touch(double beat, int salt) {
+    return 1.0 + 0.06 * scatter(static_cast<std::uint64_t>(beat * 960.0) * 137u + static_cast<std::uint64_t>(salt) + 7u);
+}
+
+} // namespace
+
 void Song::play(const Voice& voice, const std::vector<Note>& notes, double gain, double pan,
                 double send) {
     Buffer part(dry_.frames(), true);
     for (const Note& n : notes)
-        renderNote(part, voice, seconds(n.beat), seconds(n.beats), midiToFrequency(n.midi),
-                   n.velocity, pan);
+        renderNote(part, voice, seconds(n.beat) + loose(n.beat, n.midi), seconds(n.beats),
+                   midiToFrequency(n.midi), n.velocity * touch(n.beat, n.midi), pan);
     dry_.mix(part, static_cast<float>(gain));
     send_.mix(part, static_cast<float>(gain * send));
 }
@@ -187,9 +203,11 @@ void Song::drums(Drum drum, const std::string& pattern, int fromBar, int toBar, 
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             const char c = pattern[i];
             const double velocity = c == 'X' ? 1.0 : c == 'x' ? 0.75 : c == 'o' ? 0.4 : 0.0;
+            const double beat = bar * beatsPerBar_ + static_cast<double>(i) * step;
+            const int salt = 1000 + static_cast<int>(drum);
             if (velocity > 0.0)
-                renderDrum(part, drum, seconds(bar * beatsPerBar_ + static_cast<double>(i) * step),
-                           velocity, pan, pitch);
+                renderDrum(part, drum, seconds(beat) + loose(beat, salt) * 0.5, velocity * touch(beat, salt),
+                           pan, pitch);
         }
     dry_.mix(part, static_cast<float>(gain));
     send_.mix(part, static_cast<float>(gain * send));

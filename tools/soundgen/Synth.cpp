@@ -164,6 +164,8 @@ double Envelope::at(double t, double length) const {
     return r >= 1.0 ? 0.0 : held(length) * (1.0 - r) * (1.0 - r);
 }
 
+float scatter(std::uint64_t seed) { return noise(seed * 0x2545F4914F6CDD1Dull); }
+
 double midiToFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 void renderNote(Buffer& out, const Voice& voice, double start, double length, double frequency,

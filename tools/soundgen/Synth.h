@@ -72,6 +72,9 @@ void renderNote(Buffer& out, const Voice& voice, double start, double length, do
 
 double midiToFrequency(int midi);
 
+// A fixed pseudo-random value in -1..1 for a seed: the same every build.
+float scatter(std::uint64_t seed);
+
 // Unpitched percussion.
 enum class Drum { Kick, Snare, Hat, OpenHat, Clap, Shaker, Timpani, Woodblock, Tambourine };
 void renderDrum(Buffer& out, Drum drum, double start, double velocity, double pan,

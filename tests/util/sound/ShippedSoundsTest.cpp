@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -43,6 +45,30 @@ TEST(ShippedSoundsTest, EverySoundBesideTheProgramOpens) {
         EXPECT_GE(seconds, s.minSeconds);
         EXPECT_LE(seconds, s.maxSeconds);
         EXPECT_GT(peak, 16000) << "too quiet";
+    }
+}
+
+// Each track loops: from its last frame back to its first the wave moves no more than
+// it does anywhere inside the track, so the seam makes no click.
+TEST(ShippedSoundsTest, EveryTrackLoopsWithoutAJumpAtTheSeam) {
+    for (const char* name :
+         {"sounds/boss.mp3", "sounds/type1.mp3", "sounds/type2.mp3", "sounds/type3.mp3"}) {
+        SCOPED_TRACE(name);
+        auto stream = JSoundSystem::openStream(files::beside(QString::fromLatin1(name)).toStdString(), name);
+        std::vector<std::int16_t> all;
+        std::vector<std::int16_t> buffer(2 * 4096);
+        for (int n; (n = stream->read(buffer.data(), 4096)) > 0;)
+            all.insert(all.end(), buffer.begin(), buffer.begin() + 2 * n);
+        ASSERT_GT(all.size(), 4u);
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            std::vector<int> steps;
+            for (std::size_t i = channel + 2; i < all.size(); i += 2)
+                steps.push_back(std::abs(all[i] - all[i - 2]));
+            std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000), steps.end());
+            const int usual = steps[steps.size() * 999 / 1000];
+            const int seam = std::abs(all[channel] - all[all.size() - 2 + channel]);
+            EXPECT_LE(seam, usual) << "channel " << channel;
+        }
     }
 }
 

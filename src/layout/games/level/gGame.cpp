@@ -159,6 +159,8 @@ void gGame::addFirstTimeOverlay() {
         if (setup_.recordsHintManual) {
             try {
                 s.dao->setHintsManualSeen(s.getProfileInt(QStringLiteral("id")));
+                // The next game reads the loaded profile, not the database.
+                s.profile.insert(QStringLiteral("hints_man"), QStringLiteral("Y"));
             } catch (const std::exception& e) {
                 console::err(QString::fromUtf8(e.what()));
             }

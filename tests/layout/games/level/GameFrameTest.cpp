@@ -287,6 +287,21 @@ TEST_F(GameFrameTest, HelpButtonShowsAndHidesTheHelpPanel) {
     EXPECT_FALSE(reset->isHidden());
 }
 
+TEST_F(GameFrameTest, OnlyTheBinaryPuzzleGivesItsButtonsHoverLooks) {
+    world.service->speed = 5;
+    binary::gBinary binaryGame(*world.service, lvl);
+    pipes::gPipes pipesGame(*world.service, lvl);
+    const auto hover = world.service->images.getIcon(QStringLiteral("help"));
+    ASSERT_TRUE(hover);
+    for (QWidget* game : {static_cast<QWidget*>(&binaryGame), static_cast<QWidget*>(&pipesGame)}) {
+        auto* help = qobject_cast<items::gLabel*>(testing_support::findByAction(game, "HELP"));
+        ASSERT_NE(help, nullptr);
+        help->listener()->entered(items::MouseEvent{help, 1, 1, 0});
+        const bool hovered = help->icon() && help->icon()->cacheKey() == hover->cacheKey();
+        EXPECT_EQ(hovered, game == &binaryGame);
+    }
+}
+
 TEST_F(GameFrameTest, ReviewModeShowsTheSolutionAndRunsNothing) {
     world.set("hints", "1");
     lvl->gameStates.insert(QStringLiteral("1"), QStringLiteral("1"));

@@ -245,6 +245,11 @@ TEST_F(PipesGameTest, TheHintOverlayCountsAsReadAndHelpSitsHigherInFullScreen) {
         texts << zone->text();
     EXPECT_EQ(texts, QStringList{world.service->getText("help8")});
     EXPECT_NE(world.service->dao->getProfile(1).value("hints_man"), QStringLiteral("N"));
+    // A fresh game (RESET) shows the beginner's overlay instead.
+    gPipes again(*world.service, lvl);
+    const auto zones = again.findChildren<items::gTextZone*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(zones.size(), 1);
+    EXPECT_EQ(zones.front()->text(), world.service->getText("help5"));
     EXPECT_EQ(testing_support::findByAction(&game, "HELP")->geometry(), QRect(971, 676, 36, 35));
     EXPECT_EQ(testing_support::findByAction(&game, "CHEST_2")->geometry(), QRect(971, 724, 36, 35));
 }
