@@ -191,20 +191,23 @@ void helmet(QPainter& p, int doll) {
         shaded(p, plume, QColor(190, 30, 30), f.head - QPointF(-10, 45), 30);
     } else {
         QPainterPath cap;
-        cap.moveTo(f.head.x() - 22, f.head.y() + 2);
-        cap.cubicTo(f.head.x() - 24, f.head.y() - 36, f.head.x() + 24, f.head.y() - 36, f.head.x() + 22, f.head.y() + 2);
-        cap.lineTo(f.head.x() + 16, f.head.y() - 6);
-        cap.quadTo(f.head.x(), f.head.y() - 16, f.head.x() - 16, f.head.y() - 6);
+        // a steel cap over the crown of the head, its rim across the brow
+        cap.moveTo(f.head.x() - 21, f.head.y() - 2);
+        cap.cubicTo(f.head.x() - 23, f.head.y() - 34, f.head.x() + 23, f.head.y() - 34, f.head.x() + 21, f.head.y() - 2);
+        cap.quadTo(f.head.x(), f.head.y() - 9, f.head.x() - 21, f.head.y() - 2);
         cap.closeSubpath();
         shaded(p, cap, steel, f.head - QPointF(8, 24), 40);
         for (int side : {-1, 1}) {
             QPainterPath wing;
-            const QPointF base(f.head.x() + side * 20, f.head.y() - 10);
-            wing.moveTo(base);
-            wing.cubicTo(base + QPointF(side * 8, -12), base + QPointF(side * 16, -18), base + QPointF(side * 14, -22));
-            wing.cubicTo(base + QPointF(side * 8, -14), base + QPointF(side * 4, -10), base + QPointF(0, 4));
+            const QPointF base(f.head.x() + side * 17, f.head.y() - 12);
+            wing.moveTo(base + QPointF(0, 6));
+            wing.cubicTo(base + QPointF(side * 3, -6), base + QPointF(side * 9, -12), base + QPointF(side * 16, -15));
+            wing.cubicTo(base + QPointF(side * 15, -6), base + QPointF(side * 11, 0), base + QPointF(0, 8));
             wing.closeSubpath();
-            shaded(p, wing, QColor(245, 240, 225), base + QPointF(0, -20), 24);
+            shaded(p, wing, QColor(245, 240, 225), base + QPointF(0, -14), 26);
+            p.setPen(QPen(QColor(150, 140, 120), 0.8));
+            for (int k = 1; k <= 3; ++k)
+                p.drawLine(base + QPointF(side * 2, 4), base + QPointF(side * (6 + k * 3), -3 - k * 3));
         }
         p.fillPath(starPath(f.head + QPointF(0, -18), 5, 2, 4), QColor(80, 200, 240));
     }
@@ -552,8 +555,16 @@ QImage paintDressedDoll(int doll) {
 }
 
 QImage paintGift(int doll, const QString& item, QSize size) {
+    // the gift shows the item itself, cropped to what is painted, as large as fits
     const QImage canvas = gearCanvas(doll, item, false);
-    QImage cut = canvas.copy(gearRect(doll, item));
+    QRect painted;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(line[x]) > 16)
+                painted |= QRect(x, y, 1, 1);
+    }
+    const QImage cut = canvas.copy(painted.isEmpty() ? gearRect(doll, item) : painted);
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
