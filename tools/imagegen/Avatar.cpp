@@ -77,7 +77,7 @@ QPainterPath limb(QPointF a, QPointF b, double wa, double wb) {
     p.closeSubpath();
     p.addEllipse(a, wa / 2, wa / 2);
     p.addEllipse(b, wb / 2, wb / 2);
-    return p.simplified();
+    return joined(p);
 }
 
 void paintFigure(QPainter& p, int doll, bool fitted) {
@@ -149,7 +149,7 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
             hairBack.addRoundedRect(QRectF(f.head.x() + side * (f.headRx - 3) - 6, f.head.y() - 4, 12, f.headRy * 2.0), 6, 6);
     }
     const QColor hair = male ? QColor(96, 60, 30) : QColor(160, 70, 30);
-    shaded(p, hairBack.simplified(), hair, f.head - QPointF(8, 10), 60);
+    shaded(p, joined(hairBack), hair, f.head - QPointF(8, 10), 60);
     QPainterPath head;
     head.addEllipse(f.head, f.headRx, f.headRy);
     shaded(p, head, kSkin, f.head - QPointF(7, 9), f.headRy * 1.5);

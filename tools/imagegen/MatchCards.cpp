@@ -69,7 +69,7 @@ QPainterPath key(QPointF c, double r) {
     p.addRect(QRectF(c.x() - r * 0.05, c.y() - r * 0.12, r * 1.0, r * 0.24));
     p.addRect(QRectF(c.x() + r * 0.55, c.y(), r * 0.14, r * 0.4));
     p.addRect(QRectF(c.x() + r * 0.8, c.y(), r * 0.14, r * 0.3));
-    return p.simplified().subtracted(hole);
+    return joined(p).subtracted(hole);
 }
 
 QPainterPath mushroom(QPointF c, double r) {
@@ -78,7 +78,7 @@ QPainterPath mushroom(QPointF c, double r) {
     cap.cubicTo(c.x() - r, c.y() - r * 1.1, c.x() + r, c.y() - r * 1.1, c.x() + r, c.y());
     cap.closeSubpath();
     cap.addRoundedRect(QRectF(c.x() - r * 0.28, c.y() - r * 0.05, r * 0.56, r * 0.9), r * 0.15, r * 0.15);
-    return cap.simplified();
+    return joined(cap);
 }
 
 QPainterPath clover(QPointF c, double r) {
@@ -115,7 +115,7 @@ QPainterPath cross(QPointF c, double r) {
     QPainterPath p;
     p.addRect(QRectF(c.x() - r * 0.28, c.y() - r * 0.9, r * 0.56, r * 1.8));
     p.addRect(QRectF(c.x() - r * 0.9, c.y() - r * 0.28, r * 1.8, r * 0.56));
-    return p.simplified();
+    return joined(p);
 }
 
 QPainterPath arrow(QPointF c, double r) {

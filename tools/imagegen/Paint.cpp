@@ -355,6 +355,11 @@ void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont&
     p.fillPath(path, g);
 }
 
+QPainterPath joined(QPainterPath path) {
+    path.setFillRule(Qt::WindingFill);
+    return path.simplified();
+}
+
 QPainterPath starPath(QPointF c, double outer, double inner, int points, double rotation) {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {

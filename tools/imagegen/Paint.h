@@ -69,6 +69,9 @@ void registerGameFont(const QString& ttfPath);
 void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth);
 
 // Regular star / polygon paths centred on c.
+// The union of all sub-paths (overlaps join rather than cancel out).
+QPainterPath joined(QPainterPath path);
+
 QPainterPath starPath(QPointF c, double outer, double inner, int points, double rotation = -90);
 QPainterPath polygonPath(QPointF c, double radius, int sides, double rotation = -90);
 

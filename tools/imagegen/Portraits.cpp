@@ -127,7 +127,7 @@ void paintBust(QPainter& p, const QRectF& box, int w) {
         beard.cubicTo(cx + hr * 0.2, headY + hr * 2.1, cx + hr * 0.9, headY + hr * 1.6, cx + hr * 0.82, headY + hr * 0.05);
         beard.cubicTo(cx + hr * 0.5, headY + hr * 0.75, cx - hr * 0.5, headY + hr * 0.75, cx - hr * 0.82, headY + hr * 0.05);
         beard.addEllipse(QPointF(cx, ey + hr * 0.62), hr * 0.25, hr * 0.1);
-        shade(p, beard.simplified(), s.hair, QPointF(cx - hr * 0.3, headY + hr), hr * 2);
+        shade(p, joined(beard), s.hair, QPointF(cx - hr * 0.3, headY + hr), hr * 2);
         p.setPen(QPen(darker(s.hair, 0.25), 1));
         for (int i = -3; i <= 3; ++i)
             p.drawLine(QPointF(cx + i * hr * 0.18, headY + hr * 0.9), QPointF(cx + i * hr * 0.12, headY + hr * 1.8));
@@ -219,10 +219,10 @@ void paintBust(QPainter& p, const QRectF& box, int w) {
     }
     if (!hat.isEmpty()) {
         dropShadow(p, hat, QPointF(0, 3), 6, QColor(0, 0, 0, 130));
-        shade(p, hat.simplified(), hatColour, QPointF(cx - hr * 0.5, headY - hr * 1.5), hr * 3);
+        shade(p, joined(hat), hatColour, QPointF(cx - hr * 0.5, headY - hr * 1.5), hr * 3);
         p.setPen(QPen(darker(hatColour, 0.6), 1.2));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(hat.simplified());
+        p.drawPath(joined(hat));
         if (w == 2) { // hat band
             p.fillRect(QRectF(cx - hr * 0.72, headY - hr * 1.2, hr * 1.44, hr * 0.22), QColor(120, 30, 40));
         } else if (w == 3) {

@@ -424,7 +424,7 @@ QImage genderIcon(const QString& name, QSize size) {
         fig.addRect(QRectF(c.x() - R * 0.04, c.y() - R * 0.62, R * 0.08, R * 0.2));
     else
         fig.addPath(starPath(c + QPointF(0, -R * 0.5), R * 0.16, R * 0.07, 3));
-    p.fillPath(fig.simplified(), ink);
+    p.fillPath(joined(fig), ink);
     p.setPen(QPen(QColor(60, 30, 5), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(disc);
@@ -505,9 +505,9 @@ QImage bag(bool lit, QSize size) {
     QPainterPath piece;
     piece.addRect(QRectF(W * 0.42, H * 0.005, W * 0.2, W * 0.16));
     piece.addEllipse(QPointF(W * 0.52, H * 0.01), W * 0.05, W * 0.05);
-    p.fillPath(piece.simplified(), QColor(90, 150, 210));
+    p.fillPath(joined(piece), QColor(90, 150, 210));
     p.setPen(QPen(QColor(20, 40, 80), 1));
-    p.drawPath(piece.simplified());
+    p.drawPath(joined(piece));
     // count plaque
     QPainterPath plate;
     plate.addRoundedRect(QRectF(W * 0.06, H * 0.52, W * 0.88, H * 0.2), 6, 6); // under the count

@@ -20,7 +20,7 @@ struct PipeLook {
 
 PipeLook pipeLook(int w) {
     switch (w) {
-    case 1: return {QColor(120, 80, 44), QColor(70, 130, 50), false};   // bark with vines
+    case 1: return {QColor(170, 118, 66), QColor(90, 160, 60), false};  // bark with vines
     case 2: return {QColor(120, 124, 140), QColor(60, 60, 74), false};  // cold iron
     case 3: return {QColor(150, 100, 240), QColor(255, 210, 120), true}; // arcane conduit
     case 4: return {QColor(230, 180, 70), QColor(60, 100, 190), false};  // gold with lapis
@@ -147,6 +147,7 @@ QImage paintPipeTile(int w, int code, QSize size) {
         return a;
     };
     QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill); // overlapping parts join instead of cancelling
     for (int s = 0; s < 4; ++s)
         if (sides[s])
             shape.addRect(arm(s));
@@ -177,6 +178,10 @@ QImage paintPipeTile(int w, int code, QSize size) {
     p.setPen(QPen(darker(look.body, 0.6), 1));
     p.setBrush(hub);
     p.drawEllipse(QPointF(c, c), half * 1.2, half * 1.2);
+    // a dark rim keeps the pipe apart from the plate at small sizes
+    p.setPen(QPen(QColor(20, 12, 8, 200), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
     const int arms = sides[0] + sides[1] + sides[2] + sides[3];
     if (arms == 1) { // a dead end carries a cap with a rivet
         p.setBrush(metalBrush(QRectF(c - half, c - half, half * 2, half * 2), look.band));
@@ -188,7 +193,7 @@ QImage paintPipeTile(int w, int code, QSize size) {
             if (sides[s])
                 core.addRect(arm(s).adjusted(half * 0.55, half * 0.55, -half * 0.55, -half * 0.55));
         core.addEllipse(QPointF(c, c), half * 0.6, half * 0.6);
-        p.fillPath(core.simplified(), withAlpha(lighter(wd.accent, 0.5), 170));
+        p.fillPath(joined(core), withAlpha(lighter(wd.accent, 0.5), 170));
     }
     p.end();
     addGrain(img, stableHash(QStringLiteral("pipe%1-%2").arg(w).arg(code)), 0.04);

@@ -103,7 +103,7 @@ QImage paintTutorialPage(int page, QSize size) {
         const QString medals[3] = {QStringLiteral("aw_bronze"), QStringLiteral("aw_silver"), QStringLiteral("aw_gold")};
         for (int i = 0; i < 3; ++i)
             p.drawImage(QRectF(18 + i * 88, 14, 80, 80), paintProp(medals[i], QSize(100, 100)));
-        p.drawImage(QRectF(26, 110, 90, 90), puzzlePiece(1, 2, 3, QSize(100, 100)));
+        p.drawImage(QRectF(26, 110, 90, 90), puzzlePiece(4, 1, 3, QSize(100, 100)));
         p.drawImage(QRectF(170, 104, 100, 100), paintGift(1, QStringLiteral("helmet"), QSize(100, 100)));
         break;
     }

@@ -53,7 +53,7 @@ QPainterPath treePath(QPointF c, double r) {
         p = p.united(tier);
     }
     p.addRect(QRectF(c.x() - r * 0.1, c.y() + r * 0.45, r * 0.2, r * 0.45));
-    return p.simplified();
+    return joined(p);
 }
 
 QPainterPath tombPath(QPointF c, double r) {
@@ -67,7 +67,7 @@ QPainterPath tombPath(QPointF c, double r) {
     QPainterPath cross;
     cross.addRect(QRectF(c.x() - r * 0.07, c.y() - r * 0.25, r * 0.14, r * 0.6));
     cross.addRect(QRectF(c.x() - r * 0.22, c.y() - r * 0.12, r * 0.44, r * 0.13));
-    return stone.subtracted(cross.simplified());
+    return stone.subtracted(joined(cross));
 }
 
 QPainterPath sunPath(QPointF c, double r) {
@@ -98,7 +98,7 @@ QPainterPath flakePath(QPointF c, double r) {
         p = p.united(t.map(arm.united(twig)));
     }
     p.addEllipse(c, r * 0.16, r * 0.16);
-    return p.simplified();
+    return joined(p);
 }
 
 QPainterPath crystalPath(QPointF c, double r) {
@@ -143,7 +143,7 @@ QPainterPath anvilPath(QPointF c, double r) {
     QPainterPath head;
     head.addRoundedRect(QRectF(-r * 0.32, -r * 0.16, r * 0.5, r * 0.3), r * 0.05, r * 0.05);
     head.addRect(QRectF(r * 0.12, -r * 0.05, r * 0.75, r * 0.1));
-    return p.united(t.map(head.simplified()));
+    return p.united(t.map(joined(head)));
 }
 
 QPainterPath flamePath(QPointF c, double r) {
