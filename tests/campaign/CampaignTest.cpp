@@ -13,6 +13,8 @@
 
 #include <QElapsedTimer>
 
+#include <sys/resource.h>
+
 #include <iostream>
 
 namespace {
@@ -143,7 +145,10 @@ TEST_F(Campaign, EveryLevelAndEveryBossToTheEnd) {
             ASSERT_NO_FATAL_FAILURE(playBoss(id));
         }
     }
-    std::cout << "campaign: " << games << " games and 8 bosses in " << clock.elapsed() << " ms\n";
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::cout << "campaign: " << games << " games and 8 bosses in " << clock.elapsed()
+              << " ms, peak resident memory " << usage.ru_maxrss / 1024 << " MB\n";
 
     // Everything won and stored.
     const services::ProfileMap p = service().dao->getProfile(1);
