@@ -33,7 +33,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 7
   import -window root "$3"
   kill -0 $game || { echo "the game is not running"; exit 1; }
-  kill $game; wait $game || true
+  kill $game
+  for _ in $(seq 20); do kill -0 $game 2>/dev/null || break; sleep 0.25; done
+  kill -9 $game 2>/dev/null || true
+  wait $game || true
 ' _ "$work/root/usr/bin/cindermoor" "$work/game.log" "$work/shot.png"
 
 colours=$(convert "$work/shot.png" -format %k info:)
