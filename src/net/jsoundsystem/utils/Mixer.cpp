@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace jsoundsystem::utils {
 namespace {
@@ -15,6 +18,25 @@ namespace {
 std::atomic<bool>& silentForced() {
     static std::atomic<bool> forced{false};
     return forced;
+}
+
+// Whether there is anything to play on: a sound server or a sound card. Without one,
+// asking the system would only fill the console with the sound library's complaints.
+bool audioOutputExists() {
+    if (std::getenv("SDL_AUDIODRIVER"))
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime) {
+        const std::string dir(runtime);
+        for (const char* socket : {"/pulse/native", "/pipewire-0"})
+            if (std::filesystem::exists(dir + socket))
+                return true;
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ignored))
+        if (entry.path().filename().string().rfind("pcmC", 0) == 0)
+            return true;
+    return false;
 }
 
 std::mutex& instanceMutex() {
@@ -73,7 +95,7 @@ void Mixer::openDevice(bool silent) {
     // SIGTERM for itself and leave the game deaf to them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
-    if (!silent && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!silent && audioOutputExists() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         if (device_ == 0)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
