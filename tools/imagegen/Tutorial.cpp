@@ -36,9 +36,13 @@ QImage paintTutorialPage(int page, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect());
+    // The tall pages lie over the page's second text: their top stays clear for it.
+    const double clearTop = (page == 2 || page == 3) ? 190 : 0;
+    const QRectF r = QRectF(img.rect()).adjusted(0, clearTop, 0, 0);
+    p.translate(0, clearTop);
+    const QRectF local(0, 0, r.width(), r.height());
     QPainterPath back;
-    back.addRoundedRect(r.adjusted(3, 3, -3, -3), 12, 12);
+    back.addRoundedRect(local.adjusted(3, 3, -3, -3), 12, 12);
     fillParchment(p, back, 7000u + unsigned(page), QColor(232, 214, 174));
     p.setClipPath(back);
     const double W = r.width(), H = r.height();
@@ -55,23 +59,26 @@ QImage paintTutorialPage(int page, QSize size) {
         static const char* const pattern[6][6] = {
             {"1_", "0", "-1", "0_", "1", "-1"}, {"0", "1_", "1", "-1", "0_", "1"}, {"-1", "0_", "0", "1", "-1", "1_"},
             {"1", "-1", "1_", "0", "0_", "-1"}, {"0_", "1", "-1", "1_", "1", "0"}, {"-1", "0", "1_", "-1", "0", "1_"}};
-        const double cell = (W - 40) / 6 - 3;
-        grid(p, QPointF(22, 40), 6, 6, cell, 3, [&](int row, int col) { return paintBinaryTile(1, QLatin1String(pattern[row][col]), QSize(60, 60)); });
+        const double cell = 30;
+        const int rows = 3;
+        const double left = (W - 6 * (cell + 3)) / 2;
+        grid(p, QPointF(left, 14), 6, rows, cell, 3, [&](int row, int col) { return paintBinaryTile(1, QLatin1String(pattern[row][col]), QSize(60, 60)); });
         // the rule below the board: as many 0s as 1s, never three alike in a row
-        const double y = 40 + 6 * (cell + 3) + 18;
+        const double y = 14 + rows * (cell + 3) + 16;
         for (int i = 0; i < 3; ++i)
-            p.drawImage(QRectF(30 + i * 42, y, 38, 38), paintBinaryTile(1, QStringLiteral("1"), QSize(60, 60)));
+            p.drawImage(QRectF(20 + i * 34, y, 30, 30), paintBinaryTile(1, QStringLiteral("1"), QSize(60, 60)));
         p.setPen(QPen(QColor(180, 20, 20), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(26, y + 40), QPointF(160, y - 2));
+        p.drawLine(QPointF(16, y + 32), QPointF(122, y - 2));
         for (int i = 0; i < 3; ++i)
-            p.drawImage(QRectF(W - 160 + i * 42, y, 38, 38), paintBinaryTile(1, i == 1 ? QStringLiteral("0") : QStringLiteral("1"), QSize(60, 60)));
+            p.drawImage(QRectF(W - 122 + i * 34, y, 30, 30), paintBinaryTile(1, i == 1 ? QStringLiteral("0") : QStringLiteral("1"), QSize(60, 60)));
         break;
     }
     case 3: { // pipes
         static const int codes[7][5] = {{6, 1, 8, 1, 3}, {2, 6, 9, 11, 2}, {7, 4, 2, 6, 9}, {2, 13, 0, 4, 2}, {5, 3, 2, 6, 4}, {6, 9, 5, 10, 3}, {12, 5, 1, 1, 4}};
-        const double cell = (W - 40) / 5;
-        grid(p, QPointF(20, 30), 5, 7, cell, 0, [&](int row, int col) { return paintPipeTile(3, codes[row][col], QSize(60, 60)); });
-        pointerHand(p, QPointF(20 + cell * 2.4, 30 + cell * 3.4));
+        const double cell = 44;
+        const double left = (W - 5 * cell) / 2;
+        grid(p, QPointF(left, 16), 5, 4, cell, 0, [&](int row, int col) { return paintPipeTile(3, codes[row + 3][col], QSize(60, 60)); });
+        pointerHand(p, QPointF(left + cell * 2.4, 16 + cell * 1.4));
         break;
     }
     case 4: { // match game
@@ -109,7 +116,7 @@ QImage paintTutorialPage(int page, QSize size) {
     }
     }
     p.setClipping(false);
-    frame(p, r);
+    frame(p, local);
     p.end();
     addGrain(img, 7100u + unsigned(page), 0.04);
     return img;
