@@ -5,12 +5,12 @@ include(GNUInstallDirs)
 install(TARGETS cindermoor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(cm_share ${CMAKE_INSTALL_DATADIR}/cindermoor)
 install(DIRECTORY ${CM_PROGRAM_DIR}/res DESTINATION ${cm_share})
-install(DIRECTORY ${CM_PROGRAM_DIR}/sounds DESTINATION ${cm_share} OPTIONAL)
-install(FILES ${CM_PROGRAM_DIR}/images.rcc DESTINATION ${cm_share} OPTIONAL)
+install(DIRECTORY ${CM_PROGRAM_DIR}/sounds DESTINATION ${cm_share})
+install(FILES ${CM_PROGRAM_DIR}/images.rcc DESTINATION ${cm_share})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/cindermoor.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CM_PROGRAM_DIR}/cindermoor.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps OPTIONAL)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 
 set(CPACK_PACKAGE_NAME cindermoor)
 set(CPACK_PACKAGE_VENDOR "Cindermoor developers")

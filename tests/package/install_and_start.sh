@@ -19,7 +19,7 @@ dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/cindermoor usr/share/applications/cindermoor.desktop \
          usr/share/cindermoor/res/xml/dictionary.xml usr/share/cindermoor/res/xml/props.xml \
          usr/share/cindermoor/images.rcc usr/share/cindermoor/res/img/splash.jpg \
-         usr/share/cindermoor/sounds/boss.mp3; do
+         usr/share/cindermoor/sounds/boss.mp3 usr/share/icons/hicolor/256x256/apps/cindermoor.png; do
   [ -e "$work/root/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
