@@ -2,6 +2,7 @@
 
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
+#include "util/gui/KeyTarget.h"
 
 #include <QKeyEvent>
 
@@ -77,6 +78,8 @@ bool KeyboardControl::enter(QWidget* screen) {
 }
 
 bool KeyboardControl::handleKey(QWidget* screen, int key) {
+    if (auto* target = dynamic_cast<KeyTarget*>(screen); target && target->keyPressed(key))
+        return true;
     switch (key) {
     case Qt::Key_Escape:
         return escape(screen);

@@ -18,7 +18,8 @@ namespace gui {
 
 // The keys a player expects on a desktop: Escape answers an open dialog with "no",
 // asks before leaving the title screen and otherwise acts as the screen's back
-// button; Enter saves in the profile editor. Keys act on what the screen shows, by
+// button; Enter saves in the profile editor. A screen with keys of its own (a
+// KeyTarget) is asked first. Keys act on what the screen shows, by
 // pressing the same label a click would press. Installed on the widget that holds the
 // keyboard focus of the window.
 class KeyboardControl : public QObject {

@@ -277,7 +277,11 @@ void gBoss::nodePressed(QWidget* source) {
     if (phase_ != Phase::Playing && phase_ != Phase::Countdown && phase_ != Phase::Replay)
         return;
     addScore(-pressCost);
-    if (!grid_->move(node) || replay_)
+    Node* gap = grid_->voidNode();
+    const bool slid = grid_->move(node);
+    if (slid)
+        lastSlid_ = gap; // the piece now stands where the gap was
+    if (!slid || replay_)
         return;
     if (service().mode == 3 || grid_->isSolved())
         endGame(true);
@@ -400,6 +404,31 @@ void gBoss::pressed(const items::MouseEvent& e) {
         toggleHelp();
     else
         nodePressed(e.source);
+}
+
+bool gBoss::keyPressed(int key) {
+    const auto empty = grid_->find(grid_->voidNode());
+    if (!empty)
+        return false;
+    // Array cell [a][b] stands at screen column a, row b.
+    int a = empty->first;
+    int b = empty->second;
+    switch (key) {
+    case Qt::Key_Left: ++a; break;  // the piece right of the gap moves left
+    case Qt::Key_Right: --a; break;
+    case Qt::Key_Up: ++b; break;    // the piece below the gap moves up
+    case Qt::Key_Down: --b; break;
+    case Qt::Key_Space:
+        if (!lastSlid_)
+            return false;
+        nodePressed(lastSlid_);
+        return true;
+    default: return false;
+    }
+    if (a < 0 || b < 0 || a >= Grid::size || b >= Grid::size)
+        return false;
+    nodePressed(grid_->at(a, b));
+    return true;
 }
 
 void gBoss::hideEvent(QHideEvent* e) {

@@ -3,6 +3,7 @@
 #include "layout/games/level/GameClock.h"
 #include "layout/items/MouseListener.h"
 #include "layout/items/gPanel.h"
+#include "util/gui/KeyTarget.h"
 #include "util/time/StopWatch.h"
 
 #include <QPixmap>
@@ -24,11 +25,12 @@ struct gBoss;
 namespace boss {
 
 class Grid;
+class Node;
 
 // The boss at the end of a world: the world's picture as a 5 x 5 sliding puzzle.
 // It has its own shorter countdown and reports through the boss result. The grid is
 // a member of the screen; a new game builds a new one.
-class gBoss : public items::gPanel, private items::MouseListener {
+class gBoss : public items::gPanel, public gui::KeyTarget, private items::MouseListener {
     Q_OBJECT
 public:
     enum class Phase { Replay, Countdown, Playing, Ending, Finished, Left };
@@ -69,10 +71,15 @@ public:
     items::gLabel* clockBar() const { return clockBar_; }
     items::gLabel* backButton() const { return back_; }
 
+    // Arrow keys slide the piece on that side of the empty cell into it; space
+    // slides the piece last slid back.
+    bool keyPressed(int key) override;
+
 protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    Node* lastSlid_ = nullptr;
     class ReadySetGo;
     class Clock;
     class EndClock;

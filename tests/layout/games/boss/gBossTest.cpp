@@ -291,3 +291,35 @@ TEST_F(BossTest, KeepsTheMainTrack) {
 }
 
 } // namespace
+
+TEST_F(BossTest, ArrowKeysSlideThePieceBesideTheGapAndSpaceSlidesItBack) {
+    auto game = playing();
+    BossPlayer player(*game, *world.service);
+    const struct {
+        int key;
+        int dr, dc; // where the piece that moves stands, seen from the gap
+    } cases[] = {{Qt::Key_Left, 0, 1}, {Qt::Key_Up, 1, 0}, {Qt::Key_Right, 0, -1}, {Qt::Key_Down, -1, 0}};
+    int moves = 0;
+    std::vector<std::vector<int>> beforeLast;
+    for (const auto& c : cases) {
+        const auto before = shown(player);
+        const auto [er, ec] = emptyCell(player);
+        const int r = er + c.dr, col = ec + c.dc;
+        const bool inside = r >= 0 && r < 5 && col >= 0 && col < 5;
+        EXPECT_EQ(game->keyPressed(c.key), inside) << c.key;
+        const auto after = shown(player);
+        if (inside) {
+            ++moves;
+            beforeLast = before;
+            EXPECT_EQ(after[er][ec], before[r][col]) << c.key; // the piece took the gap
+            EXPECT_EQ(after[r][col], BossPlayer::emptyCell) << c.key;
+        } else {
+            EXPECT_EQ(after, before) << c.key;
+        }
+    }
+    // Space undoes the last slide.
+    ASSERT_GT(moves, 0);
+    EXPECT_TRUE(game->keyPressed(Qt::Key_Space));
+    EXPECT_EQ(shown(player), beforeLast);
+    EXPECT_FALSE(game->keyPressed(Qt::Key_A));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gui {
+
+// A screen that plays with keys of its own (beyond Escape and Enter) implements this;
+// the keyboard control offers it every key first.
+class KeyTarget {
+public:
+    virtual ~KeyTarget() = default;
+    // True when the key did something.
+    virtual bool keyPressed(int key) = 0;
+};
+
+} // namespace gui
