@@ -23,7 +23,8 @@ if [ "${CM_SANITIZERS:-1}" != 0 ]; then
   echo "== ThreadSanitizer (sound) =="
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCM_SANITIZE=thread \
         -DCMAKE_CXX_FLAGS="-O1" > /dev/null
-  tsan_targets=$(cd build-tsan && ninja -t targets all | grep -oE '^test_(net|util_sound)[a-z_]*:' | tr -d ':' | sort -u)
+  tsan_targets=$(cd build-tsan && ninja -t targets all | grep -oE '^test_(net|util_sound)[a-z_]*:' \
+                 | tr -d ':' | grep -v '_autogen' | sort -u)
   if [ -n "$tsan_targets" ]; then
     # shellcheck disable=SC2086
     cmake --build build-tsan -j "$jobs" --target $tsan_targets
@@ -35,7 +36,7 @@ if [ "${CM_SANITIZERS:-1}" != 0 ]; then
   fi
   if [ $status -ne 0 ]; then
     echo "Sanitizer runs failed; logs: build-asan/ctest.log build-tsan/tests.log"
-    grep -h -A30 -E 'ERROR: (Address|Thread)Sanitizer|runtime error|WARNING: ThreadSanitizer|Failed|FAILED' \
+    grep -h -A30 -E 'ERROR: (Address|Thread)Sanitizer|runtime error|WARNING: ThreadSanitizer|\*\*\*Failed|\[  FAILED' \
       build-asan/ctest.log build-tsan/tests.log 2>/dev/null | head -n 200 || true
   fi
 fi
