@@ -109,5 +109,8 @@ TEST(KilledCampaign, EveryShownResultSurvivesAKill) {
                 << round;
     }
     EXPECT_TRUE(done) << "the campaign never reached its end";
-    EXPECT_EQ(shown.size(), 248u);
+    // A game may be stored just before a kill and never shown; the end is whole anyway.
+    const Stored end = readDatabase(database);
+    EXPECT_EQ(end.prc, QStringList(240, QStringLiteral("1")));
+    EXPECT_EQ(end.boss, QStringList(8, QStringLiteral("1")));
 }
