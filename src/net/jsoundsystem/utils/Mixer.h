@@ -22,8 +22,9 @@ class Mixer {
 public:
     static constexpr int sampleRate = 44100;
     static constexpr int deviceFrames = 512;
-    // A line that sees no pull for this long declares the device lost.
-    static constexpr std::chrono::milliseconds stallTimeout{500};
+    // A line that sees no pull for this long declares the device lost; long enough
+    // that a busy machine starving the audio thread is not taken for a lost device.
+    static constexpr std::chrono::milliseconds stallTimeout{1500};
 
     // Opened on first use, kept for the rest of the run (every line holds it too).
     static std::shared_ptr<Mixer> instance();
