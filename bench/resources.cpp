@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -41,7 +43,11 @@ double cpuSeconds() {
 double idleShare(double seconds) {
     const double cpu0 = cpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
-    QTest::qWait(static_cast<int>(seconds * 1000));
+    // A plain event loop, as the game's own: waiting helpers that poll would cost more
+    // than the game does.
+    QEventLoop idle;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
+    idle.exec();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return (cpuSeconds() - cpu0) / wall * 100.0;
 }
