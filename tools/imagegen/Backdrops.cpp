@@ -130,15 +130,17 @@ QImage book(QSize size) {
     p.setPen(QPen(metalBrush(cover, QColor(220, 170, 70)), 5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(cover.adjusted(18, 18, -18, -18), 14, 14);
-    // the eight worlds round the volcano of the last
-    const QPointF centre = cover.center() + QPointF(0, 10);
+    // the eight worlds round the volcano of the last, clear of the way-in button in
+    // both of its places (full screen and window)
+    const double radius = 160;
+    const QPointF centre = cover.center() + QPointF(0, -5);
     QPainterPath ring;
-    ring.addEllipse(centre, 170, 170);
+    ring.addEllipse(centre, radius, radius);
     p.setPen(QPen(metalBrush(ring.boundingRect(), QColor(220, 170, 70)), 6));
     p.drawPath(ring);
     for (int w = 1; w <= 8; ++w) {
         const double a = (w - 1) * M_PI / 4 - M_PI / 2;
-        const QPointF at(centre.x() + std::cos(a) * 170, centre.y() + std::sin(a) * 170);
+        const QPointF at(centre.x() + std::cos(a) * radius, centre.y() + std::sin(a) * radius);
         QPainterPath medal;
         medal.addEllipse(at, 34, 34);
         p.fillPath(medal, metalBrush(medal.boundingRect(), QColor(210, 160, 60)));
