@@ -212,9 +212,8 @@ void outerGlow(QImage& image, QColor colour, int radius, double strength) {
 void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Rng rng(seed);
     const float fs = float(0.08 / scale);
-    const double dpr = image.devicePixelRatio();
+    const int dpr = int(image.devicePixelRatio());
     for (int py = 0; py < image.height(); ++py) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         const float y = unitAt(py, dpr);
@@ -223,7 +222,8 @@ void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
             if (a == 0)
                 continue;
             const double fibre = fbm(unitAt(px, dpr) * fs, y * fs, seed, 3) - 0.5;
-            const double speck = rng.uniform() - 0.5;
+            // one speck per unit, so a sharper picture has the same grain, not a finer one
+            const double speck = lattice(px / dpr, py / dpr, seed ^ 0x5bd1e995u) - 0.5;
             const double d = (fibre * 0.6 + speck * 0.4) * amount * a;
             auto ch = [&](int v) { return std::clamp(int(v + d), 0, a); };
             line[px] = qRgba(ch(qRed(line[px])), ch(qGreen(line[px])), ch(qBlue(line[px])), a);

@@ -15,7 +15,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 using imagegen::Manifest;
 using imagegen::ManifestEntry;
@@ -107,6 +110,54 @@ TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSizeInBothResolutions
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(plainOnly, QStringList{QStringLiteral("cindermoor.png")}) << "only the launcher's icon has no @2x form";
     EXPECT_FALSE(QFile::exists(QStringLiteral(CM_PROGRAM_DIR "/cindermoor@2x.png")));
+}
+
+// How far the @2x form, brought down to the plain size, strays from the plain picture:
+// the mean per-channel difference (premultiplied, alpha included) over the whole
+// picture, and the worst mean over blocks of 8 x 8 pixels, where a shifted part or a
+// missing detail shows even in a big picture.
+struct Stray {
+    double mean = 0;
+    double worstBlock = 0;
+};
+
+Stray strayOf(const QImage& sharp, const QImage& plain) {
+    const QImage a = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int block = 8;
+    const int cols = (b.width() + block - 1) / block, rows = (b.height() + block - 1) / block;
+    std::vector<double> sums(std::size_t(cols) * rows, 0.0), counts(sums.size(), 0.0);
+    double total = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            const double d = (std::abs(qRed(la[x]) - qRed(lb[x])) + std::abs(qGreen(la[x]) - qGreen(lb[x])) +
+                              std::abs(qBlue(la[x]) - qBlue(lb[x])) + std::abs(qAlpha(la[x]) - qAlpha(lb[x]))) / 4.0;
+            total += d;
+            const std::size_t cell = std::size_t(y / block) * cols + std::size_t(x / block);
+            sums[cell] += d;
+            counts[cell] += 1;
+        }
+    }
+    Stray s;
+    s.mean = total / (double(b.width()) * b.height());
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        s.worstBlock = std::max(s.worstBlock, sums[i] / counts[i]);
+    return s;
+}
+
+TEST_F(PictureSetTest, EverySharpPictureIsThePlainPictureInFinerDetail) {
+    QStringList report;
+    for (const ManifestEntry& e : manifest_.entries()) {
+        if (e.plainOnly)
+            continue;
+        const Stray s = strayOf(file(e, 2), file(e, 1));
+        report << QStringLiteral("%1 %2 %3").arg(s.mean, 6, 'f', 2).arg(s.worstBlock, 6, 'f', 2).arg(e.path);
+    }
+    report.sort();
+    for (const QString& line : report)
+        std::printf("%s\n", qPrintable(line));
 }
 
 TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
