@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 using imagegen::Manifest;
@@ -148,16 +147,24 @@ Stray strayOf(const QImage& sharp, const QImage& plain) {
 }
 
 TEST_F(PictureSetTest, EverySharpPictureIsThePlainPictureInFinerDetail) {
-    QStringList report;
+    // A correct @2x form strays by at most about 5 on the whole (the smallest icons,
+    // all edge) and 26 in a block (a tiny gift blown up, soft in the plain form); a
+    // crop taken in the wrong place, a glow blurred by half or left out, or a texture
+    // sampled finer than the plain picture's goes well past one of the two.
+    QStringList strays;
     for (const ManifestEntry& e : manifest_.entries()) {
         if (e.plainOnly)
             continue;
-        const Stray s = strayOf(file(e, 2), file(e, 1));
-        report << QStringLiteral("%1 %2 %3").arg(s.mean, 6, 'f', 2).arg(s.worstBlock, 6, 'f', 2).arg(e.path);
+        const QImage sharp = file(e, 2), plain = file(e, 1);
+        if (sharp.isNull() || plain.isNull()) {
+            strays << e.path + QStringLiteral(" missing");
+            continue;
+        }
+        const Stray s = strayOf(sharp, plain);
+        if (s.mean > 6 || s.worstBlock > 32)
+            strays << QStringLiteral("%1: mean %2, worst block %3").arg(e.pathAt(2)).arg(s.mean, 0, 'f', 2).arg(s.worstBlock, 0, 'f', 2);
     }
-    report.sort();
-    for (const QString& line : report)
-        std::printf("%s\n", qPrintable(line));
+    EXPECT_TRUE(strays.isEmpty()) << strays.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
