@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace imagegen {
@@ -374,12 +375,37 @@ QFont gameFont(double pixelSize, bool bold) {
     return f;
 }
 
-void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth) {
+namespace {
+std::mutex& fontLock() {
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
+
+double fontAscent(const QFont& font) {
+    const std::lock_guard<std::mutex> guard(fontLock());
+    return QFontMetricsF(font).ascent();
+}
+
+double fontDescent(const QFont& font) {
+    const std::lock_guard<std::mutex> guard(fontLock());
+    return QFontMetricsF(font).descent();
+}
+
+QPainterPath centredText(const QFont& font, const QString& text, double centreX, double baselineY) {
+    const std::lock_guard<std::mutex> guard(fontLock());
     QPainterPath path;
-    const QFontMetricsF fm(font);
-    const double w = fm.horizontalAdvance(text);
-    const QPointF origin(box.center().x() - w / 2, box.center().y() + (fm.ascent() - fm.descent()) / 2);
-    path.addText(origin, font, text);
+    path.addText(QPointF(centreX - QFontMetricsF(font).horizontalAdvance(text) / 2, baselineY), font, text);
+    return path;
+}
+
+void drawTextIn(QPainter& p, const QRectF& box, int flags, const QString& text) {
+    const std::lock_guard<std::mutex> guard(fontLock());
+    p.drawText(box, flags, text);
+}
+
+void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth) {
+    const QPainterPath path = centredText(font, text, box.center().x(), box.center().y() + (fontAscent(font) - fontDescent(font)) / 2);
     dropShadow(p, path, QPointF(2, 3), int(outlineWidth * 3 + 2), QColor(0, 0, 0, 160));
     p.save();
     p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
