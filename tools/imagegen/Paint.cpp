@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace imagegen {
@@ -376,32 +377,36 @@ QFont gameFont(double pixelSize, bool bold) {
 }
 
 namespace {
-std::mutex& fontLock() {
+
+// Runs `work` on a thread of its own, one call at a time. Qt's font engines belong
+// to the thread that uses them, and the outlines they give depend on what that
+// thread lettered before: fresh engines give every picture the same lettering in
+// every run, whichever worker paints it.
+template <class Work>
+auto withFreshFonts(Work work) {
     static std::mutex lock;
-    return lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    decltype(work()) result{};
+    std::thread([&] { result = work(); }).join();
+    return result;
 }
+
 } // namespace
 
 double fontAscent(const QFont& font) {
-    const std::lock_guard<std::mutex> guard(fontLock());
-    return QFontMetricsF(font).ascent();
+    return withFreshFonts([&] { return QFontMetricsF(font).ascent(); });
 }
 
 double fontDescent(const QFont& font) {
-    const std::lock_guard<std::mutex> guard(fontLock());
-    return QFontMetricsF(font).descent();
+    return withFreshFonts([&] { return QFontMetricsF(font).descent(); });
 }
 
 QPainterPath centredText(const QFont& font, const QString& text, double centreX, double baselineY) {
-    const std::lock_guard<std::mutex> guard(fontLock());
-    QPainterPath path;
-    path.addText(QPointF(centreX - QFontMetricsF(font).horizontalAdvance(text) / 2, baselineY), font, text);
-    return path;
-}
-
-void drawTextIn(QPainter& p, const QRectF& box, int flags, const QString& text) {
-    const std::lock_guard<std::mutex> guard(fontLock());
-    p.drawText(box, flags, text);
+    return withFreshFonts([&] {
+        QPainterPath path;
+        path.addText(QPointF(centreX - QFontMetricsF(font).horizontalAdvance(text) / 2, baselineY), font, text);
+        return path;
+    });
 }
 
 void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth) {

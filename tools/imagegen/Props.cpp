@@ -269,9 +269,9 @@ QImage bonus(const QString& name, QSize size) {
         p.setPen(QPen(QColor(150, 20, 20), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c, c + QPointF(0, -R * 0.6));
         p.drawLine(c, c + QPointF(R * 0.4, R * 0.1));
-        p.setFont(gameFont(R * 0.7));
-        p.setPen(QColor(20, 110, 20));
-        drawTextIn(p, QRectF(c.x() + R * 0.1, c.y() + R * 0.05, R, R), Qt::AlignCenter, QStringLiteral("+"));
+        const QFont f = gameFont(R * 0.7);
+        const QPointF plus(c.x() + R * 0.6, c.y() + R * 0.55);
+        p.fillPath(centredText(f, QStringLiteral("+"), plus.x(), plus.y() + (fontAscent(f) - fontDescent(f)) / 2), QColor(20, 110, 20));
     } else { // multi
         const QPainterPath star = starPath(c, R, R * 0.5, 5);
         QLinearGradient g(c.x(), c.y() - R, c.x(), c.y() + R);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using imagegen::Manifest;
@@ -292,11 +293,12 @@ TEST_F(PictureSetTest, TheTimeOverlayHidesNeitherBoardNorClockBar) {
 
 TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
     QTemporaryDir first, second;
-    const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/pipe/7\\.png)$");
-    for (const QTemporaryDir* dir : {&first, &second}) {
+    const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__|help_|time)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/(pipe/7|0|1_)\\.png)$");
+    // one worker, then several: what a worker painted before must not show in a picture
+    for (const auto& [dir, threads] : {std::pair{&first, "1"}, std::pair{&second, "3"}}) {
         QProcess gen;
         gen.start(QStringLiteral(CM_IMAGEGEN), {QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST), QStringLiteral("--out"), dir->path(),
-                                                QStringLiteral("--only"), only, QStringLiteral("--threads"), QStringLiteral("3")});
+                                                QStringLiteral("--only"), only, QStringLiteral("--threads"), QString::fromLatin1(threads)});
         ASSERT_TRUE(gen.waitForFinished(60000));
         ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
     }
@@ -308,5 +310,5 @@ TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
         EXPECT_EQ(fa.readAll(), fb.readAll()) << a.toStdString();
         ++compared;
     }
-    EXPECT_EQ(compared, 12) << "six pictures, plain and @2x";
+    EXPECT_EQ(compared, 20) << "ten pictures, plain and @2x";
 }
