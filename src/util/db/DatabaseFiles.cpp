@@ -7,13 +7,56 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace db {
 
 namespace {
 
 const char* const kLogSuffixes[] = {"-wal", "-shm", "-journal"};
+const char* const kDraftMark = ".draft-";
+
+#ifndef _WIN32
+
+std::string lastError() { return std::strerror(errno); }
+
+// rename() that fails with EEXIST instead of replacing what is there.
+bool moveNoReplace(const char* from, const char* to) {
+#ifdef __linux__
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A file system without that rename: a hard link refuses a taken name just as well.
+    if (::link(from, to) != 0)
+        return false;
+    ::unlink(from);
+    return true;
+}
+
+// Best effort: should the new name not survive a crash, the next start builds again.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+#endif
 
 } // namespace
 
@@ -40,6 +83,57 @@ void DatabaseFiles::createPrivateFile(const QString& path) {
 void DatabaseFiles::removeStaleLogs(const QString& file) {
     for (const char* suffix : kLogSuffixes)
         QFile::remove(file + QLatin1String(suffix));
+}
+
+QString DatabaseFiles::draftName(const QString& file) {
+    return file + QLatin1String(kDraftMark) +
+           QString::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+void DatabaseFiles::syncFile(const QString& path) {
+#ifdef _WIN32
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || _commit(file.handle()) != 0)
+        throw DbError("cannot flush " + path.toStdString() + " to the disk");
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw DbError("cannot open " + path.toStdString() + ": " + lastError());
+    const bool flushed = ::fsync(fd) == 0;
+    const std::string why = flushed ? std::string() : lastError();
+    ::close(fd);
+    if (!flushed)
+        throw DbError("cannot flush " + path.toStdString() + " to the disk: " + why);
+#endif
+}
+
+bool DatabaseFiles::publish(const QString& draft, const QString& file) {
+#ifdef _WIN32
+    if (MoveFileExW(reinterpret_cast<const wchar_t*>(draft.utf16()),
+                    reinterpret_cast<const wchar_t*>(file.utf16()), MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw DbError("cannot name the new database " + file.toStdString());
+#else
+    if (!moveNoReplace(QFile::encodeName(draft).constData(), QFile::encodeName(file).constData())) {
+        if (errno == EEXIST)
+            return false;
+        throw DbError("cannot name the new database " + file.toStdString() + ": " + lastError());
+    }
+    syncFolder(QFileInfo(file).path());
+    return true;
+#endif
+}
+
+void DatabaseFiles::removeDrafts(const QString& file) {
+    const QFileInfo info(file);
+    QDir folder(info.path());
+    for (const QString& name :
+         folder.entryList({info.fileName() + QLatin1String(kDraftMark) + QLatin1Char('*')},
+                          QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
 }
 
 QString DatabaseFiles::freeName(const QString& file, const QString& label) {
