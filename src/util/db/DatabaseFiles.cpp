@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -92,8 +91,14 @@ QString DatabaseFiles::draftName(const QString& file) {
 
 void DatabaseFiles::syncFile(const QString& path) {
 #ifdef _WIN32
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || _commit(file.handle()) != 0)
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool flushed = handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle(handle);
+    if (!flushed)
         throw DbError("cannot flush " + path.toStdString() + " to the disk");
 #else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -109,8 +114,9 @@ void DatabaseFiles::syncFile(const QString& path) {
 
 bool DatabaseFiles::publish(const QString& draft, const QString& file) {
 #ifdef _WIN32
-    if (MoveFileExW(reinterpret_cast<const wchar_t*>(draft.utf16()),
-                    reinterpret_cast<const wchar_t*>(file.utf16()), MOVEFILE_WRITE_THROUGH))
+    const std::wstring from = QDir::toNativeSeparators(draft).toStdWString();
+    const std::wstring to = QDir::toNativeSeparators(file).toStdWString();
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
         return true;
     const DWORD error = GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
