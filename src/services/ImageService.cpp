@@ -6,23 +6,64 @@
 #include <QFileInfo>
 #include <QResource>
 
+#include <algorithm>
+
 namespace services {
 
-ImageService::ImageService() { registerPictures(); }
+QString pathAtRatio(const QString& path, int ratio) {
+    if (ratio <= 1)
+        return path;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int end = dot > slash ? dot : int(path.size());
+    return path.left(end) + QStringLiteral("@%1x").arg(ratio) + path.mid(end);
+}
 
-void ImageService::registerPictures() {
-    static bool registered = false;
-    if (registered)
+bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
+    if (ratio > 1 && picture.load(pathAtRatio(path, ratio))) {
+        picture.setDevicePixelRatio(ratio);
+        return true;
+    }
+    return picture.load(path);
+}
+
+namespace {
+
+constexpr qsizetype kCacheBudgetKib = 64 * 1024;
+
+} // namespace
+
+ImageService::ImageService() : cache_(kCacheBudgetKib) { registerPictures(); }
+
+void ImageService::registerPictures(int ratio) {
+    static bool registered[3] = {};
+    ratio = std::clamp(ratio, 1, 2);
+    if (registered[ratio])
         return;
-    const QString rcc = files::beside(QStringLiteral("images.rcc"));
+    const QString rcc = files::beside(pathAtRatio(QStringLiteral("images.rcc"), ratio));
     if (QFileInfo::exists(rcc))
-        registered = QResource::registerResource(rcc);
-    if (!registered)
+        registered[ratio] = QResource::registerResource(rcc);
+    if (!registered[ratio])
         console::err(QStringLiteral("Picture set not found: ") + rcc);
+}
+
+bool ImageService::setPixelRatios(PixelRatios ratios) {
+    if (ratios == ratios_)
+        return false;
+    ratios_ = ratios;
+    // The sharper set is mapped only once a display asks for it.
+    if (std::max(ratios.pictures, ratios.cursors) > 1)
+        registerPictures(2);
+    return true;
 }
 
 ImageService::Icon ImageService::getIcon(const QString& name) {
     return loadResourceIcon(QStringLiteral("icons/") + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getCursorIcon(const QString& name) {
+    return loadResourceIconAt(QStringLiteral("icons/") + name + QStringLiteral(".png"),
+                              ratios_.cursors);
 }
 
 ImageService::Icon ImageService::getAchIcon(const QString& name) {
@@ -69,21 +110,26 @@ ImageService::Icon ImageService::getPipeIcon(const QString& skin, const QString&
 }
 
 ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
-    const auto hit = cache_.constFind(relativePath);
-    if (hit != cache_.constEnd())
+    return loadResourceIconAt(relativePath, ratios_.pictures);
+}
+
+ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio) {
+    const QString key = pathAtRatio(relativePath, ratio);
+    if (const QPixmap* hit = cache_.object(key))
         return *hit;
     QPixmap picture;
-    if (!picture.load(QStringLiteral(":/images/") + relativePath)) {
+    if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio)) {
         console::out(QStringLiteral("Couldn't find file: ") + relativePath);
         return std::nullopt;
     }
-    cache_.insert(relativePath, picture);
+    const qsizetype kib = qsizetype(picture.width()) * picture.height() * 4 / 1024;
+    cache_.insert(key, new QPixmap(picture), std::max<qsizetype>(1, kib));
     return picture;
 }
 
 ImageService::Icon ImageService::loadFileIcon(const QString& filePath) {
     QPixmap picture;
-    if (!picture.load(files::beside(filePath))) {
+    if (!loadAtRatio(picture, files::beside(filePath), ratios_.pictures)) {
         console::out(QStringLiteral("Couldn't find file: ") + filePath);
         return std::nullopt;
     }
