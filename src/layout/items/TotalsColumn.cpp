@@ -22,9 +22,9 @@ TotalsColumn::Values TotalsColumn::add(gPanel& panel, const Look& look) {
         at += origin;
         panel.add(new gLabel(Qt::AlignHCenter, s.getText(captionId), font, s.darkRed, s.darkRed),
                   at.x(), at.y(), width, height);
-        return panel.add(new gLabel(Qt::AlignHCenter, value, font, look.valueColour,
-                                    look.valueColour),
-                         at.x(), at.y() + look.valueDrop, width, height);
+        return panel.add(
+            new gLabel(Qt::AlignHCenter, value, font, look.valueColour, look.valueColour), at.x(),
+            at.y() + look.valueDrop, width, height);
     };
     const auto total = [&](const char* key) {
         return s.profile.value(QLatin1String(key)).trimmed().toLongLong();

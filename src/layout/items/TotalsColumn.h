@@ -15,8 +15,8 @@ class gPanel;
 class TotalsColumn {
 public:
     struct Look {
-        QPoint score; // top left of the score caption, before the layout origin
-        QPoint time;  // top left of the time caption, before the layout origin
+        QPoint score;  // top left of the score caption, before the layout origin
+        QPoint time;   // top left of the time caption, before the layout origin
         int valueDrop; // from the top of a caption to the top of its value
         int fontSize;
         QColor valueColour;

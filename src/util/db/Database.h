@@ -83,7 +83,6 @@ private:
     Setup setup_;
     // While transaction() runs: the connection every statement goes to.
     Connection* transaction_ = nullptr;
-
 };
 
 } // namespace db

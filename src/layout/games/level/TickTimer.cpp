@@ -55,9 +55,13 @@ void TickTimer::stop() {
         timer_->stop();
 }
 
-bool TickTimer::running() const { return timer_ && timer_->isActive(); }
+bool TickTimer::running() const {
+    return timer_ && timer_->isActive();
+}
 
-int TickTimer::interval() const { return timer_ ? timer_->interval() : 0; }
+int TickTimer::interval() const {
+    return timer_ ? timer_->interval() : 0;
+}
 
 void TickTimer::setInterval(int millis) {
     if (timer_)
