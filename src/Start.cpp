@@ -26,12 +26,15 @@ Start::Start() {
     g_service = service_.get();
     service_->setActionListener(listener_.get());
 
-    setCursor(service_->getDefaultCursor());
     if (const auto icon = service_->images.getIcon(QStringLiteral("app_")))
         setWindowIcon(QIcon(*icon));
 
     stage_ = new gui::Stage(service_->width, service_->height, this);
     setCentralWidget(stage_);
+    screenManager_ = std::make_unique<gui::ScreenManager>(*this, *service_);
+    // The first screen already takes the pictures of the mode the window opens in.
+    screenManager_->adaptPictures(service_->fullScreen);
+    setCursor(service_->getDefaultCursor());
     layout::ScreenArgs args;
     args.service = service_.get();
     if (QWidget* book = layout::ScreenFactory::create(QStringLiteral("Book"), args))
@@ -39,7 +42,6 @@ Start::Start() {
     else
         console::err(QStringLiteral("Screen not available: Book"));
 
-    screenManager_ = std::make_unique<gui::ScreenManager>(*this, *service_);
     keyboard_ = std::make_unique<gui::KeyboardControl>(*service_, [this] { return screen(); });
     stage_->installEventFilter(keyboard_.get());
     stage_->setFocusPolicy(Qt::StrongFocus);

@@ -72,10 +72,8 @@ AppService::AppService(int w, int h, cindermoor::Start* mainWindow)
     fullScreen = dao->isFullScreen();
     loadProfile();
 
-    bookBackground = images.getIcon(QStringLiteral("book"));
-    levelsBackground = images.getIcon(QStringLiteral("levels"));
+    loadHeldPictures();
     title = getText(QStringLiteral("title"));
-    initCursors();
 
     QString family;
     QFile fontFile(QStringLiteral(":/font.properties"));
@@ -175,9 +173,20 @@ void AppService::initCursors() {
     const QString names[] = {QStringLiteral("cursor"), QStringLiteral("cursor_"),
                              QStringLiteral("cursor__")};
     for (int i = 0; i < 3; ++i) {
-        const Icon picture = images.getIcon(names[i]);
+        const Icon picture = images.getCursorIcon(names[i]);
         cursors_[i] = picture ? QCursor(*picture, 0, 0) : QCursor(Qt::ArrowCursor);
     }
+}
+
+void AppService::loadHeldPictures() {
+    bookBackground = images.getIcon(QStringLiteral("book"));
+    levelsBackground = images.getIcon(QStringLiteral("levels"));
+    initCursors();
+}
+
+void AppService::usePixelRatios(PixelRatios ratios) {
+    if (images.setPixelRatios(ratios))
+        loadHeldPictures();
 }
 
 void AppService::toggleCustomMouse() {
@@ -230,9 +239,15 @@ void AppService::setIconMouseState(const items::MouseEvent& event, const QString
 AppService::Icon AppService::scaleIcon(const Icon& icon, double factor) {
     if (factor == 0 || !icon)
         return icon;
-    const int w = static_cast<int>(icon->width() * factor);
-    const int h = static_cast<int>(icon->height() * factor);
-    return icon->scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The layout size as at 1x; a sharper picture keeps its extra device pixels.
+    const double ratio = icon->devicePixelRatio();
+    const QSizeF logical = icon->deviceIndependentSize();
+    const int w = static_cast<int>(logical.width() * factor);
+    const int h = static_cast<int>(logical.height() * factor);
+    QPixmap scaled = icon->scaled(qRound(w * ratio), qRound(h * ratio), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
 }
 
 QString AppService::formatTime(long long seconds) {

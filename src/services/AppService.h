@@ -61,6 +61,10 @@ public:
     void initCursors();
     void toggleCustomMouse();
 
+    // Takes the pictures of the sharper or the plain set from now on, and reloads
+    // the ones held here. Screens built afterwards get the new set.
+    void usePixelRatios(PixelRatios ratios);
+
     // Looks of action labels and board tiles: state "on", "off" or "down".
     void setMouseState(const items::MouseEvent& event, const QString& state);
     void setIconMouseState(const items::MouseEvent& event, const QString& state);
@@ -126,6 +130,7 @@ public:
     items::MouseListener* actionListener = nullptr;
 
 private:
+    void loadHeldPictures();
     // The desktop's language when the dictionary has it, else English.
     QString desktopLanguage() const;
 

@@ -8,6 +8,23 @@
 
 namespace services {
 
+QString pathAtRatio(const QString& path, int ratio) {
+    if (ratio <= 1)
+        return path;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int end = dot > slash ? dot : int(path.size());
+    return path.left(end) + QStringLiteral("@%1x").arg(ratio) + path.mid(end);
+}
+
+bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
+    if (ratio > 1 && picture.load(pathAtRatio(path, ratio))) {
+        picture.setDevicePixelRatio(ratio);
+        return true;
+    }
+    return picture.load(path);
+}
+
 ImageService::ImageService() { registerPictures(); }
 
 void ImageService::registerPictures() {
@@ -21,8 +38,20 @@ void ImageService::registerPictures() {
         console::err(QStringLiteral("Picture set not found: ") + rcc);
 }
 
+bool ImageService::setPixelRatios(PixelRatios ratios) {
+    if (ratios == ratios_)
+        return false;
+    ratios_ = ratios;
+    return true;
+}
+
 ImageService::Icon ImageService::getIcon(const QString& name) {
     return loadResourceIcon(QStringLiteral("icons/") + name + QStringLiteral(".png"));
+}
+
+ImageService::Icon ImageService::getCursorIcon(const QString& name) {
+    return loadResourceIconAt(QStringLiteral("icons/") + name + QStringLiteral(".png"),
+                              ratios_.cursors);
 }
 
 ImageService::Icon ImageService::getAchIcon(const QString& name) {
@@ -69,21 +98,26 @@ ImageService::Icon ImageService::getPipeIcon(const QString& skin, const QString&
 }
 
 ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
-    const auto hit = cache_.constFind(relativePath);
+    return loadResourceIconAt(relativePath, ratios_.pictures);
+}
+
+ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio) {
+    const QString key = pathAtRatio(relativePath, ratio);
+    const auto hit = cache_.constFind(key);
     if (hit != cache_.constEnd())
         return *hit;
     QPixmap picture;
-    if (!picture.load(QStringLiteral(":/images/") + relativePath)) {
+    if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio)) {
         console::out(QStringLiteral("Couldn't find file: ") + relativePath);
         return std::nullopt;
     }
-    cache_.insert(relativePath, picture);
+    cache_.insert(key, picture);
     return picture;
 }
 
 ImageService::Icon ImageService::loadFileIcon(const QString& filePath) {
     QPixmap picture;
-    if (!picture.load(files::beside(filePath))) {
+    if (!loadAtRatio(picture, files::beside(filePath), ratios_.pictures)) {
         console::out(QStringLiteral("Couldn't find file: ") + filePath);
         return std::nullopt;
     }

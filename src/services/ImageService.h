@@ -8,6 +8,20 @@
 
 namespace services {
 
+// How many device pixels one layout pixel covers, rounded to the picture sets we
+// ship: 1, or 2 for the sharper "@2x" set.
+struct PixelRatios {
+    int pictures = 1; // what the screens draw, magnified by full screen and the display
+    int cursors = 1;  // cursors are not magnified by full screen, only by the display
+
+    bool operator==(const PixelRatios&) const = default;
+};
+
+// "res/img/title.png" at ratio 2 is "res/img/title@2x.png"; ratio 1 keeps the path.
+QString pathAtRatio(const QString& path, int ratio);
+// Loads the sharper form of path when there is one, else path itself.
+bool loadAtRatio(QPixmap& picture, const QString& path, int ratio);
+
 // Turns a picture name into a resource path and loads it. A miss gives no picture
 // and one line "Couldn't find file: " + path. Decoded pictures are cached: a picture
 // is immutable, so sharing it changes nothing the screens can see.
@@ -20,7 +34,13 @@ public:
     // Registers the compiled picture set that lies beside the program (once per run).
     static void registerPictures();
 
+    // Pictures loaded from now on come from the set for these ratios; returns whether
+    // that changed anything. A picture missing from the sharper set falls back to 1x.
+    bool setPixelRatios(PixelRatios ratios);
+    PixelRatios pixelRatios() const { return ratios_; }
+
     Icon getIcon(const QString& name);
+    Icon getCursorIcon(const QString& name);
     Icon getAchIcon(const QString& name);
     Icon getCharIcon(const QString& name);
     Icon getAvatarIcon(int doll, const QString& name);
@@ -34,7 +54,10 @@ public:
     Icon loadFileIcon(const QString& filePath); // relative to the program's folder
 
 private:
-    QHash<QString, QPixmap> cache_;
+    Icon loadResourceIconAt(const QString& relativePath, int ratio);
+
+    PixelRatios ratios_;
+    QHash<QString, QPixmap> cache_; // keyed by the path actually loaded
 };
 
 } // namespace services

@@ -536,8 +536,10 @@ QImage paintDoll(int doll, bool dressedVariant, QSize size) {
 
 QImage paintGear(int doll, const QString& item, QSize size, bool glowing) {
     const QImage canvas = gearCanvas(doll, item, glowing);
-    const QImage cut = canvas.copy(gearRect(doll, item));
-    return cut.size() == size ? cut : cut.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int scale = int(canvas.devicePixelRatio());
+    const QRect cell = gearRect(doll, item);
+    const QImage cut = canvas.copy(QRect(cell.topLeft() * scale, cell.size() * scale));
+    return cut.size() == size * scale ? cut : cut.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage paintDressedDoll(int doll) {
@@ -564,7 +566,9 @@ QImage paintGift(int doll, const QString& item, QSize size) {
             if (qAlpha(line[x]) > 16)
                 painted |= QRect(x, y, 1, 1);
     }
-    const QImage cut = canvas.copy(painted.isEmpty() ? gearRect(doll, item) : painted);
+    const int scale = int(canvas.devicePixelRatio());
+    const QRect cell = gearRect(doll, item);
+    const QImage cut = canvas.copy(painted.isEmpty() ? QRect(cell.topLeft() * scale, cell.size() * scale) : painted);
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
@@ -573,8 +577,8 @@ QImage paintGift(int doll, const QString& item, QSize size) {
     halo.setColorAt(0, QColor(255, 240, 190, 220));
     halo.setColorAt(0.7, QColor(255, 220, 140, 90));
     halo.setColorAt(1, QColor(255, 220, 140, 0));
-    p.fillRect(img.rect(), halo);
-    const QSize fit = cut.size().scaled(QSize(size.width() - 14, size.height() - 14), Qt::KeepAspectRatio);
+    p.fillRect(bounds(img), halo);
+    const QSizeF fit = cut.deviceIndependentSize().scaled(QSizeF(size.width() - 14, size.height() - 14), Qt::KeepAspectRatio);
     p.drawImage(QRectF(c.x() - fit.width() / 2.0, c.y() - fit.height() / 2.0, fit.width(), fit.height()), cut);
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + M_PI / 4;

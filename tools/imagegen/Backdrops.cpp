@@ -93,7 +93,7 @@ QImage bg(QSize size) {
     QRadialGradient dim(QPointF(512, 400), 700);
     dim.setColorAt(0.4, QColor(20, 10, 0, 60));
     dim.setColorAt(1, QColor(20, 10, 0, 150));
-    p.fillRect(img.rect(), dim);
+    p.fillRect(bounds(img), dim);
     openBook(p, QRectF(196, 128, 654, 560), 1024);
     const QColor ink(150, 90, 40, 150);
     flourish(p, QPointF(226, 156), 40, 0, ink);
@@ -108,12 +108,12 @@ QImage book(QSize size) {
     QImage img = newCanvas(size, QColor(40, 24, 14));
     QPainter p(&img);
     setHints(p);
-    fillWood(p, rect(img.rect()), 7681, QColor(92, 56, 30));
+    fillWood(p, rect(bounds(img)), 7681, QColor(92, 56, 30));
     // candle light from the upper left
     QRadialGradient candle(QPointF(180, 180), 900);
     candle.setColorAt(0, QColor(255, 200, 120, 70));
     candle.setColorAt(1, QColor(0, 0, 0, 170));
-    p.fillRect(img.rect(), candle);
+    p.fillRect(bounds(img), candle);
     // the closed storybook
     const QRectF cover(212, 150, 600, 540);
     QPainterPath c;
@@ -182,7 +182,7 @@ QImage panel(QSize size) {
     QRadialGradient dim(QPointF(600, 380), 700);
     dim.setColorAt(0.3, QColor(10, 5, 0, 70));
     dim.setColorAt(1, QColor(10, 5, 0, 170));
-    p.fillRect(img.rect(), dim);
+    p.fillRect(bounds(img), dim);
     // the information column on the left
     QPainterPath column;
     // it ends where the game boards' plaque begins (x 333)
@@ -328,7 +328,7 @@ QImage theEnd(QSize size, bool male) {
     QImage img = newCanvas(size, Qt::black);
     QPainter p(&img);
     setHints(p);
-    const QRectF all = img.rect();
+    const QRectF all = bounds(img);
     // sunrise over the quiet volcano: the land is free again
     QLinearGradient sky(0, 0, 0, 768);
     sky.setColorAt(0, QColor(40, 50, 110));
@@ -371,7 +371,7 @@ QImage theEnd(QSize size, bool male) {
         backlight.setColorAt(0, QColor(30, 16, 20, 150));
         backlight.setColorAt(0.7, QColor(30, 16, 20, 110));
         backlight.setColorAt(1, QColor(255, 200, 120, 90));
-        h.fillRect(hero.rect(), backlight);
+        h.fillRect(bounds(hero), backlight);
     }
     outerGlow(hero, QColor(255, 220, 150), 6, 1.2);
     p.drawImage(QRectF(foot.x() - 150, foot.y() - 345, 300, 375), hero);

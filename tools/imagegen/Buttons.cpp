@@ -15,7 +15,7 @@ QImage plaque(QSize size, bool lit, unsigned seed, bool ribbon) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(3, 2, -3, -4);
+    const QRectF r = QRectF(bounds(img)).adjusted(3, 2, -3, -4);
     QPainterPath shape;
     if (ribbon) {
         // a scroll strip with notched ends

@@ -16,7 +16,7 @@ QImage sheet(QSize size, unsigned seed, double radius, bool corners) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(4, 4, -6, -7);
+    const QRectF r = QRectF(bounds(img)).adjusted(4, 4, -6, -7);
     QPainterPath s;
     s.addRoundedRect(r, radius, radius);
     dropShadow(p, s, QPointF(2, 4), 6, QColor(30, 10, 0, 170));
@@ -163,7 +163,7 @@ QImage clockBar(QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(1, 2, -1, -2);
+    const QRectF r = QRectF(bounds(img)).adjusted(1, 2, -1, -2);
     QPainterPath bar;
     bar.addRoundedRect(r, r.height() / 2, r.height() / 2);
     QLinearGradient along(r.topLeft(), r.topRight());
@@ -189,7 +189,7 @@ QImage guideBanner(QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(3, 3, -5, -6);
+    const QRectF r = QRectF(bounds(img)).adjusted(3, 3, -5, -6);
     QPainterPath s;
     s.addRoundedRect(r, 16, 16);
     dropShadow(p, s, QPointF(2, 4), 6, QColor(30, 10, 0, 160));
@@ -251,7 +251,7 @@ QImage treasureFloor(QSize size) {
     QRadialGradient light(QPointF(W * 0.5, H * 0.3), W * 0.6);
     light.setColorAt(0, QColor(255, 220, 140, 90));
     light.setColorAt(1, QColor(0, 0, 0, 150));
-    p.fillRect(img.rect(), light);
+    p.fillRect(bounds(img), light);
     p.restore();
     p.end();
     // feather the floor's edge into the map
@@ -274,7 +274,7 @@ QImage bossSlab(QSize size) {
     QImage img = newCanvas(size, Qt::black);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = img.rect();
+    const QRectF r = bounds(img);
     QPainterPath all;
     all.addRect(r);
     fillStone(p, all, 495, QColor(60, 50, 46));
@@ -294,7 +294,7 @@ QImage countdownPlate(QSize size, bool second) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(6, 8, -6, -10);
+    const QRectF r = QRectF(bounds(img)).adjusted(6, 8, -6, -10);
     QPainterPath s;
     s.moveTo(r.left() + 20, r.top());
     s.lineTo(r.right() - 20, r.top());

@@ -208,9 +208,12 @@ QImage paintLevelMap(QSize size) {
         sites[std::size_t(w)].push_back(bossAt(w));
     }
     const QColor neutral(170, 150, 104);
-    for (int y = 0; y < H; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
+    const double dpr = img.devicePixelRatio();
+    for (int py = 0; py < img.height(); ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const float y = unitAt(py, dpr);
+        for (int px = 0; px < img.width(); ++px) {
+            const float x = unitAt(px, dpr);
             double r = neutral.red() * 0.25, g = neutral.green() * 0.25, b = neutral.blue() * 0.25, sum = 0.25;
             const float warp = fbm(x / 70.0f, y / 70.0f, 31, 3) * 60 - 30;
             for (int w = 0; w < 8; ++w) {
@@ -229,7 +232,7 @@ QImage paintLevelMap(QSize size) {
             const float hy = fbm(x / 170.0f, (y + 3) / 170.0f, 90, 3) - fbm(x / 170.0f, (y - 3) / 170.0f, 90, 3);
             const double relief = std::clamp(1.0 - (hx + hy) * 5.0, 0.85, 1.15);
             const double n = (0.82 + 0.3 * fbm(x / 40.0f, y / 40.0f, 77, 5) + 0.08 * (fbm(x / 5.0f, y / 5.0f, 78, 2) - 0.5)) * relief;
-            line[x] = qRgb(std::clamp(int(r / sum * n), 0, 255), std::clamp(int(g / sum * n), 0, 255), std::clamp(int(b / sum * n), 0, 255));
+            line[px] = qRgb(std::clamp(int(r / sum * n), 0, 255), std::clamp(int(g / sum * n), 0, 255), std::clamp(int(b / sum * n), 0, 255));
         }
     }
     QPainter p(&img);

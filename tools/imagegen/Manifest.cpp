@@ -47,6 +47,16 @@ QStringList Manifest::expand(const QString& pattern) {
     return out;
 }
 
+QString ManifestEntry::pathAt(int scale) const {
+    if (scale == 1)
+        return path;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        dot = path.size();
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
 Manifest Manifest::fromText(const QString& text) {
     static const QString besidePrefix = QStringLiteral("beside:");
     Manifest manifest;
@@ -60,12 +70,14 @@ Manifest Manifest::fromText(const QString& text) {
         const QStringList parts = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (parts.isEmpty())
             continue;
+        const bool plainOnly = parts.size() == 4 && parts[3] == QLatin1String("plain");
+        const bool shaped = parts.size() == 3 || plainOnly;
         bool okW = false, okH = false;
-        const int w = parts.size() == 3 ? parts[1].toInt(&okW) : 0;
-        const int h = parts.size() == 3 ? parts[2].toInt(&okH) : 0;
+        const int w = shaped ? parts[1].toInt(&okW) : 0;
+        const int h = shaped ? parts[2].toInt(&okH) : 0;
         if (!okW || !okH || w <= 0 || h <= 0)
             throw std::runtime_error("manifest line " + std::to_string(lineNumber) +
-                                     ": expected PATTERN WIDTH HEIGHT");
+                                     ": expected PATTERN WIDTH HEIGHT [plain]");
         QString pattern = parts[0];
         const bool beside = pattern.startsWith(besidePrefix);
         if (beside)
@@ -74,7 +86,7 @@ Manifest Manifest::fromText(const QString& text) {
             if (seen.contains(path))
                 throw std::runtime_error("manifest: " + path.toStdString() + " listed twice");
             seen.insert(path);
-            manifest.entries_.append({path, QSize(w, h), beside});
+            manifest.entries_.append({path, QSize(w, h), beside, plainOnly});
         }
     }
     return manifest;

@@ -8,16 +8,22 @@ namespace imagegen {
 
 // One picture the game can ask for. `beside` pictures are files next to the program
 // (res/img/...); all others go into the compiled picture set under "images/".
+// Every picture is also made for sharper screens, at whole-number scales, unless it
+// is `plainOnly`.
 struct ManifestEntry {
     QString path;
     QSize size;
     bool beside = false;
+    bool plainOnly = false;
+
+    // "icons/btn.png" at scale 2 -> "icons/btn@2x.png"; scale 1 is the path itself.
+    QString pathAt(int scale) const;
 };
 
-// The manifest is a text file of lines "PATTERN WIDTH HEIGHT"; a pattern may hold
-// brace groups, "{a,b,c}" for a choice or "{1..8}" for a range, and expands to every
-// combination. A pattern starting with "beside:" names a file beside the program.
-// '#' starts a comment.
+// The manifest is a text file of lines "PATTERN WIDTH HEIGHT [plain]"; a pattern may
+// hold brace groups, "{a,b,c}" for a choice or "{1..8}" for a range, and expands to
+// every combination. A pattern starting with "beside:" names a file beside the
+// program; "plain" marks pictures made at scale 1 only. '#' starts a comment.
 class Manifest {
 public:
     static Manifest fromFile(const QString& fileName); // throws std::runtime_error

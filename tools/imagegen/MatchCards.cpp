@@ -202,7 +202,7 @@ QImage paintMatchCard(const QString& name, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(2, 2, -2, -2);
+    const QRectF r = QRectF(bounds(img)).adjusted(2, 2, -2, -2);
     const QPainterPath card = cardPath(r);
     const unsigned seed = stableHash(QStringLiteral("card") + name);
     if (name == QLatin1String("match")) {

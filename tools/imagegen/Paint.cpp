@@ -64,11 +64,24 @@ float fbm(float x, float y, std::uint32_t seed, int octaves) {
     return sum / norm;
 }
 
-QImage newCanvas(QSize size, QColor fill) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+namespace {
+thread_local int renderScale = 1;
+
+QImage pixelCanvas(QSize pixels, qreal scale, QColor fill = Qt::transparent) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
+    image.setDevicePixelRatio(scale);
     return image;
 }
+} // namespace
+
+RenderScale::RenderScale(int scale) : previous_(renderScale) { renderScale = std::max(1, scale); }
+RenderScale::~RenderScale() { renderScale = previous_; }
+int RenderScale::current() { return renderScale; }
+
+QImage newCanvas(QSize size, QColor fill) { return pixelCanvas(size * renderScale, renderScale, fill); }
+
+QRect bounds(const QImage& image) { return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()); }
 
 void setHints(QPainter& p) {
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -76,10 +89,30 @@ void setHints(QPainter& p) {
 
 namespace {
 
+// A box of full weight over [-r, r] and weight `edge` (0..1) at -r-1 and r+1: a
+// box whose width need not be a whole number of pixels.
+struct Box {
+    int r;
+    float edge;
+};
+
+// The box whose spread (variance) is `scale`^2 times that of a plain box of radius
+// `r`: the same blur, measured in units, on a finer picture.
+Box scaledBox(int r, double scale) {
+    const double target = scale * scale * r * (r + 1) / 3.0;
+    int k = r;
+    while ((k + 1) * (k + 2) / 3.0 <= target)
+        ++k;
+    const double plain = k * (k + 1) / 3.0;
+    const double edge = (2 * k + 1) * (target - plain) / (2 * ((k + 1) * (k + 1) - target));
+    return {k, float(std::clamp(edge, 0.0, 1.0))};
+}
+
 // One horizontal box pass over premultiplied channels, written transposed so two
 // calls blur both axes.
-void boxPassTransposed(const std::vector<float>& src, std::vector<float>& dst, int w, int h, int r) {
-    const float norm = 1.0f / float(2 * r + 1);
+void boxPassTransposed(const std::vector<float>& src, std::vector<float>& dst, int w, int h, Box box) {
+    const int r = box.r;
+    const float norm = 1.0f / (float(2 * r + 1) + 2 * box.edge);
     for (int y = 0; y < h; ++y) {
         for (int ch = 0; ch < 4; ++ch) {
             float acc = 0;
@@ -87,7 +120,8 @@ void boxPassTransposed(const std::vector<float>& src, std::vector<float>& dst, i
             for (int x = -r; x <= r; ++x)
                 acc += at(x);
             for (int x = 0; x < w; ++x) {
-                dst[(std::size_t(x) * h + y) * 4 + ch] = acc * norm;
+                const float rim = box.edge > 0 ? box.edge * (at(x - r - 1) + at(x + r + 1)) : 0.0f;
+                dst[(std::size_t(x) * h + y) * 4 + ch] = (acc + rim) * norm;
                 acc += at(x + r + 1) - at(x - r);
             }
         }
@@ -112,12 +146,12 @@ QImage blurred(const QImage& image, int radius) {
             px[3] = qAlpha(line[x]);
         }
     }
-    const int r = std::max(1, radius / 2);
+    const Box box = scaledBox(std::max(1, radius / 2), src.devicePixelRatio());
     for (int pass = 0; pass < 3; ++pass) {
-        boxPassTransposed(a, b, w, h, r); // b is h x w
-        boxPassTransposed(b, a, h, w, r); // back to w x h
+        boxPassTransposed(a, b, w, h, box); // b is h x w
+        boxPassTransposed(b, a, h, w, box); // back to w x h
     }
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage out = pixelCanvas(src.size(), src.devicePixelRatio());
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
@@ -131,21 +165,25 @@ QImage blurred(const QImage& image, int radius) {
 }
 
 void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, QColor colour) {
-    const QTransform toDevice = p.transform() * QTransform::fromTranslate(offset.x(), offset.y());
+    // the mask is cut in the device's own pixels, so it lines up with the shape
+    const qreal scale = p.device()->devicePixelRatio();
+    const QTransform toPixels = p.transform() * QTransform::fromTranslate(offset.x(), offset.y()) * QTransform::fromScale(scale, scale);
+    const int margin = int(std::ceil(blur * 2 * scale));
     const QRect device(0, 0, p.device()->width(), p.device()->height());
-    const QRect area = toDevice.map(path).boundingRect().toAlignedRect().adjusted(-blur * 2, -blur * 2, blur * 2, blur * 2).intersected(device);
+    const QRect area = toPixels.map(path).boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(device);
     if (area.isEmpty())
         return;
-    QImage mask = newCanvas(area.size());
+    QImage mask = pixelCanvas(area.size(), 1);
     {
         QPainter m(&mask);
         setHints(m);
-        m.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        m.setTransform(toPixels * QTransform::fromTranslate(-area.left(), -area.top()));
         m.fillPath(path, colour);
     }
+    mask.setDevicePixelRatio(scale);
     p.save();
     p.resetTransform();
-    p.drawImage(area.topLeft(), blurred(mask, blur));
+    p.drawImage(QPointF(area.topLeft()) / scale, blurred(mask, blur));
     p.restore();
 }
 
@@ -154,10 +192,10 @@ void outerGlow(QImage& image, QColor colour, int radius, double strength) {
     {
         QPainter m(&mask);
         m.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        m.fillRect(mask.rect(), colour);
+        m.fillRect(bounds(mask), colour);
     }
     QImage soft = blurred(mask, radius);
-    QImage out = newCanvas(image.size());
+    QImage out = pixelCanvas(image.size(), image.devicePixelRatio());
     QPainter p(&out);
     p.setOpacity(std::min(1.0, strength));
     p.drawImage(0, 0, soft);
@@ -176,17 +214,19 @@ void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     Rng rng(seed);
     const float fs = float(0.08 / scale);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int a = qAlpha(line[x]);
+    const double dpr = image.devicePixelRatio();
+    for (int py = 0; py < image.height(); ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        const float y = unitAt(py, dpr);
+        for (int px = 0; px < image.width(); ++px) {
+            const int a = qAlpha(line[px]);
             if (a == 0)
                 continue;
-            const double fibre = fbm(x * fs, y * fs, seed, 3) - 0.5;
+            const double fibre = fbm(unitAt(px, dpr) * fs, y * fs, seed, 3) - 0.5;
             const double speck = rng.uniform() - 0.5;
             const double d = (fibre * 0.6 + speck * 0.4) * amount * a;
             auto ch = [&](int v) { return std::clamp(int(v + d), 0, a); };
-            line[x] = qRgba(ch(qRed(line[x])), ch(qGreen(line[x])), ch(qBlue(line[x])), a);
+            line[px] = qRgba(ch(qRed(line[px])), ch(qGreen(line[px])), ch(qBlue(line[px])), a);
         }
     }
 }
@@ -195,77 +235,76 @@ void vignette(QImage& image, double strength) {
     QPainter p(&image);
     setHints(p);
     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    const QRectF r = image.rect();
+    const QRectF r = bounds(image);
     QRadialGradient g(r.center(), std::hypot(r.width(), r.height()) / 2);
     g.setColorAt(0.55, QColor(0, 0, 0, 0));
     g.setColorAt(1.0, QColor(20, 8, 0, int(255 * strength)));
     p.fillRect(r, g);
 }
 
-void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor tint) {
-    const QRectF r = path.boundingRect();
+namespace {
+
+// An opaque texture over `r`, each pixel coloured by `shade` from its unit position.
+template <class Shade>
+QImage texture(const QRectF& r, Shade shade) {
     QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
-    for (int y = 0; y < tex.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        for (int x = 0; x < tex.width(); ++x) {
-            const float n = fbm(x / 90.0f, y / 90.0f, seed, 5);
-            const float f = fbm(x / 6.0f, y / 22.0f, seed + 7, 2);
-            const double shade = 0.82 + 0.3 * n + 0.06 * (f - 0.5);
-            line[x] = qRgb(std::clamp(int(tint.red() * shade), 0, 255), std::clamp(int(tint.green() * shade), 0, 255),
-                           std::clamp(int(tint.blue() * (shade - 0.04)), 0, 255));
-        }
+    const double dpr = tex.devicePixelRatio();
+    for (int py = 0; py < tex.height(); ++py) {
+        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(py));
+        const float y = unitAt(py, dpr);
+        for (int px = 0; px < tex.width(); ++px)
+            line[px] = shade(unitAt(px, dpr), y);
     }
+    return tex;
+}
+
+QRgb shaded(QColor c, double shade, double blueShift = 0) {
+    return qRgb(std::clamp(int(c.red() * shade), 0, 255), std::clamp(int(c.green() * shade), 0, 255),
+                std::clamp(int(c.blue() * (shade - blueShift)), 0, 255));
+}
+
+void fillWithTexture(QPainter& p, const QPainterPath& path, const QImage& tex) {
+    p.save();
+    p.setClipPath(path, Qt::IntersectClip);
+    p.drawImage(path.boundingRect().topLeft(), tex);
+    p.restore();
+}
+
+} // namespace
+
+void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor tint) {
+    QImage tex = texture(path.boundingRect(), [&](float x, float y) {
+        const float n = fbm(x / 90.0f, y / 90.0f, seed, 5);
+        const float f = fbm(x / 6.0f, y / 22.0f, seed + 7, 2);
+        return shaded(tint, 0.82 + 0.3 * n + 0.06 * (f - 0.5), 0.04);
+    });
     // burnt rim
     {
         QPainter t(&tex);
         setHints(t);
-        QRadialGradient g(QPointF(tex.width() / 2.0, tex.height() / 2.0), std::max(tex.width(), tex.height()) * 0.72);
+        const QRect area = bounds(tex);
+        QRadialGradient g(QPointF(area.width() / 2.0, area.height() / 2.0), std::max(area.width(), area.height()) * 0.72);
         g.setColorAt(0.6, QColor(0, 0, 0, 0));
         g.setColorAt(1.0, QColor(110, 60, 20, 120));
-        t.fillRect(tex.rect(), g);
+        t.fillRect(area, g);
     }
-    p.save();
-    p.setClipPath(path, Qt::IntersectClip);
-    p.drawImage(r.topLeft(), tex);
-    p.restore();
+    fillWithTexture(p, path, tex);
 }
 
 void fillWood(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base) {
-    const QRectF r = path.boundingRect();
-    QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
-    for (int y = 0; y < tex.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        for (int x = 0; x < tex.width(); ++x) {
-            const float warp = fbm(x / 60.0f, y / 18.0f, seed, 3);
-            const float ring = 0.5f + 0.5f * std::sin((y + warp * 40.0f) * 0.35f + fbm(x / 140.0f, y / 40.0f, seed + 3, 2) * 8);
-            const double shade = 0.75 + 0.25 * ring + 0.15 * (fbm(x / 4.0f, y / 30.0f, seed + 9, 2) - 0.5);
-            line[x] = qRgb(std::clamp(int(base.red() * shade), 0, 255), std::clamp(int(base.green() * shade), 0, 255),
-                           std::clamp(int(base.blue() * shade), 0, 255));
-        }
-    }
-    p.save();
-    p.setClipPath(path, Qt::IntersectClip);
-    p.drawImage(r.topLeft(), tex);
-    p.restore();
+    fillWithTexture(p, path, texture(path.boundingRect(), [&](float x, float y) {
+        const float warp = fbm(x / 60.0f, y / 18.0f, seed, 3);
+        const float ring = 0.5f + 0.5f * std::sin((y + warp * 40.0f) * 0.35f + fbm(x / 140.0f, y / 40.0f, seed + 3, 2) * 8);
+        return shaded(base, 0.75 + 0.25 * ring + 0.15 * (fbm(x / 4.0f, y / 30.0f, seed + 9, 2) - 0.5));
+    }));
 }
 
 void fillStone(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base) {
-    const QRectF r = path.boundingRect();
-    QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
-    for (int y = 0; y < tex.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(tex.scanLine(y));
-        for (int x = 0; x < tex.width(); ++x) {
-            const float n = fbm(x / 40.0f, y / 40.0f, seed, 5);
-            const float s = fbm(x / 7.0f, y / 7.0f, seed + 5, 2);
-            const double shade = 0.7 + 0.45 * n + 0.12 * (s - 0.5);
-            line[x] = qRgb(std::clamp(int(base.red() * shade), 0, 255), std::clamp(int(base.green() * shade), 0, 255),
-                           std::clamp(int(base.blue() * shade), 0, 255));
-        }
-    }
-    p.save();
-    p.setClipPath(path, Qt::IntersectClip);
-    p.drawImage(r.topLeft(), tex);
-    p.restore();
+    fillWithTexture(p, path, texture(path.boundingRect(), [&](float x, float y) {
+        const float n = fbm(x / 40.0f, y / 40.0f, seed, 5);
+        const float s = fbm(x / 7.0f, y / 7.0f, seed + 5, 2);
+        return shaded(base, 0.7 + 0.45 * n + 0.12 * (s - 0.5));
+    }));
 }
 
 QBrush metalBrush(QRectF r, QColor base, bool vertical) {

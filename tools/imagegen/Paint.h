@@ -32,10 +32,33 @@ private:
 float valueNoise(float x, float y, std::uint32_t seed);
 float fbm(float x, float y, std::uint32_t seed, int octaves = 4);
 
+// Painters work in the manifest's coordinates, one unit per pixel of the plain
+// picture; the render scale says how many pixels a unit gets in the picture being
+// made (2 for the "@2x" set). It belongs to the painting thread: a RenderScale
+// sets it for its lifetime.
+class RenderScale {
+public:
+    explicit RenderScale(int scale);
+    ~RenderScale();
+    RenderScale(const RenderScale&) = delete;
+    RenderScale& operator=(const RenderScale&) = delete;
+    static int current();
+
+private:
+    int previous_;
+};
+
+// A blank picture of `size` units at the current render scale.
 QImage newCanvas(QSize size, QColor fill = Qt::transparent);
+// The picture's area in units (QImage::rect() counts pixels).
+QRect bounds(const QImage& image);
+// The unit position of pixel `pixel`'s centre, sampled the way a plain picture
+// samples its pixels, so textures keep their grain at every scale.
+inline float unitAt(int pixel, double scale) { return float((pixel + 0.5) / scale - 0.5); }
 void setHints(QPainter& p);
 
-// Gaussian-like blur (three box passes) of a premultiplied ARGB image.
+// Gaussian-like blur (three box passes) of a premultiplied ARGB image; `radius` is
+// in units, so the blur covers the same part of the picture at every scale.
 QImage blurred(const QImage& image, int radius);
 
 // Shadow of `path` (blurred, offset) painted before the shape itself.

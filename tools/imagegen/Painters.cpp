@@ -1,6 +1,7 @@
 #include "Painters.h"
 
 #include "Families.h"
+#include "Paint.h"
 #include "Worlds.h"
 
 #include <QRegularExpression>
@@ -84,10 +85,11 @@ QImage dispatch(const ManifestEntry& e) {
 
 } // namespace
 
-QImage renderEntry(const ManifestEntry& entry) {
+QImage renderEntry(const ManifestEntry& entry, int scale) {
+    const RenderScale units(scale);
     QImage image = dispatch(entry);
-    if (image.size() != entry.size)
-        throw std::runtime_error("painter gave " + entry.path.toStdString() + " the wrong size");
+    if (image.size() != entry.size * scale || image.devicePixelRatio() != scale)
+        throw std::runtime_error("painter gave " + entry.path.toStdString() + " the wrong size at scale " + std::to_string(scale));
     return image;
 }
 

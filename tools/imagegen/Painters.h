@@ -6,8 +6,8 @@
 
 namespace imagegen {
 
-// Renders one manifest entry at its size; throws std::runtime_error for a name no
-// painter knows.
-QImage renderEntry(const ManifestEntry& entry);
+// Renders one manifest entry at its size times `scale` pixels (device pixel ratio
+// `scale`); throws std::runtime_error for a name no painter knows.
+QImage renderEntry(const ManifestEntry& entry, int scale);
 
 } // namespace imagegen

@@ -250,7 +250,7 @@ QImage portraitCard(int w, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF outer = QRectF(img.rect()).adjusted(4, 4, -4, -4);
+    const QRectF outer = QRectF(bounds(img)).adjusted(4, 4, -4, -4);
     // arched window frame
     QPainterPath frame;
     const double arch = outer.width() / 2;

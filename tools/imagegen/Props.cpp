@@ -440,7 +440,7 @@ QImage flag(const QString& name, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF r = QRectF(bounds(img)).adjusted(1.5, 1.5, -1.5, -1.5);
     p.save();
     QPainterPath cloth;
     cloth.addRoundedRect(r, 2, 2);
@@ -529,7 +529,7 @@ QImage voidCell(QSize size) {
     QImage img = newCanvas(size, Qt::black);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = img.rect();
+    const QRectF r = bounds(img);
     QRadialGradient g(r.center(), r.width() * 0.7);
     g.setColorAt(0, QColor(40, 30, 30));
     g.setColorAt(1, QColor(8, 5, 5));

@@ -554,7 +554,7 @@ QImage paintScene(int w, QSize size) {
     QImage img = newCanvas(size, Qt::black);
     QPainter p(&img);
     setHints(p);
-    const QRectF box = img.rect();
+    const QRectF box = bounds(img);
     paintLandscape(p, box, w, 500u + unsigned(w));
     Rng rng(1000u + unsigned(w));
     const double W = box.width(), H = box.height();

@@ -74,7 +74,7 @@ QImage paintBinaryTile(int w, const QString& name, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(img.rect()).adjusted(1, 1, -1, -1);
+    const QRectF r = QRectF(bounds(img)).adjusted(1, 1, -1, -1);
     const bool given = name.endsWith(QLatin1Char('_'));
     const QString digit = given ? name.left(1) : name;
     const unsigned seed = stableHash(QStringLiteral("bin%1").arg(w)) + (given ? 3u : 0u);
@@ -132,7 +132,7 @@ QImage paintPipeTile(int w, int code, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = img.rect();
+    const QRectF r = bounds(img);
     tilePlate(p, r.adjusted(0.5, 0.5, -0.5, -0.5), w, stableHash(QStringLiteral("pipe%1").arg(w)), 0.2);
     // connections: top, right, bottom, left
     static const bool kSides[15][4] = {
@@ -205,7 +205,7 @@ QImage paintBoardBack(int w, const QString& name, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = img.rect();
+    const QRectF r = bounds(img);
     const unsigned seed = stableHash(name + QString::number(w));
     if (name == QLatin1String("bgb")) {
         // tray under the board: dark, so the tiles stand out

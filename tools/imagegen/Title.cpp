@@ -20,7 +20,7 @@ void lettering(QPainter& p, const QRectF& box, double pixelSize) {
     QPainterPath path;
     const QFontMetricsF fm(f);
     path.addText(QPointF(box.center().x() - fm.horizontalAdvance(name) / 2, box.center().y() + fm.ascent() * 0.36), f, name);
-    QImage glowLayer = newCanvas(p.device() ? QSize(p.device()->width(), p.device()->height()) : QSize());
+    QImage glowLayer = newCanvas(QSize(p.device()->width(), p.device()->height()) / p.device()->devicePixelRatio());
     {
         QPainter g(&glowLayer);
         setHints(g);
@@ -93,7 +93,7 @@ QImage paintSplash(QSize size) {
     QImage img = newCanvas(size, Qt::black);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = img.rect();
+    const QRectF r = bounds(img);
     paintLandscape(p, r, 8, 4242);
     QLinearGradient dim(0, 0, 0, r.height());
     dim.setColorAt(0, QColor(0, 0, 0, 60));

@@ -38,7 +38,7 @@ QImage paintTutorialPage(int page, QSize size) {
     setHints(p);
     // The tall pages lie over the page's second text: their top stays clear for it.
     const double clearTop = (page == 2 || page == 3) ? 190 : 0;
-    const QRectF r = QRectF(img.rect()).adjusted(0, clearTop, 0, 0);
+    const QRectF r = QRectF(bounds(img)).adjusted(0, clearTop, 0, 0);
     p.translate(0, clearTop);
     const QRectF local(0, 0, r.width(), r.height());
     QPainterPath back;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 
@@ -238,17 +239,27 @@ QImage elementBadge(int w, QSize size, bool lit) {
 QImage bossPortrait(int w, QSize size) { return portraitCard(w, size); }
 
 const QImage& puzzlePicture(int w) {
-    static std::array<std::once_flag, 8> once;
-    static std::array<QImage, 8> pictures;
-    const std::size_t i = std::size_t(world(w).number - 1);
-    std::call_once(once[i], [&] { pictures[i] = paintScene(w, QSize(500, 500)); });
-    return pictures[i];
+    // painted once per world and render scale, shared by its 25 pieces
+    struct Painted {
+        std::once_flag once;
+        QImage picture;
+    };
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, Painted> pictures;
+    Painted* slot = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        slot = &pictures[{world(w).number, RenderScale::current()}];
+    }
+    std::call_once(slot->once, [&] { slot->picture = paintScene(w, QSize(500, 500)); });
+    return slot->picture;
 }
 
 QImage puzzlePiece(int w, int row, int col, QSize size) {
     const QImage& full = puzzlePicture(w);
-    const int pw = full.width() / 5, ph = full.height() / 5;
-    return full.copy((col - 1) * pw, (row - 1) * ph, pw, ph).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int pw = full.width() / 5, ph = full.height() / 5; // pixels, not units
+    const int scale = int(full.devicePixelRatio());
+    return full.copy((col - 1) * pw, (row - 1) * ph, pw, ph).scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace imagegen

@@ -29,7 +29,8 @@ QPainterPath emblemPath(int world, QPointF c, double r);
 
 QImage elementBadge(int world, QSize size, bool lit);
 QImage bossPortrait(int world, QSize size);
-// The full 500 x 500 puzzle picture of the world (computed once, shared).
+// The full 500 x 500 puzzle picture of the world at the current render scale
+// (computed once, shared).
 const QImage& puzzlePicture(int world);
 QImage puzzlePiece(int world, int row, int col, QSize size);
 

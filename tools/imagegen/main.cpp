@@ -42,7 +42,26 @@ bool writePicture(const QImage& image, const QString& fileName, QString& error) 
     return true;
 }
 
-bool writeQrc(const Manifest& manifest, const QString& imagesDir, const QString& qrcFile) {
+// One picture to make: an entry at one scale.
+struct Job {
+    ManifestEntry entry;
+    int scale;
+};
+
+// "1,2" -> {1, 2}; empty when the list holds anything but distinct scales 1..4.
+std::vector<int> parseScales(const QString& text) {
+    std::vector<int> scales;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int scale = part.trimmed().toInt(&ok);
+        if (!ok || scale < 1 || scale > 4 || std::find(scales.begin(), scales.end(), scale) != scales.end())
+            return {};
+        scales.push_back(scale);
+    }
+    return scales;
+}
+
+bool writeQrc(const Manifest& manifest, const std::vector<int>& scales, const QString& imagesDir, const QString& qrcFile) {
     QSaveFile file(qrcFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
@@ -50,9 +69,12 @@ bool writeQrc(const Manifest& manifest, const QString& imagesDir, const QString&
     out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     const QDir qrcDir = QFileInfo(qrcFile).absoluteDir();
     for (const ManifestEntry& e : manifest.entries())
-        if (!e.beside)
-            out << "  <file alias=\"images/" << e.path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + e.path)
-                << "</file>\n";
+        for (const int scale : scales)
+            if (!e.beside && (scale == 1 || !e.plainOnly)) {
+                const QString path = e.pathAt(scale);
+                out << "  <file alias=\"images/" << path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path)
+                    << "</file>\n";
+            }
     out << "</qresource>\n</RCC>\n";
     out.flush();
     return file.commit();
@@ -76,11 +98,18 @@ int main(int argc, char** argv) {
     const QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Render only paths matching this expression."), QStringLiteral("regex"));
     const QCommandLineOption threadsOpt(QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"));
     const QCommandLineOption sheetOpt(QStringLiteral("sheets"), QStringLiteral("Write contact sheets of the rendered set into this folder."), QStringLiteral("dir"));
-    cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt});
+    const QCommandLineOption scalesOpt(QStringLiteral("scales"), QStringLiteral("Scales to render, e.g. 1,2 (pictures at scale N are named \"@Nx\")."),
+                                       QStringLiteral("list"), QStringLiteral("1,2"));
+    cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt, scalesOpt});
     cli.process(app);
 
     if (!cli.isSet(manifestOpt) || !cli.isSet(outOpt)) {
         std::fprintf(stderr, "imagegen: --manifest and --out are required\n");
+        return 2;
+    }
+    const std::vector<int> scales = parseScales(cli.value(scalesOpt));
+    if (scales.empty()) {
+        std::fprintf(stderr, "imagegen: --scales takes distinct scales from 1 to 4, e.g. 1,2\n");
         return 2;
     }
     Manifest manifest;
@@ -95,23 +124,23 @@ int main(int argc, char** argv) {
 
     const QString outDir = cli.value(outOpt);
     const QString besideDir = cli.isSet(besideOpt) ? cli.value(besideOpt) : outDir;
-    auto fileOf = [&](const ManifestEntry& e) { return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.path; };
+    auto fileOf = [&](const ManifestEntry& e, int scale) { return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.pathAt(scale); };
 
     if (cli.isSet(sheetOpt)) {
-        const int sheets = imagegen::writeContactSheets(manifest, fileOf, cli.value(sheetOpt));
+        const int sheets = imagegen::writeContactSheets(manifest, [&](const ManifestEntry& e) { return fileOf(e, 1); }, cli.value(sheetOpt));
         std::printf("imagegen: %d contact sheets in %s\n", sheets, qPrintable(cli.value(sheetOpt)));
         return sheets > 0 ? 0 : 1;
     }
 
-    std::vector<ManifestEntry> todo;
+    std::vector<Job> todo;
     const QRegularExpression only(cli.value(onlyOpt));
     for (const ManifestEntry& e : manifest.entries())
-        if (!cli.isSet(onlyOpt) || only.match(e.path).hasMatch())
-            todo.push_back(e);
+        for (const int scale : scales)
+            if ((!cli.isSet(onlyOpt) || only.match(e.path).hasMatch()) && (scale == 1 || !e.plainOnly))
+                todo.push_back({e, scale});
     // Big pictures first, so no thread is left with a backdrop at the end.
-    std::stable_sort(todo.begin(), todo.end(), [](const ManifestEntry& a, const ManifestEntry& b) {
-        return a.size.width() * a.size.height() > b.size.width() * b.size.height();
-    });
+    auto pixels = [](const Job& j) { return j.entry.size.width() * j.entry.size.height() * j.scale * j.scale; };
+    std::stable_sort(todo.begin(), todo.end(), [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
 
     QElapsedTimer clock;
     clock.start();
@@ -124,7 +153,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = next++; i < todo.size(); i = next++) {
             QString error;
             try {
-                if (writePicture(imagegen::renderEntry(todo[i]), fileOf(todo[i]), error))
+                if (writePicture(imagegen::renderEntry(todo[i].entry, todo[i].scale), fileOf(todo[i].entry, todo[i].scale), error))
                     continue;
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());
@@ -143,7 +172,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "imagegen: %s\n", qPrintable(e));
     if (!errors.isEmpty())
         return 1;
-    if (cli.isSet(qrcOpt) && !writeQrc(manifest, QFileInfo(outDir).absoluteFilePath(), cli.value(qrcOpt))) {
+    if (cli.isSet(qrcOpt) && !writeQrc(manifest, scales, QFileInfo(outDir).absoluteFilePath(), cli.value(qrcOpt))) {
         std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(cli.value(qrcOpt)));
         return 1;
     }

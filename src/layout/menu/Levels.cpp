@@ -24,7 +24,7 @@ constexpr QSize levelMarkerSize{20, 20};
 constexpr QSize bossMarkerSize{120, 120};
 
 QSize sizeOf(const std::optional<QPixmap>& icon, QSize fallback) {
-    return icon ? icon->size() : fallback;
+    return icon ? icon->deviceIndependentSize().toSize() : fallback;
 }
 
 QString randomBird() {

@@ -1,5 +1,6 @@
 #include "layout/menu/Splash.h"
 
+#include "services/ImageService.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
@@ -39,13 +40,15 @@ Splash::Splash(const QString& picturePath) : path_(picturePath) {
 Splash::~Splash() = default;
 
 void Splash::show() {
-    if (!picture_.load(files::beside(path_))) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int ratio = screen && screen->devicePixelRatio() > 1 ? 2 : 1;
+    if (!services::loadAtRatio(picture_, files::beside(path_), ratio)) {
         // Nothing to show; start-up goes on regardless.
         console::err(QStringLiteral("Couldn't find file: ") + path_);
         return;
     }
     window_ = std::make_unique<SplashWindow>(picture_);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         const QRect area = screen->geometry();
         window_->move(area.x() + (area.width() - window_->width()) / 2,
                       area.y() + (area.height() - window_->height()) / 2);

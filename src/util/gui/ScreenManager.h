@@ -1,5 +1,9 @@
 #pragma once
 
+#include "services/ImageService.h"
+
+#include <QSize>
+
 class QMainWindow;
 
 namespace services {
@@ -9,7 +13,8 @@ class AppService;
 namespace gui {
 
 // Switches the main window between full screen (the content scaled to fit, no
-// display-mode change) and a decorated 1024 x 768 window centred on the screen.
+// display-mode change) and a decorated 1024 x 768 window centred on the screen,
+// and picks the picture set that stays sharp at the resulting magnification.
 class ScreenManager {
 public:
     ScreenManager(QMainWindow& window, services::AppService& service);
@@ -19,9 +24,20 @@ public:
     // The window at start-up: titled with one blank before the title text.
     void showWindowed(bool startUp);
 
+    // Chooses the pictures for the window's screen, full screen or not; screens
+    // built afterwards use them.
+    void adaptPictures(bool fullScreen);
+
+    // screen is in device-independent pixels, as Qt reports it.
+    static services::PixelRatios pixelRatiosFor(double devicePixelRatio, bool fullScreen,
+                                                QSize screen, QSize content);
+
 private:
+    void followScreenChanges();
+
     QMainWindow& window_;
     services::AppService& service_;
+    bool followingScreen_ = false;
 };
 
 } // namespace gui

@@ -19,20 +19,43 @@ TEST(ManifestTest, ExpandsChoicesAndRangesInEveryCombination) {
         EXPECT_EQ(Manifest::expand(QString::fromLatin1(c.pattern)), c.expected) << c.pattern;
 }
 
-TEST(ManifestTest, ReadsSizesSkipsCommentsAndMarksFilesBesideTheProgram) {
-    const Manifest m = Manifest::fromText(QStringLiteral("# a comment\n\nicons/btn{,_}.png 190 45  # trailing\nbeside:res/img/title.png 800 200\n"));
-    ASSERT_EQ(m.entries().size(), 3);
+TEST(ManifestTest, ReadsSizesSkipsCommentsAndMarksFilesBesideTheProgramAndPlainOnes) {
+    const Manifest m = Manifest::fromText(QStringLiteral(
+        "# a comment\n\nicons/btn{,_}.png 190 45  # trailing\nbeside:res/img/title.png 800 200\nbeside:icon.png 256 256 plain\n"));
+    ASSERT_EQ(m.entries().size(), 4);
     EXPECT_EQ(m.entries()[1].path, QStringLiteral("icons/btn_.png"));
     EXPECT_EQ(m.entries()[1].size, QSize(190, 45));
     EXPECT_FALSE(m.entries()[1].beside);
     EXPECT_EQ(m.entries()[2].path, QStringLiteral("res/img/title.png"));
     EXPECT_TRUE(m.entries()[2].beside);
+    EXPECT_FALSE(m.entries()[2].plainOnly);
+    EXPECT_EQ(m.entries()[3].size, QSize(256, 256));
+    EXPECT_TRUE(m.entries()[3].plainOnly);
+}
+
+TEST(ManifestTest, NamesTheSharperFormsWithTheirScale) {
+    struct Case { const char* path; int scale; const char* expected; };
+    const Case cases[] = {
+        {"icons/btn.png", 1, "icons/btn.png"},
+        {"icons/btn.png", 2, "icons/btn@2x.png"},
+        {"icons/btn_.png", 2, "icons/btn_@2x.png"},
+        {"elem/elem1/elem1___.png", 2, "elem/elem1/elem1___@2x.png"},
+        {"elem/elem2/p_r3_c4.jpg", 2, "elem/elem2/p_r3_c4@2x.jpg"},
+        {"match/-1.png", 3, "match/-1@3x.png"},
+        {"res/img.d/splash", 2, "res/img.d/splash@2x"}, // a dot in a folder is no extension
+    };
+    for (const Case& c : cases) {
+        const imagegen::ManifestEntry e{QString::fromLatin1(c.path), QSize(1, 1)};
+        EXPECT_EQ(e.pathAt(c.scale), QString::fromLatin1(c.expected)) << c.path << " at " << c.scale;
+    }
 }
 
 TEST(ManifestTest, RefusesMalformedLines) {
     const char* bad[] = {
         "icons/btn.png 190",            // no height
         "icons/btn.png 190 x",          // not a number
+        "icons/btn.png 190 45 big",     // unknown mark
+        "icons/btn.png 190 45 plain x", // too many words
         "icons/btn.png 0 45",           // empty picture
         "icons/a{1..3.png 10 10",       // unclosed group
         "icons/a{3..1}.png 10 10",      // descending range

@@ -31,6 +31,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(registered_) << "images.rcc does not register"; }
 
     static QImage picture(const QString& path) { return QImage(QStringLiteral(":/images/") + path); }
+    // an entry's picture at a scale, from the set or beside the program
+    static QImage file(const ManifestEntry& e, int scale) {
+        return e.beside ? QImage(QStringLiteral(CM_PROGRAM_DIR "/") + e.pathAt(scale)) : picture(e.pathAt(scale));
+    }
     static QImage icon(const QString& name) { return picture(QStringLiteral("icons/") + name + QStringLiteral(".png")); }
 
     static bool registered_;
@@ -82,24 +86,36 @@ QImage shrink(const QImage& image, int side) {
 
 } // namespace
 
-TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSize) {
+TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSizeInBothResolutions) {
     ASSERT_GT(manifest_.entries().size(), 600);
-    QStringList wrong;
-    for (const ManifestEntry& e : manifest_.entries()) {
-        const QImage image = e.beside ? QImage(QStringLiteral(CM_PROGRAM_DIR "/") + e.path) : picture(e.path);
-        if (image.isNull())
-            wrong << e.path + QStringLiteral(" missing");
-        else if (image.size() != e.size)
-            wrong << QStringLiteral("%1 is %2 x %3").arg(e.path).arg(image.width()).arg(image.height());
-    }
+    QStringList wrong, plainOnly;
+    for (const ManifestEntry& e : manifest_.entries())
+        for (const int scale : {1, 2}) {
+            if (scale == 2 && e.plainOnly) {
+                plainOnly << e.path;
+                continue;
+            }
+            const QString path = e.pathAt(scale);
+            const QImage image = file(e, scale);
+            if (image.isNull())
+                wrong << path + QStringLiteral(" missing");
+            else if (image.size() != e.size * scale)
+                wrong << QStringLiteral("%1 is %2 x %3").arg(path).arg(image.width()).arg(image.height());
+            else if (image.devicePixelRatio() != scale) // the loader takes it from the name
+                wrong << QStringLiteral("%1 loads with pixel ratio %2").arg(path).arg(image.devicePixelRatio());
+        }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(plainOnly, QStringList{QStringLiteral("cindermoor.png")}) << "only the launcher's icon has no @2x form";
+    EXPECT_FALSE(QFile::exists(QStringLiteral(CM_PROGRAM_DIR "/cindermoor@2x.png")));
 }
 
 TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
     QSet<QString> listed;
     for (const ManifestEntry& e : manifest_.entries())
-        if (!e.beside)
+        if (!e.beside) {
             listed.insert(QStringLiteral(":/images/") + e.path);
+            listed.insert(QStringLiteral(":/images/") + e.pathAt(2));
+        }
     QStringList strays;
     int files = 0;
     for (QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
@@ -234,5 +250,5 @@ TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
         EXPECT_EQ(fa.readAll(), fb.readAll()) << a.toStdString();
         ++compared;
     }
-    EXPECT_EQ(compared, 6);
+    EXPECT_EQ(compared, 12) << "six pictures, plain and @2x";
 }

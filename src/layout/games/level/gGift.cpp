@@ -23,7 +23,7 @@ void gGift::showPiece(const QString& text, const std::optional<QPixmap>& picture
 void gGift::showGear(const QString& text, const std::optional<QPixmap>& picture) {
     text_->setText(text);
     picture_->setIcon(picture);
-    const QSize size = picture ? picture->size() : QSize(100, 100);
+    const QSize size = picture ? picture->deviceIndependentSize().toSize() : QSize(100, 100);
     picture_->setGeometry(148 - size.width() / 2, 180 - size.height() / 2, size.width(),
                           size.height());
 }

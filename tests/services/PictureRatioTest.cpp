@@ -1,0 +1,137 @@
+// The sharper "@2x" picture set: chosen by name, drawn at the layout's size with its
+// extra device pixels, and falling back to the plain picture where there is none.
+#include "layout/items/gLabel.h"
+#include "services/AppService.h"
+#include "services/ImageService.h"
+#include "support/TestSupport.h"
+#include "util/console/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QByteArray png(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One-device-pixel stripes: any resampling on the way to the screen smears them.
+QPixmap stripes(QSize logical, int ratio) {
+    QImage image(logical * ratio, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x % 2 ? qRgb(250, 250, 250) : qRgb(10, 10, 10));
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+} // namespace
+
+TEST(PictureRatio, NamesTheSharperFormBesideThePlainOne) {
+    const struct {
+        const char* path;
+        int ratio;
+        const char* expected;
+    } cases[] = {
+        {"res/img/title.png", 2, "res/img/title@2x.png"},
+        {"elem/elem1/p_r1_c1.jpg", 2, "elem/elem1/p_r1_c1@2x.jpg"},
+        {"icons/btn_.png", 2, "icons/btn_@2x.png"},
+        {"icons/btn.png", 1, "icons/btn.png"},
+        {"a.b/picture", 2, "a.b/picture@2x"}, // a dot in a folder is no extension
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(services::pathAtRatio(QString::fromLatin1(c.path), c.ratio),
+                  QString::fromLatin1(c.expected));
+}
+
+TEST(PictureRatio, LoadsTheSharperFileAndFallsBackToThePlainOne) {
+    testing_support::ScopedDataHome home;
+    testing_support::ProgramCopy program;
+    program.write(QStringLiteral("res/img/pic.png"), png({10, 6}, Qt::red));
+    program.write(QStringLiteral("res/img/pic@2x.png"), png({20, 12}, Qt::blue));
+    program.write(QStringLiteral("res/img/only.png"), png({10, 6}, Qt::green));
+
+    services::ImageService images;
+    console::Capture console;
+    const auto plain = images.loadFileIcon(QStringLiteral("res/img/pic.png"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(plain->devicePixelRatio(), 1.0);
+
+    EXPECT_TRUE(images.setPixelRatios({2, 1}));
+    EXPECT_FALSE(images.setPixelRatios({2, 1}));
+    const auto sharp = images.loadFileIcon(QStringLiteral("res/img/pic.png"));
+    ASSERT_TRUE(sharp);
+    EXPECT_EQ(sharp->toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(sharp->devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp->deviceIndependentSize().toSize(), QSize(10, 6));
+
+    const auto fallback = images.loadFileIcon(QStringLiteral("res/img/only.png"));
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->toImage().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(fallback->devicePixelRatio(), 1.0);
+    EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_FALSE(images.loadFileIcon(QStringLiteral("res/img/none.png")));
+    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Couldn't find file: res/img/none.png")});
+}
+
+// A label on a dense display shows the sharper picture's own pixels, one for one,
+// also after the board games have scaled it to their cell size.
+TEST(PictureRatio, DrawsTheSharperPictureWithoutResampling) {
+    const QPixmap sharp = stripes({40, 20}, 2);
+    const auto halved = services::AppService::scaleIcon(sharp, 0.5);
+    ASSERT_TRUE(halved);
+    EXPECT_EQ(halved->devicePixelRatio(), 2.0);
+    EXPECT_EQ(halved->deviceIndependentSize().toSize(), QSize(20, 10));
+    // The layout size is the one a plain picture would get, whatever the ratio.
+    const auto plainScaled = services::AppService::scaleIcon(stripes({90, 90}, 1), 0.577);
+    const auto sharpScaled = services::AppService::scaleIcon(stripes({90, 90}, 2), 0.577);
+    EXPECT_EQ(sharpScaled->deviceIndependentSize().toSize(), plainScaled->size());
+
+    items::gLabel label{std::optional<QPixmap>(sharp)};
+    label.resize(40, 20);
+    QImage screen(QSize(40, 20) * 2, QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::transparent);
+    label.render(&screen);
+    const QImage expected = sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 80; ++x)
+        ASSERT_EQ(screen.pixel(x, 10), expected.pixel(x, 10)) << "column " << x;
+}
+
+// The game's own set: every picture the service holds or hands out comes sharper
+// at the same layout size once the display asks for it, and plain again after.
+TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
+    testing_support::ScopedDataHome home;
+    services::AppService service(1024, 768, nullptr);
+    const auto plainButton = service.images.getIcon(QStringLiteral("btn"));
+    const auto plainBook = service.bookBackground;
+    ASSERT_TRUE(plainButton && plainBook);
+
+    console::Capture console;
+    service.usePixelRatios({2, 2});
+    const auto sharpButton = service.images.getIcon(QStringLiteral("btn"));
+    const auto sharpPiece = service.images.getPieceIcon(QStringLiteral("elem_1"), QStringLiteral("p_r3_c4"));
+    ASSERT_TRUE(sharpButton && service.bookBackground && sharpPiece);
+    EXPECT_EQ(sharpButton->devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharpButton->deviceIndependentSize(), plainButton->deviceIndependentSize());
+    EXPECT_EQ(service.bookBackground->devicePixelRatio(), 2.0);
+    EXPECT_EQ(service.bookBackground->deviceIndependentSize(), plainBook->deviceIndependentSize());
+    EXPECT_EQ(sharpPiece->devicePixelRatio(), 2.0);
+    EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
+
+    service.usePixelRatios({1, 1});
+    EXPECT_EQ(service.images.getIcon(QStringLiteral("btn"))->devicePixelRatio(), 1.0);
+    EXPECT_EQ(service.bookBackground->devicePixelRatio(), 1.0);
+}

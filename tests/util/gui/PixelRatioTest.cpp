@@ -1,0 +1,35 @@
+#include "util/gui/ScreenManager.h"
+
+#include <gtest/gtest.h>
+
+// Which picture set a display gets: anything the player sees enlarged (a dense display,
+// or full screen on a monitor larger than the game) draws from the sharper set, and
+// cursors follow the display alone since full screen does not enlarge them.
+TEST(PixelRatio, FollowsTheMagnificationOfTheContent) {
+    const QSize game(1024, 768);
+    const struct {
+        double devicePixelRatio;
+        bool fullScreen;
+        QSize screen;
+        int pictures;
+        int cursors;
+    } cases[] = {
+        {1.0, false, {1920, 1080}, 1, 1}, // a window on an ordinary display
+        {2.0, false, {1440, 900}, 2, 2},  // a window on a dense display
+        {1.25, false, {1536, 864}, 2, 2}, // fractional scaling draws down from 2x
+        {1.0, true, {1024, 768}, 1, 1},   // full screen at the game's own size
+        {1.0, true, {1920, 1080}, 2, 1},  // full screen enlarged 1.4 times
+        {1.0, true, {800, 600}, 1, 1},    // full screen shrunk
+        {2.0, true, {1280, 800}, 2, 2},
+        {1.0, true, {1024, 700}, 1, 1},   // the shorter side decides
+        {1.0, true, {}, 1, 1},            // no screen size known: as in a window
+    };
+    for (const auto& c : cases) {
+        const auto ratios =
+            gui::ScreenManager::pixelRatiosFor(c.devicePixelRatio, c.fullScreen, c.screen, game);
+        EXPECT_EQ(ratios.pictures, c.pictures)
+            << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
+        EXPECT_EQ(ratios.cursors, c.cursors)
+            << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
+    }
+}
