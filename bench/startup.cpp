@@ -91,6 +91,6 @@ int main(int argc, char** argv) {
                 *std::min_element(cold.begin(), cold.end()), *std::max_element(cold.begin(), cold.end()));
     std::printf("  warm database: median %.1f  min %.1f  max %.1f\n", median(warm),
                 *std::min_element(warm.begin(), warm.end()), *std::max_element(warm.begin(), warm.end()));
-    std::printf("  target: warm under 150 ms\n");
+    std::printf("  target: cold and warm under 150 ms\n");
     return 0;
 }

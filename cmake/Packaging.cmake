@@ -6,7 +6,7 @@ install(TARGETS cindermoor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(cm_share ${CMAKE_INSTALL_DATADIR}/cindermoor)
 install(DIRECTORY ${CM_PROGRAM_DIR}/res DESTINATION ${cm_share})
 install(DIRECTORY ${CM_PROGRAM_DIR}/sounds DESTINATION ${cm_share})
-install(FILES ${CM_PROGRAM_DIR}/images.rcc DESTINATION ${cm_share})
+install(FILES ${CM_PROGRAM_DIR}/images.rcc ${CM_PROGRAM_DIR}/images@2x.rcc DESTINATION ${cm_share})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/cindermoor.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CM_PROGRAM_DIR}/cindermoor.png

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QResource>
 
+#include <algorithm>
+
 namespace services {
 
 QString pathAtRatio(const QString& path, int ratio) {
@@ -25,16 +27,23 @@ bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
     return picture.load(path);
 }
 
-ImageService::ImageService() { registerPictures(); }
+namespace {
 
-void ImageService::registerPictures() {
-    static bool registered = false;
-    if (registered)
+constexpr qsizetype kCacheBudgetKib = 64 * 1024;
+
+} // namespace
+
+ImageService::ImageService() : cache_(kCacheBudgetKib) { registerPictures(); }
+
+void ImageService::registerPictures(int ratio) {
+    static bool registered[3] = {};
+    ratio = std::clamp(ratio, 1, 2);
+    if (registered[ratio])
         return;
-    const QString rcc = files::beside(QStringLiteral("images.rcc"));
+    const QString rcc = files::beside(pathAtRatio(QStringLiteral("images.rcc"), ratio));
     if (QFileInfo::exists(rcc))
-        registered = QResource::registerResource(rcc);
-    if (!registered)
+        registered[ratio] = QResource::registerResource(rcc);
+    if (!registered[ratio])
         console::err(QStringLiteral("Picture set not found: ") + rcc);
 }
 
@@ -42,6 +51,9 @@ bool ImageService::setPixelRatios(PixelRatios ratios) {
     if (ratios == ratios_)
         return false;
     ratios_ = ratios;
+    // The sharper set is mapped only once a display asks for it.
+    if (std::max(ratios.pictures, ratios.cursors) > 1)
+        registerPictures(2);
     return true;
 }
 
@@ -103,15 +115,15 @@ ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
 
 ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio) {
     const QString key = pathAtRatio(relativePath, ratio);
-    const auto hit = cache_.constFind(key);
-    if (hit != cache_.constEnd())
+    if (const QPixmap* hit = cache_.object(key))
         return *hit;
     QPixmap picture;
     if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio)) {
         console::out(QStringLiteral("Couldn't find file: ") + relativePath);
         return std::nullopt;
     }
-    cache_.insert(key, picture);
+    const qsizetype kib = qsizetype(picture.width()) * picture.height() * 4 / 1024;
+    cache_.insert(key, new QPixmap(picture), std::max<qsizetype>(1, kib));
     return picture;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QCache>
 #include <QPixmap>
 #include <QString>
 
@@ -24,15 +24,18 @@ bool loadAtRatio(QPixmap& picture, const QString& path, int ratio);
 
 // Turns a picture name into a resource path and loads it. A miss gives no picture
 // and one line "Couldn't find file: " + path. Decoded pictures are cached: a picture
-// is immutable, so sharing it changes nothing the screens can see.
+// is immutable, so sharing it changes nothing the screens can see. The cache keeps
+// the most recently used ones within a memory budget, since the whole decoded set
+// (about 90 MB, four times that sharper) is far more than any screen needs.
 class ImageService {
 public:
     using Icon = std::optional<QPixmap>;
 
     ImageService();
 
-    // Registers the compiled picture set that lies beside the program (once per run).
-    static void registerPictures();
+    // Registers the compiled picture set of one ratio that lies beside the program
+    // (once per run): images.rcc, or images@2x.rcc.
+    static void registerPictures(int ratio = 1);
 
     // Pictures loaded from now on come from the set for these ratios; returns whether
     // that changed anything. A picture missing from the sharper set falls back to 1x.
@@ -57,7 +60,7 @@ private:
     Icon loadResourceIconAt(const QString& relativePath, int ratio);
 
     PixelRatios ratios_;
-    QHash<QString, QPixmap> cache_; // keyed by the path actually loaded
+    QCache<QString, QPixmap> cache_; // keyed by the path actually loaded; cost in KiB
 };
 
 } // namespace services

@@ -18,7 +18,8 @@ done
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/cindermoor usr/share/applications/cindermoor.desktop \
          usr/share/cindermoor/res/xml/dictionary.xml usr/share/cindermoor/res/xml/props.xml \
-         usr/share/cindermoor/images.rcc usr/share/cindermoor/res/img/splash.jpg \
+         usr/share/cindermoor/images.rcc usr/share/cindermoor/images@2x.rcc \
+         usr/share/cindermoor/res/img/splash.jpg usr/share/cindermoor/res/img/title@2x.png \
          usr/share/cindermoor/sounds/boss.mp3 usr/share/icons/hicolor/256x256/apps/cindermoor.png; do
   [ -e "$work/root/$f" ] || { echo "not installed: $f"; exit 1; }
 done

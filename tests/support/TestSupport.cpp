@@ -52,7 +52,8 @@ ProgramCopy::ProgramCopy() : source_(files::programDir()) {
     const QStringList sounds = QDir(source_ + QStringLiteral("/sounds")).entryList(QDir::Files);
     for (const QString& name : sounds)
         QFile::copy(source_ + QStringLiteral("/sounds/") + name, dir_.filePath("sounds/" + name));
-    QFile::link(source_ + QStringLiteral("/images.rcc"), dir_.filePath(QStringLiteral("images.rcc")));
+    for (const QString& set : {QStringLiteral("images.rcc"), QStringLiteral("images@2x.rcc")})
+        QFile::link(source_ + QLatin1Char('/') + set, dir_.filePath(set));
     files::setProgramDir(dir_.path());
 }
 

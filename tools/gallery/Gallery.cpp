@@ -27,7 +27,8 @@ public:
                         dir_.filePath(QStringLiteral("res/xml/") + name));
         QFile::link(from.filePath(QStringLiteral("res/img")), dir_.filePath(QStringLiteral("res/img")));
         QFile::link(from.filePath(QStringLiteral("sounds")), dir_.filePath(QStringLiteral("sounds")));
-        QFile::link(from.filePath(QStringLiteral("images.rcc")), dir_.filePath(QStringLiteral("images.rcc")));
+        for (const QString& set : {QStringLiteral("images.rcc"), QStringLiteral("images@2x.rcc")})
+            QFile::link(from.filePath(set), dir_.filePath(set));
         QFile props(dir_.filePath(QStringLiteral("res/xml/props.xml")));
         props.open(QIODevice::WriteOnly);
         props.write(QStringLiteral("<settings><LANGUAGE>%1</LANGUAGE><MODE></MODE><SPEED>%2</SPEED></settings>")

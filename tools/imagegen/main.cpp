@@ -61,20 +61,29 @@ std::vector<int> parseScales(const QString& text) {
     return scales;
 }
 
-bool writeQrc(const Manifest& manifest, const std::vector<int>& scales, const QString& imagesDir, const QString& qrcFile) {
-    QSaveFile file(qrcFile);
+// "images.qrc" at scale 2 is "images@2x.qrc".
+QString qrcFileAt(const QString& qrcFile, int scale) {
+    if (scale == 1)
+        return qrcFile;
+    const QFileInfo info(qrcFile);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("@%1x.").arg(scale) + info.suffix());
+}
+
+// One collection per scale: the game maps only the set it draws from, and the plain
+// pictures do not lie between the large ones on disk.
+bool writeQrc(const Manifest& manifest, int scale, const QString& imagesDir, const QString& qrcFile) {
+    QSaveFile file(qrcFileAt(qrcFile, scale));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
     out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     const QDir qrcDir = QFileInfo(qrcFile).absoluteDir();
     for (const ManifestEntry& e : manifest.entries())
-        for (const int scale : scales)
-            if (!e.beside && (scale == 1 || !e.plainOnly)) {
-                const QString path = e.pathAt(scale);
-                out << "  <file alias=\"images/" << path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path)
-                    << "</file>\n";
-            }
+        if (!e.beside && (scale == 1 || !e.plainOnly)) {
+            const QString path = e.pathAt(scale);
+            out << "  <file alias=\"images/" << path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path)
+                << "</file>\n";
+        }
     out << "</qresource>\n</RCC>\n";
     out.flush();
     return file.commit();
@@ -172,10 +181,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "imagegen: %s\n", qPrintable(e));
     if (!errors.isEmpty())
         return 1;
-    if (cli.isSet(qrcOpt) && !writeQrc(manifest, scales, QFileInfo(outDir).absoluteFilePath(), cli.value(qrcOpt))) {
-        std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(cli.value(qrcOpt)));
-        return 1;
-    }
+    if (cli.isSet(qrcOpt))
+        for (const int scale : scales)
+            if (!writeQrc(manifest, scale, QFileInfo(outDir).absoluteFilePath(), cli.value(qrcOpt))) {
+                std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(qrcFileAt(cli.value(qrcOpt), scale)));
+                return 1;
+            }
     std::printf("imagegen: %zu pictures in %.1f s on %u threads\n", todo.size(), clock.elapsed() / 1000.0, threads);
     return 0;
 }

@@ -16,7 +16,9 @@ namespace db {
 // "LEVELS" both reach the same table.
 class Connection {
 public:
-    enum class Mode { OpenExisting, Create };
+    // Draft: a file being built aside, without journal or flushes; whoever builds it
+    // makes it durable before it takes the game's name, and drops it on any failure.
+    enum class Mode { OpenExisting, Draft };
 
     // Throws DbError when the file cannot be opened or is no database.
     static std::unique_ptr<Connection> open(const QString& file, Mode mode);

@@ -80,45 +80,57 @@ std::unique_ptr<Connection> Database::getConnection() {
 }
 
 std::unique_ptr<Connection> Database::openChecked() {
-    const bool missing = !QFileInfo::exists(file());
-    if (missing) {
-        DatabaseFiles::removeStaleLogs(file());
-        DatabaseFiles::createPrivateFile(file());
-    }
-    auto connection = Connection::open(file(), missing ? Connection::Mode::Create
-                                                       : Connection::Mode::OpenExisting);
-    // No tables at all: the file is new, or a creation was cut short before it committed.
+    if (!QFileInfo::exists(file()))
+        createFile();
+    auto connection = Connection::open(file(), Connection::Mode::OpenExisting);
+    // No tables at all: an empty file, such as an older game killed while creating left
+    // behind. It holds nothing, so it is made anew.
     if (!connection->hasTables()) {
-        try {
-            create(*connection);
-        } catch (...) {
-            connection.reset();
-            if (missing) {
-                QFile::remove(file());
-                DatabaseFiles::removeStaleLogs(file());
-            }
-            throw;
-        }
+        connection.reset();
+        logKeeper_.reset();
+        QFile::remove(file());
+        createFile();
+        connection = Connection::open(file(), Connection::Mode::OpenExisting);
     }
     if (!versionChecked_) {
         checkVersion(*connection);
-        // Creating and rebuilding wrote hundreds of pages; later openings need not read them.
+        // Rebuilding wrote hundreds of pages; later openings need not read them.
         connection->execute(QStringLiteral("PRAGMA APP.wal_checkpoint(TRUNCATE)"));
         logKeeper_ = Connection::open(file(), Connection::Mode::OpenExisting);
     }
     return connection;
 }
 
-void Database::create(Connection& connection) {
-    connection.execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
-    connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+void Database::createFile() {
+    DatabaseFiles::removeStaleLogs(file());
+    const QString draft = DatabaseFiles::draftName(file());
+    DatabaseFiles::createPrivateFile(draft);
     try {
-        createTables(connection);
-        connection.execute(QStringLiteral("COMMIT"));
+        build(draft);
+        DatabaseFiles::syncFile(draft);
+        // When another start was quicker, its database is as good as ours.
+        DatabaseFiles::publish(draft, file());
     } catch (...) {
-        rollbackQuietly(connection);
+        QFile::remove(draft);
+        DatabaseFiles::removeStaleLogs(draft);
         throw;
     }
+    DatabaseFiles::removeDrafts(file());
+}
+
+void Database::build(const QString& draft) {
+    auto connection = Connection::open(draft, Connection::Mode::Draft);
+    connection->execute(QStringLiteral("BEGIN"));
+    createTables(*connection);
+    // Made from our own script just now: nothing in it for a version check to rebuild.
+    storeVersion(*connection);
+    connection->execute(QStringLiteral("COMMIT"));
+    connection->execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
+}
+
+void Database::storeVersion(Connection& connection) {
+    connection.execute(QStringLiteral("UPDATE APP.VERSION_INFO SET INFO_VALUE = '") + version_ +
+                       QStringLiteral("' WHERE INFO_KEY = 'VERSION'"));
 }
 
 void Database::execute(const QString& sql) {
@@ -226,8 +238,7 @@ void Database::rebuild(Connection& connection) {
         runScript(connection, QLatin1String(kDropScript), true);
         runScript(connection, QLatin1String(kCreationScript), false);
         carry.restore();
-        connection.execute(QStringLiteral("UPDATE APP.VERSION_INFO SET INFO_VALUE = '") + version_ +
-                           QStringLiteral("' WHERE INFO_KEY = 'VERSION'"));
+        storeVersion(connection);
         connection.execute(QStringLiteral("COMMIT"));
     } catch (...) {
         rollbackQuietly(connection);

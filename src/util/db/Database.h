@@ -66,8 +66,12 @@ public:
     const QString& version() const { return version_; }
 
 private:
-    // Runs the creation script in one transaction: all of it or nothing.
-    void create(Connection& connection);
+    // Builds the database under a draft name and gives it the file's name only once it
+    // is whole and on the disk: a start killed halfway leaves no file the game would take.
+    void createFile();
+    // The creation script and our version, in one transaction on the draft.
+    void build(const QString& draft);
+    void storeVersion(Connection& connection);
     void runScript(Connection& connection, const QString& name, bool ignoreFailures);
     void rebuild(Connection& connection);
     std::unique_ptr<Connection> openChecked();

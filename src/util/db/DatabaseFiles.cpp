@@ -7,13 +7,55 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace db {
 
 namespace {
 
 const char* const kLogSuffixes[] = {"-wal", "-shm", "-journal"};
+const char* const kDraftMark = ".draft-";
+
+#ifndef _WIN32
+
+std::string lastError() { return std::strerror(errno); }
+
+// rename() that fails with EEXIST instead of replacing what is there.
+bool moveNoReplace(const char* from, const char* to) {
+#ifdef __linux__
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A file system without that rename: a hard link refuses a taken name just as well.
+    if (::link(from, to) != 0)
+        return false;
+    ::unlink(from);
+    return true;
+}
+
+// Best effort: should the new name not survive a crash, the next start builds again.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+#endif
 
 } // namespace
 
@@ -40,6 +82,64 @@ void DatabaseFiles::createPrivateFile(const QString& path) {
 void DatabaseFiles::removeStaleLogs(const QString& file) {
     for (const char* suffix : kLogSuffixes)
         QFile::remove(file + QLatin1String(suffix));
+}
+
+QString DatabaseFiles::draftName(const QString& file) {
+    return file + QLatin1String(kDraftMark) +
+           QString::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+void DatabaseFiles::syncFile(const QString& path) {
+#ifdef _WIN32
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool flushed = handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle(handle);
+    if (!flushed)
+        throw DbError("cannot flush " + path.toStdString() + " to the disk");
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw DbError("cannot open " + path.toStdString() + ": " + lastError());
+    const bool flushed = ::fsync(fd) == 0;
+    const std::string why = flushed ? std::string() : lastError();
+    ::close(fd);
+    if (!flushed)
+        throw DbError("cannot flush " + path.toStdString() + " to the disk: " + why);
+#endif
+}
+
+bool DatabaseFiles::publish(const QString& draft, const QString& file) {
+#ifdef _WIN32
+    const std::wstring from = QDir::toNativeSeparators(draft).toStdWString();
+    const std::wstring to = QDir::toNativeSeparators(file).toStdWString();
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return false;
+    throw DbError("cannot name the new database " + file.toStdString());
+#else
+    if (!moveNoReplace(QFile::encodeName(draft).constData(), QFile::encodeName(file).constData())) {
+        if (errno == EEXIST)
+            return false;
+        throw DbError("cannot name the new database " + file.toStdString() + ": " + lastError());
+    }
+    syncFolder(QFileInfo(file).path());
+    return true;
+#endif
+}
+
+void DatabaseFiles::removeDrafts(const QString& file) {
+    const QFileInfo info(file);
+    QDir folder(info.path());
+    for (const QString& name :
+         folder.entryList({info.fileName() + QLatin1String(kDraftMark) + QLatin1Char('*')},
+                          QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
 }
 
 QString DatabaseFiles::freeName(const QString& file, const QString& label) {

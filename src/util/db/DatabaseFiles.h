@@ -16,6 +16,15 @@ public:
     static void createPrivateFile(const QString& path);
     // Removes a log left behind by a database file that no longer exists.
     static void removeStaleLogs(const QString& file);
+    // A name beside the file, of this process alone, to build a new database under.
+    static QString draftName(const QString& file);
+    // Flushes the file's bytes to the disk; throws DbError.
+    static void syncFile(const QString& path);
+    // Gives the draft the file's name in one step, never over an existing file, and
+    // makes the new name durable. False when the file exists (another start made it).
+    static bool publish(const QString& draft, const QString& file);
+    // Removes drafts (with their logs) that a start killed while building left behind.
+    static void removeDrafts(const QString& file);
     // Writes a consistent copy of the attached database beside it; returns its path.
     static QString backup(Connection& connection, const QString& file, const QString& label);
     // Renames the file and its logs aside; returns the new name of the file.

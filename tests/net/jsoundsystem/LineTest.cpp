@@ -75,17 +75,19 @@ TEST_F(LineTest, WritePacesTheWriterAndDrainWaitsForTheMixer) {
     MixerRecorder recorder;
     Line line(AudioFormat{44100, 2});
     line.start();
-    const auto samples = markedTone(22050, 2, 44100);
+    // Half a second of sound more than the line holds: that half second is the wait.
+    const int frames = static_cast<int>(Line::capacityFrames) + 22050;
+    const auto samples = markedTone(frames, 2, 44100);
     const auto started = std::chrono::steady_clock::now();
-    line.write(samples.data(), 22050);
+    line.write(samples.data(), frames);
     const auto written = std::chrono::steady_clock::now() - started;
-    // Half a second of sound, of which only the buffer's worth can be ahead.
-    EXPECT_GT(written, 300ms);
+    EXPECT_GT(written, 400ms);
     line.drain();
     const auto drained = std::chrono::steady_clock::now() - started;
-    EXPECT_GT(drained, 420ms);
+    const auto playing = std::chrono::milliseconds(1000 * frames / 44100);
+    EXPECT_GT(drained, playing - 80ms);
     ASSERT_EQ(recorder.onsets().size(), 1u);
-    EXPECT_GE(recorder.framesSeen() - recorder.onsets()[0], 22050u - 32u);
+    EXPECT_GE(recorder.framesSeen() - recorder.onsets()[0], static_cast<std::uint64_t>(frames) - 32u);
 }
 
 TEST_F(LineTest, DrainOnAStoppedLineReturnsAtOnce) {

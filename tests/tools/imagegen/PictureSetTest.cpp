@@ -25,10 +25,11 @@ namespace {
 class PictureSetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        registered_ = QResource::registerResource(QStringLiteral(CM_PROGRAM_DIR "/images.rcc"));
+        registered_ = QResource::registerResource(QStringLiteral(CM_PROGRAM_DIR "/images.rcc")) &&
+                      QResource::registerResource(QStringLiteral(CM_PROGRAM_DIR "/images@2x.rcc"));
         manifest_ = Manifest::fromFile(QStringLiteral(CM_IMAGE_MANIFEST));
     }
-    void SetUp() override { ASSERT_TRUE(registered_) << "images.rcc does not register"; }
+    void SetUp() override { ASSERT_TRUE(registered_) << "the picture sets do not register"; }
 
     static QImage picture(const QString& path) { return QImage(QStringLiteral(":/images/") + path); }
     // an entry's picture at a scale, from the set or beside the program

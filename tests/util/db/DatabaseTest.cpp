@@ -2,12 +2,14 @@
 #include "services/DaoService.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
+#include "util/db/DatabaseFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -249,13 +251,66 @@ TEST_F(DatabaseTest, FailingCreationLeavesNothingAndTheNextStartTriesAgain) {
     EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
 }
 
-TEST_F(DatabaseTest, CreationCutShortIsSimplyRunAgain) {
-    // What a start killed before its creation committed leaves: a file without tables.
+TEST_F(DatabaseTest, AFileWithoutTablesIsMadeAnew) {
+    // What older games killed while creating left behind: an empty file, or one already
+    // switched to its log but without a table.
+    for (bool logged : {false, true}) {
+        SCOPED_TRACE(logged ? "logged" : "empty");
+        testing_support::ScopedDataHome fresh;
+        const QString path = fresh.databaseFolder() + QStringLiteral("/cindermoor.db");
+        QDir().mkpath(fresh.databaseFolder());
+        {
+            QFile empty(path);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        if (logged) {
+            auto connection = Connection::open(path, Connection::Mode::OpenExisting);
+            connection->execute(QStringLiteral("PRAGMA APP.journal_mode = WAL"));
+        }
+        console::Capture capture;
+        DaoService dao(QStringLiteral("1.37"));
+        EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+        EXPECT_EQ(valueIn(path, "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
+        EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().join('\n').toStdString();
+    }
+}
+
+// A start killed while building leaves its draft behind. The next start must neither
+// take it (however whole it looks) nor trip over it, and clears it away.
+TEST_F(DatabaseTest, ADraftLeftByAKilledStartIsNeitherUsedNorInTheWay) {
+    QByteArray whole;
+    {
+        testing_support::ScopedDataHome elsewhere;
+        {
+            DaoService made(QStringLiteral("1.37"));
+            createPlayer(made);
+        }
+        QFile made(elsewhere.databaseFolder() + QStringLiteral("/cindermoor.db"));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+        whole = made.readAll();
+    }
     QDir().mkpath(home.databaseFolder());
-    { Connection::open(file(), Connection::Mode::Create); }
+    const struct {
+        const char* suffix;
+        QByteArray bytes;
+    } leftovers[] = {
+        {".draft-0", whole},
+        {".draft-1", whole.left(8192)},
+        {".draft-1-wal", QByteArray(4096, 'w')},
+        {".draft-2", QByteArray()},
+    };
+    for (const auto& leftover : leftovers) {
+        QFile f(file() + QLatin1String(leftover.suffix));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(leftover.bytes);
+    }
+
     console::Capture capture;
     DaoService dao(QStringLiteral("1.37"));
-    EXPECT_EQ(count(dao.database(), "BOSS"), QStringLiteral("8"));
+    EXPECT_EQ(dao.getProfile(4).value("name"), QStringLiteral("?"));
+    EXPECT_EQ(count(dao.database(), "LEVELS"), QStringLiteral("80"));
+    EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
+    EXPECT_TRUE(filesBeside(file(), QStringLiteral("draft")).isEmpty());
     EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().join('\n').toStdString();
 }
 
@@ -357,4 +412,31 @@ TEST(Row, PutKeepsTheFirstPositionOfAName) {
     EXPECT_EQ(row.getValue(0), QStringLiteral("2"));
     EXPECT_FALSE(row.get(QStringLiteral("B")).isNull());
     EXPECT_TRUE(row.get(QStringLiteral("C")).isNull());
+}
+
+// A second start that finishes its database later must not replace the first one's,
+// which may already hold a player.
+TEST(DatabaseFiles, PublishNeverReplacesAFileThatIsThere) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("cindermoor.db"));
+    const QString draft = db::DatabaseFiles::draftName(target);
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    write(target, "theirs");
+    write(draft, "ours");
+    EXPECT_FALSE(db::DatabaseFiles::publish(draft, target));
+    EXPECT_EQ(read(target), QByteArray("theirs"));
+    EXPECT_EQ(read(draft), QByteArray("ours"));
+
+    ASSERT_TRUE(QFile::remove(target));
+    EXPECT_TRUE(db::DatabaseFiles::publish(draft, target));
+    EXPECT_EQ(read(target), QByteArray("ours"));
+    EXPECT_FALSE(QFileInfo::exists(draft));
 }

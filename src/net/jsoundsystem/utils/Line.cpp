@@ -6,6 +6,22 @@
 
 namespace jsoundsystem::utils {
 
+template <class Done>
+void Line::waitForLevel(std::unique_lock<std::mutex>& lock, std::size_t level, Done done) {
+    const std::uint64_t seen = mixer_->pulls_;
+    wakeLevel_ = level;
+    waiting_ = true;
+    const bool reached = mixed_.wait_for(lock, Mixer::stallTimeout,
+                                         [&] { return count_ <= level || aborted_ || done(); });
+    waiting_ = false;
+    if (!reached && mixer_->pulls_ == seen) {
+        // The device stopped taking frames (unplugged, hung): move to the silent sink.
+        lock.unlock();
+        mixer_->recover(seen);
+        lock.lock();
+    }
+}
+
 Line::Line(AudioFormat format)
     : mixer_(Mixer::instance()), resampler_(format, Mixer::sampleRate),
       ring_(capacityFrames * 2) {
@@ -22,6 +38,7 @@ void Line::start() {
 void Line::stop() {
     std::lock_guard lock(mixer_->mutex_);
     running_ = false;
+    mixed_.notify_all();
 }
 
 void Line::write(const std::int16_t* frames, int count) {
@@ -41,34 +58,20 @@ void Line::write(const std::int16_t* frames, int count) {
         done += room;
         if (done == total || aborted_)
             return;
-        waitForMixer(lock);
+        waitForLevel(lock, capacityFrames - refillFrames, [] { return false; });
     }
 }
 
 void Line::drain() {
     std::unique_lock lock(mixer_->mutex_);
     while (count_ > 0 && running_ && !aborted_)
-        waitForMixer(lock);
+        waitForLevel(lock, 0, [this] { return !running_; });
 }
 
 void Line::abort() {
-    {
-        std::lock_guard lock(mixer_->mutex_);
-        aborted_ = true;
-    }
-    mixer_->pulled_.notify_all();
-}
-
-void Line::waitForMixer(std::unique_lock<std::mutex>& lock) {
-    const std::uint64_t seen = mixer_->pulls_;
-    const bool pulled = mixer_->pulled_.wait_for(
-        lock, Mixer::stallTimeout, [&] { return mixer_->pulls_ != seen || aborted_; });
-    if (!pulled) {
-        // The device stopped taking frames (unplugged, hung): move to the silent sink.
-        lock.unlock();
-        mixer_->recover(seen);
-        lock.lock();
-    }
+    std::lock_guard lock(mixer_->mutex_);
+    aborted_ = true;
+    mixed_.notify_all();
 }
 
 void Line::setControls(float gain, float pan, float volume) {
@@ -107,6 +110,8 @@ void Line::mixInto(float* out, std::size_t frames) {
     }
     head_ = (head_ + n) % capacityFrames;
     count_ -= n;
+    if (waiting_ && count_ <= wakeLevel_)
+        mixed_.notify_all();
 }
 
 } // namespace jsoundsystem::utils

@@ -3,6 +3,7 @@
 #include "net/jsoundsystem/utils/AudioFormat.h"
 #include "net/jsoundsystem/utils/Resampler.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,9 +19,12 @@ class Mixer;
 // device would.
 class Line {
 public:
-    // About 93 ms at the device rate: short enough that a stopped sound goes quiet
-    // at once, long enough to ride out a busy machine.
-    static constexpr std::size_t capacityFrames = 4096;
+    // About 370 ms at the device rate. A stop drops what is queued, so the size costs
+    // no delay; what it buys is a writer that sleeps for long stretches.
+    static constexpr std::size_t capacityFrames = 16384;
+    // A blocked writer is woken once this much is free again, not on every pull:
+    // each wake-up of a thread costs more than the frames it moves.
+    static constexpr std::size_t refillFrames = capacityFrames / 2;
 
     static constexpr float minGain = 0.0f;
     static constexpr float maxGain = 2.0f;
@@ -55,15 +59,22 @@ private:
     friend class Mixer;
 
     // Called by the mixer with its lock held: adds up to `frames` of this line's
-    // frames into out (stereo) and frees their room.
+    // frames into out (stereo), frees their room and wakes a writer or drain that
+    // waits for what is now there.
     void mixInto(float* out, std::size_t frames);
-    void waitForMixer(std::unique_lock<std::mutex>& lock);
+    // Waits (lock held) until the mixer has taken the line down to `level` queued
+    // frames, or until done() holds; gives the device up when it stops pulling.
+    template <class Done>
+    void waitForLevel(std::unique_lock<std::mutex>& lock, std::size_t level, Done done);
 
     std::shared_ptr<Mixer> mixer_;
     Resampler resampler_;
     std::vector<float> converted_;
 
-    // Guarded by the mixer's lock.
+    // Guarded by the mixer's lock; a writer or drain waits on it for the mixer.
+    std::condition_variable mixed_;
+    std::size_t wakeLevel_ = 0;
+    bool waiting_ = false;
     std::vector<float> ring_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;

@@ -173,18 +173,15 @@ void SDLCALL Mixer::onDevice(void* self, Uint8* stream, int length) {
 }
 
 void Mixer::mix(std::int16_t* out, std::size_t frames) {
-    {
-        std::lock_guard lock(mutex_);
-        scratch_.assign(frames * 2, 0.0f);
-        for (Line* line : lines_)
-            line->mixInto(scratch_.data(), frames);
-        for (std::size_t i = 0; i < frames * 2; ++i)
-            out[i] = toSample(scratch_[i]);
-        if (tap_)
-            tap_(out, frames);
-        ++pulls_;
-    }
-    pulled_.notify_all();
+    std::lock_guard lock(mutex_);
+    scratch_.assign(frames * 2, 0.0f);
+    for (Line* line : lines_)
+        line->mixInto(scratch_.data(), frames);
+    for (std::size_t i = 0; i < frames * 2; ++i)
+        out[i] = toSample(scratch_[i]);
+    if (tap_)
+        tap_(out, frames);
+    ++pulls_;
 }
 
 } // namespace jsoundsystem::utils

@@ -3,7 +3,6 @@
 #include <SDL_audio.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,7 +20,9 @@ class Line;
 class Mixer {
 public:
     static constexpr int sampleRate = 44100;
-    static constexpr int deviceFrames = 512;
+    // One pull every 23 ms: an effect is heard within that of its play, and the
+    // device thread wakes half as often as with 512.
+    static constexpr int deviceFrames = 1024;
     // A line that sees no pull for this long declares the device lost; long enough
     // that a busy machine starving the audio thread is not taken for a lost device.
     static constexpr std::chrono::milliseconds stallTimeout{1500};
@@ -61,7 +62,6 @@ private:
 
     // Guards the lines, their buffers and the tap; the device thread takes it per block.
     mutable std::mutex mutex_;
-    std::condition_variable pulled_;
     std::vector<Line*> lines_;
     std::vector<float> scratch_;
     std::uint64_t pulls_ = 0;
