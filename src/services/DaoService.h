@@ -70,6 +70,9 @@ public:
     QStringList getPuzzlePieces(int prfId, const QString& skin);
     db::RowSet getHighScores();
 
+    // Runs the writes of `writes` as one: all of them are stored or none.
+    void together(const std::function<void()>& writes) { database_.transaction(writes); }
+
     db::Database& database() { return database_; }
 
 private:

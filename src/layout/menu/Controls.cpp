@@ -44,7 +44,7 @@ void Controls::paintMenuBackground(items::gPanel& panel) {
     panel.addLevelsBackground();
     const auto page = s.images.getIcon(QStringLiteral("bg"));
     if (page)
-        panel.addBackground(page, QRect(QPoint(0, 0), page->size()));
+        panel.addBackground(page, QRect(QPoint(0, 0), page->deviceIndependentSize().toSize()));
 }
 
 void Controls::addTitle(items::gPanel& panel, const QString& textId) {

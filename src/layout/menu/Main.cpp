@@ -1,6 +1,7 @@
 #include "layout/menu/Main.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Avatar.h"
@@ -51,23 +52,15 @@ void Main::addMenu() {
 void Main::addTotals() {
     services::AppService& s = service();
     const services::ProfileMap& p = s.profile;
-    const QFont f = s.font(16);
     add(Controls::caption(s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
                               p.value(QStringLiteral("pct")),
-                          f, s.red),
+                          s.font(16), s.red),
         s.x0 + 560, s.y0 + 410, 250, 30);
-    add(Controls::caption(s.getText(QStringLiteral("lbl.totalscore")), f, s.darkRed), s.x0 + 545,
-        s.y0 + 447, 150, 20);
-    add(Controls::caption(services::AppService::formatNumber(
-                              p.value(QStringLiteral("totalScore")).trimmed().toLongLong()),
-                          f, s.darkRed),
-        s.x0 + 545, s.y0 + 468, 150, 20);
-    add(Controls::caption(s.getText(QStringLiteral("lbl.totaltime")), f, s.darkRed), s.x0 + 665,
-        s.y0 + 447, 150, 20);
-    add(Controls::caption(services::AppService::formatTime(
-                              p.value(QStringLiteral("totalTime")).trimmed().toLongLong()),
-                          f, s.darkRed),
-        s.x0 + 665, s.y0 + 468, 150, 20);
+    items::TotalsColumn::add(*this, {.score = {545, 447},
+                                     .time = {665, 447},
+                                     .valueDrop = 21,
+                                     .fontSize = 16,
+                                     .valueColour = s.darkRed});
     const QString name = p.value(QStringLiteral("id")) == QLatin1String("-1")
                              ? s.getText(QStringLiteral("menu.welcome"))
                              : p.value(QStringLiteral("name"));

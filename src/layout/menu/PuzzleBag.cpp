@@ -2,6 +2,7 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/gLevel.h"
+#include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Controls.h"
@@ -77,19 +78,7 @@ void PuzzleBag::addPlayerCard() {
     const services::ProfileMap& p = s.profile;
     add(Controls::caption(p.value(QStringLiteral("name")), s.font(22), s.red), s.x0 + 113,
         s.y0 + 334, 230, 50);
-    const QFont f = s.font(18);
-    add(Controls::caption(s.getText(QStringLiteral("lbl.totalscore")), f, s.darkRed), s.x0 + 153,
-        s.y0 + 389, 150, 20);
-    add(Controls::caption(services::AppService::formatNumber(
-                              p.value(QStringLiteral("totalScore")).trimmed().toLongLong()),
-                          f, s.darkRed),
-        s.x0 + 153, s.y0 + 411, 150, 20);
-    add(Controls::caption(s.getText(QStringLiteral("lbl.totaltime")), f, s.darkRed), s.x0 + 153,
-        s.y0 + 451, 150, 20);
-    add(Controls::caption(services::AppService::formatTime(
-                              p.value(QStringLiteral("totalTime")).trimmed().toLongLong()),
-                          f, s.darkRed),
-        s.x0 + 153, s.y0 + 473, 150, 20);
+    items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.darkRed));
 }
 
 void PuzzleBag::addHint(int number) {

@@ -2,6 +2,7 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/gLevel.h"
+#include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
@@ -88,18 +89,7 @@ void Treasures::addInfoColumn() {
         100, 100);
     add(text(s.profile.value(QStringLiteral("name")), 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230,
         50);
-    add(text(s.getText(QStringLiteral("lbl.totalscore")), 18, s.darkRed), s.x0 + 153, s.y0 + 389,
-        150, 20);
-    add(text(services::AppService::formatNumber(
-                 s.profile.value(QStringLiteral("totalScore")).trimmed().toLongLong()),
-             18, s.red),
-        s.x0 + 153, s.y0 + 411, 150, 20);
-    add(text(s.getText(QStringLiteral("lbl.totaltime")), 18, s.darkRed), s.x0 + 153, s.y0 + 451,
-        150, 20);
-    add(text(services::AppService::formatTime(
-                 s.profile.value(QStringLiteral("totalTime")).trimmed().toLongLong()),
-             18, s.red),
-        s.x0 + 153, s.y0 + 473, 150, 20);
+    items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.red));
     add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                           s.images.getIcon(QStringLiteral("btn")), s.actionListener,
                           QStringLiteral("LEVELS"), s.getText(QStringLiteral("menu.levels")),

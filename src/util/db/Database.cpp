@@ -134,11 +134,39 @@ void Database::storeVersion(Connection& connection) {
 }
 
 void Database::execute(const QString& sql) {
-    getConnection()->execute(sql);
+    execute(sql, {});
 }
 
 void Database::execute(const QString& sql, const QStringList& parameters) {
-    getConnection()->execute(sql, parameters);
+    if (transaction_)
+        transaction_->execute(sql, parameters);
+    else
+        getConnection()->execute(sql, parameters);
+}
+
+RowSet Database::query(const QString& sql, const QStringList& parameters) {
+    if (transaction_)
+        return transaction_->query(sql, parameters);
+    return getConnection()->query(sql, parameters);
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    if (transaction_) {
+        work();
+        return;
+    }
+    const std::unique_ptr<Connection> connection = getConnection();
+    connection->execute(QStringLiteral("BEGIN IMMEDIATE"));
+    transaction_ = connection.get();
+    try {
+        work();
+        transaction_ = nullptr;
+        connection->execute(QStringLiteral("COMMIT"));
+    } catch (...) {
+        transaction_ = nullptr;
+        rollbackQuietly(*connection);
+        throw;
+    }
 }
 
 void Database::createTables(Connection& connection) {

@@ -44,6 +44,11 @@ public:
 
     void execute(const QString& sql);
     void execute(const QString& sql, const QStringList& parameters);
+    RowSet query(const QString& sql, const QStringList& parameters = {});
+    // Runs work with every statement of this database on one connection, in one
+    // transaction: all of its writes are stored or none. A transaction inside another
+    // joins it. Throws what work or the commit threw, after rolling back.
+    void transaction(const std::function<void()>& work);
     Table getTable(const QString& name) { return Table(*this, name); }
 
     // Runs the creation script on the connection (the caller holds the transaction).
@@ -80,6 +85,8 @@ private:
     // log nor makes every later commit copy the whole log back.
     std::unique_ptr<Connection> logKeeper_;
     Setup setup_;
+    // While transaction() runs: the connection every statement goes to.
+    Connection* transaction_ = nullptr;
 };
 
 } // namespace db

@@ -6,7 +6,7 @@
 namespace db {
 
 RowSet Table::query(const QString& sql, const QStringList& parameters) {
-    return database_.getConnection()->query(sql, parameters);
+    return database_.query(sql, parameters);
 }
 
 Row Table::queryFirst(const QString& sql, const QStringList& parameters) {

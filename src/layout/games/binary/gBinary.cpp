@@ -85,16 +85,9 @@ QWidget* gBinary::buildBoard() {
 
 bButton* gBinary::button(int row, int col) const { return static_cast<bButton*>(tile(row, col)); }
 
-void gBinary::checkWin() {
-    const int mode = app().mode;
-    if (!((mode == 0 && boardActive_ && !reviewMode()) || (mode == 3 && boardActive_)))
-        return;
-    const bool solved = board_->toCsv() == level().binSolution;
-    if (!solved && mode != 3)
-        return;
-    boardActive_ = false;
-    endGame(solved, true);
-}
+QString gBinary::boardCsv() const { return board_->toCsv(); }
+
+QString gBinary::solutionCsv() const { return level().binSolution; }
 
 void gBinary::showSolution() {
     const level::gLevel& l = level();

@@ -17,20 +17,18 @@ public:
     gBinary(services::AppService& service, std::shared_ptr<level::gLevel> level);
     ~gBinary() override;
 
-    void checkWin() override;
-
     static constexpr float timeLimit = 660.0f;
 
     bButton* button(int row, int col) const;
     // The board the player fills in; it stays readable after the game ended.
     const Grid& playerBoard() const { return *board_; }
-    // False once the game was won (or ended in test mode): no later check can succeed.
-    bool boardActive() const { return boardActive_; }
     // Side of one tile in pixels.
     int tileSide() const { return tileSide_; }
 
 protected:
     void showSolution() override;
+    QString boardCsv() const override;
+    QString solutionCsv() const override;
     std::vector<level::bTile*> hintCandidates() const override;
     void reveal(level::bTile* tile) override;
     std::vector<level::bTile*> disturbCandidates() const override;
@@ -43,7 +41,6 @@ private:
 
     std::unique_ptr<Grid> board_;
     std::unique_ptr<Grid> solution_;
-    bool boardActive_ = true;
     int tileSide_ = 0;
 };
 

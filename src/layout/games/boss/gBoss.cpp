@@ -3,6 +3,7 @@
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/Grid.h"
 #include "layout/games/level/EndCount.h"
+#include "layout/games/level/TickTimer.h"
 #include "layout/games/level/gBoss.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
@@ -11,7 +12,6 @@
 #include "util/console/Console.h"
 
 #include <QHideEvent>
-#include <QTimer>
 
 namespace boss {
 namespace {
@@ -37,63 +37,27 @@ registration(QStringLiteral("gBoss"), [](const layout::ScreenArgs& a) -> QWidget
 
 } // namespace
 
-// The countdown, one step shorter than the level games': "info.rsg1" .. "info.rsg4".
-class gBoss::ReadySetGo {
+// The countdown, one step shorter than the level games': "info.rsg1" shows at once,
+// then "info.rsg2" .. "info.rsg4", one a tick.
+class gBoss::ReadySetGo : public level::TickTimer {
 public:
-    explicit ReadySetGo(gBoss& game) : timer_(new QTimer(&game)) {
-        timer_->setInterval(game.tick_);
-        QObject::connect(timer_, &QTimer::timeout, &game,
-                         [this, &game] { game.countdownStep(++n_); });
-        timer_->start();
-    }
-    void stop() { timer_->stop(); }
-
-private:
-    QTimer* timer_;
-    int n_ = 1;
+    explicit ReadySetGo(gBoss& game)
+        : TickTimer(game, [&game](int firing) { game.countdownStep(firing + 1); }) {}
 };
 
 // The time limit: one tick off the clock a tick; at 0 the game is lost.
-class gBoss::Clock {
+class gBoss::Clock : public level::TickTimer {
 public:
-    Clock(gBoss& game, bool runs) : timer_(new QTimer(&game)) {
-        timer_->setInterval(game.tick_);
-        QObject::connect(timer_, &QTimer::timeout, &game, [this, &game] {
-            if (game.clock_.tick()) {
-                timer_->stop();
-                game.endGame(false);
-            } else {
-                game.setClockBar(game.clock_.left());
-            }
-        });
-        if (runs)
-            timer_->start();
-    }
-    void stop() { timer_->stop(); }
-    bool running() const { return timer_->isActive(); }
-
-private:
-    QTimer* timer_;
+    explicit Clock(gBoss& game) : TickTimer(game, [&game](int) { game.clockStep(); }) {}
 };
 
 // The end: a won timed game counts its time left into the score, a lost one shows
 // its red board for two seconds.
-class gBoss::EndClock {
+class gBoss::EndClock : public level::TickTimer {
 public:
     EndClock(gBoss& game, float ticksLeft, bool counts)
-        : timer_(new QTimer(&game)), count_(ticksLeft, counts) {
-        QObject::connect(timer_, &QTimer::timeout, &game, [&game] { game.endStep(); });
-    }
-    void start(bool won) {
-        timer_->setSingleShot(!won);
-        timer_->start(won ? endStepMillis : lossPauseMillis);
-    }
-    void stop() { timer_->stop(); }
-    level::EndCount& count() { return count_; }
-
-private:
-    QTimer* timer_;
-    level::EndCount count_;
+        : TickTimer(game, [&game](int) { game.endStep(); }), count(ticksLeft, counts) {}
+    level::EndCount count;
 };
 
 gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss, bool replay,
@@ -159,6 +123,7 @@ gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss, 
     countdown_->setText(s.getText(QStringLiteral("info.rsg1")));
     countdown_->setVisible(true);
     readySetGo_ = std::make_unique<ReadySetGo>(*this);
+    readySetGo_->start(tick_);
 }
 
 gBoss::~gBoss() = default;
@@ -237,13 +202,25 @@ void gBoss::countdownStep(int n) {
 
 void gBoss::start() {
     phase_ = Phase::Playing;
-    if (service().mode == 0)
-        gameClock_ = std::make_unique<Clock>(*this, timed_ == 1);
+    if (service().mode == 0) {
+        gameClock_ = std::make_unique<Clock>(*this);
+        if (timed_ == 1)
+            gameClock_->start(tick_);
+    }
     stopwatch_.start();
 }
 
 bool gBoss::isTicking() const {
     return gameClock_ && gameClock_->running();
+}
+
+void gBoss::clockStep() {
+    if (clock_.tick()) {
+        gameClock_->stop();
+        endGame(false);
+    } else {
+        setClockBar(clock_.left());
+    }
 }
 
 void gBoss::addScore(int points) {
@@ -314,11 +291,14 @@ void gBoss::endGame(bool won) {
         palette.setColor(QPalette::Window, s.lightRed);
         board_->setPalette(palette);
     }
-    endClock_->start(won);
+    if (won)
+        endClock_->start(endStepMillis);
+    else
+        endClock_->startOnce(lossPauseMillis);
 }
 
 void gBoss::endStep() {
-    level::EndCount& count = endClock_->count();
+    level::EndCount& count = endClock_->count;
     if (!count.pending()) {
         endClock_->stop();
         finish();

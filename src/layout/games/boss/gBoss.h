@@ -88,6 +88,7 @@ private:
     void addTimeDisplay();
     void countdownStep(int n);
     void start();
+    void clockStep();
     void setClockBar(float ticksLeft);
     void nodePressed(QWidget* source);
     void endGame(bool won);

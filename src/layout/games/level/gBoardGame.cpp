@@ -1,34 +1,28 @@
 #include "layout/games/level/gBoardGame.h"
 
+#include "layout/games/level/TickTimer.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
-#include <QTimer>
-
 namespace level {
 
 // One timed event: a first delay, then a fresh draw after every firing.
-class gBoardGame::Schedule {
+class gBoardGame::Schedule : public TickTimer {
 public:
-    Schedule(gBoardGame& game, Event e) : event(e), timer_(new QTimer(&game)) {
-        const int tick = game.tickMillis();
-        timer_->setInterval(BonusTimetable::firstDelay(e) * tick);
-        QObject::connect(timer_, &QTimer::timeout, &game, [this, &game, tick] {
-            timer_->setInterval(BonusTimetable::laterDelay(event, game.random()) * tick);
-            guarded([&] { game.fire(event); });
-        });
-        timer_->start();
+    Schedule(gBoardGame& game, Event e)
+        : TickTimer(game,
+                    [this, &game](int) {
+                        setInterval(BonusTimetable::laterDelay(event, game.random()) *
+                                    game.tickMillis());
+                        game.fire(event);
+                    }),
+          event(e) {
+        start(BonusTimetable::firstDelay(e) * game.tickMillis());
     }
-    void stop() { timer_->stop(); }
-    bool running() const { return timer_->isActive(); }
-    int interval() const { return timer_->interval(); }
 
     const Event event;
-
-private:
-    QTimer* timer_;
 };
 
 gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> level,
@@ -143,6 +137,17 @@ void gBoardGame::collect(Bonus b) {
     addScore(effect.points);
     if (effect.addsTime)
         addTime();
+}
+
+void gBoardGame::checkWin() {
+    const int mode = app().mode;
+    if (!((mode == 0 && boardActive_ && !reviewMode()) || (mode == 3 && boardActive_)))
+        return;
+    const bool solved = boardCsv() == solutionCsv();
+    if (!solved && mode != 3)
+        return;
+    boardActive_ = false;
+    endGame(solved, true);
 }
 
 bool gBoardGame::scheduleRunning(Event e) const {

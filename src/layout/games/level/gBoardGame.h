@@ -24,6 +24,12 @@ class gBoardGame : public gGame {
 public:
     ~gBoardGame() override;
 
+    // The player's board against the stored solution; a solved board (or, in test
+    // mode, any board) ends the game.
+    void checkWin() override;
+    // False once the game was won (or ended in test mode): no later check can succeed.
+    bool boardActive() const { return boardActive_; }
+
     void addHint();
     void useHint();
     // One disturbance of a hard level.
@@ -57,6 +63,9 @@ protected:
     // The bonus a tile handed over: its sound and effect.
     void collect(Bonus b);
 
+    // The board as the level stores boards: the player's, and the solution.
+    virtual QString boardCsv() const = 0;
+    virtual QString solutionCsv() const = 0;
     virtual std::vector<bTile*> hintCandidates() const = 0;
     virtual void reveal(bTile* tile) = 0;
     virtual std::vector<bTile*> disturbCandidates() const = 0;
@@ -89,6 +98,7 @@ private:
     std::array<items::gLabel*, HintTokens::max> slots_{};
     items::gLabel* save_ = nullptr;
     items::gDialog* saved_ = nullptr;
+    bool boardActive_ = true;
 };
 
 } // namespace level

@@ -150,20 +150,16 @@ void gEnd::recordWin(const GameLabels& game, int gameNumber, const gLevel& level
     giftCard->hide();
 
     const Labels l = addResultLabels(true, false);
+    const int doll = s.getProfileInt(QStringLiteral("doll_id"));
     if (gift.piece) {
         giftCard->showPiece(
             s.getText(QStringLiteral("gift.puzz")),
             s.images.getPieceIcon(QStringLiteral("elem") + level.skin.mid(7), gift.code));
-        s.dao->addPuzzlePiece(id, level.skin, gift.code);
         s.profile.insert(QStringLiteral("found"), progress.found());
         giftCard->show();
     } else if (!gift.code.isEmpty()) {
-        const int doll = s.getProfileInt(QStringLiteral("doll_id"));
         giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
                            s.images.getGiftIcon(doll, gift.code));
-        s.dao->addGear(id, doll, gift.code);
-        if (gift.code == QLatin1String("cloak1"))
-            s.dao->addGear(id, doll, QStringLiteral("cloak2"));
         giftCard->show();
     }
 
@@ -181,8 +177,25 @@ void gEnd::recordWin(const GameLabels& game, int gameNumber, const gLevel& level
     status->setMedal(medal);
     status->show();
 
-    s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
-                           gift.piece ? progress.found() : QString(), totalScore, totalTime);
+    // The gift and the result that earned it are stored together or not at all: a gift
+    // alone would come again with the next win, a result alone would lose it.
+    s.dao->together([&] {
+        storeGift(id, doll, level, gift);
+        s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
+                               gift.piece ? progress.found() : QString(), totalScore, totalTime);
+    });
+}
+
+void gEnd::storeGift(int id, int doll, const gLevel& level,
+                     const services::ProfileProgress::Gift& gift) {
+    auto& dao = *service().dao;
+    if (gift.piece) {
+        dao.addPuzzlePiece(id, level.skin, gift.code);
+    } else if (!gift.code.isEmpty()) {
+        dao.addGear(id, doll, gift.code);
+        if (gift.code == QLatin1String("cloak1"))
+            dao.addGear(id, doll, QStringLiteral("cloak2"));
+    }
 }
 
 QString gEnd::completedText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/items/gPanel.h"
+#include "services/ProfileProgress.h"
 
 #include <random>
 
@@ -55,6 +56,8 @@ private:
     void recordWin(const GameLabels& game, int gameNumber, const gLevel& level, long long seconds,
                    int score);
     void recordLoss(const GameLabels& game, long long seconds, int score);
+    void storeGift(int id, int doll, const gLevel& level,
+                   const services::ProfileProgress::Gift& gift);
     QString completedText() const;
     static QString bonusText(int bonus);
 

@@ -1,9 +1,11 @@
 #include "layout/games/level/gGame.h"
 
 #include "layout/games/level/EndCount.h"
+#include "layout/games/level/TickTimer.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/games/level/gLevel.h"
+#include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
@@ -24,68 +26,25 @@ QString key(int n) { return QString::number(n); }
 } // namespace
 
 // The countdown before play: the title, then "info.rsg1" .. "info.rsg4", one a tick.
-class gGame::ReadySetGo {
+class gGame::ReadySetGo : public TickTimer {
 public:
-    explicit ReadySetGo(gGame& game) : timer_(new QTimer(&game)) {
-        timer_->setTimerType(Qt::PreciseTimer);
-        timer_->setInterval(game.tick_);
-        QObject::connect(timer_, &QTimer::timeout, &game,
-                         [this, &game] { guarded([&] { game.countdownStep(n_++); }); });
-        timer_->start();
-    }
-    void stop() { timer_->stop(); }
-
-private:
-    QTimer* timer_;
-    int n_ = 1;
+    explicit ReadySetGo(gGame& game)
+        : TickTimer(game, [&game](int firing) { game.countdownStep(firing); }) {}
 };
 
 // The time limit: one tick off the clock a tick; at 0 the game is lost.
-class gGame::Clock {
+class gGame::Clock : public TickTimer {
 public:
-    Clock(gGame& game, bool runs) : timer_(new QTimer(&game)) {
-        // A coarse timer may drift by a twentieth: the time limit must hold.
-        timer_->setTimerType(Qt::PreciseTimer);
-        timer_->setInterval(game.tick_);
-        QObject::connect(timer_, &QTimer::timeout, &game, [this, &game] {
-            guarded([&] {
-                if (game.clock_.tick()) {
-                    timer_->stop();
-                    game.endGame(false, false);
-                } else {
-                    game.setClockBar(game.clock_.left());
-                }
-            });
-        });
-        if (runs)
-            timer_->start();
-    }
-    void stop() { timer_->stop(); }
-    bool running() const { return timer_->isActive(); }
-
-private:
-    QTimer* timer_;
+    explicit Clock(gGame& game) : TickTimer(game, [&game](int) { game.clockStep(); }) {}
 };
 
 // The end of the game: a won timed game counts its time left up into the score,
 // 100 points a second; a lost one shows its banner for two seconds.
-class gGame::EndClock {
+class gGame::EndClock : public TickTimer {
 public:
     EndClock(gGame& game, float ticksLeft, bool counts)
-        : timer_(new QTimer(&game)), count_(ticksLeft, counts) {
-        timer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer_, &QTimer::timeout, &game, [&game] { guarded([&] { game.endStep(); }); });
-    }
-    void start(bool won) {
-        timer_->setSingleShot(!won);
-        timer_->start(won ? endStepMillis : lossPauseMillis);
-    }
-    void stop() { timer_->stop(); }
-    EndCount& count() { return count_; }
-
-private:
-    QTimer* timer_;
-    EndCount count_;
+        : TickTimer(game, [&game](int) { game.endStep(); }), count(ticksLeft, counts) {}
+    EndCount count;
 };
 
 gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
@@ -137,16 +96,6 @@ gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
 }
 
 gGame::~gGame() = default;
-
-void gGame::guarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        console::err(QString::fromUtf8(e.what()));
-    } catch (...) {
-        console::err(QStringLiteral("A game step failed"));
-    }
-}
 
 void gGame::addFirstTimeOverlay() {
     services::AppService& s = app();
@@ -224,6 +173,7 @@ void gGame::completeScreen(QWidget* board, const QRect& bounds) {
     countdown_->setText(s.getText(setup_.titleId));
     countdown_->setVisible(true);
     readySetGo_ = std::make_unique<ReadySetGo>(*this);
+    readySetGo_->start(tick_);
 }
 
 void gGame::addInfoColumn() {
@@ -246,22 +196,7 @@ void gGame::addInfoColumn() {
     add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
                           s.red),
         x0 + 113, y0 + 334, 230, 50);
-    add(new items::gLabel(centred, s.getText(QStringLiteral("lbl.totalscore")), s.font(18),
-                          s.darkRed, s.darkRed),
-        x0 + 153, y0 + 389, 150, 20);
-    add(new items::gLabel(centred,
-                          services::AppService::formatNumber(
-                              s.profile.value(QStringLiteral("totalScore")).toLongLong()),
-                          s.font(18), s.red, s.red),
-        x0 + 153, y0 + 411, 150, 20);
-    add(new items::gLabel(centred, s.getText(QStringLiteral("lbl.totaltime")), s.font(18),
-                          s.darkRed, s.darkRed),
-        x0 + 153, y0 + 451, 150, 20);
-    add(new items::gLabel(centred,
-                          services::AppService::formatTime(
-                              s.profile.value(QStringLiteral("totalTime")).toLongLong()),
-                          s.font(18), s.red, s.red),
-        x0 + 153, y0 + 473, 150, 20);
+    items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.red));
     back_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                                   s.images.getIcon(QStringLiteral("btn")), s.actionListener,
                                   QStringLiteral("LEVEL_") + key(level_->requestedId),
@@ -307,7 +242,9 @@ void gGame::start() {
     if (phase_ == Phase::Countdown)
         phase_ = Phase::Playing;
     if (app().mode == 0) {
-        gameClock_ = std::make_unique<Clock>(*this, timed_ == 1);
+        gameClock_ = std::make_unique<Clock>(*this);
+        if (timed_ == 1)
+            gameClock_->start(tick_);
         started();
     }
     stopwatch_.start();
@@ -315,6 +252,15 @@ void gGame::start() {
 }
 
 bool gGame::isTicking() const { return gameClock_ && gameClock_->running(); }
+
+void gGame::clockStep() {
+    if (clock_.tick()) {
+        gameClock_->stop();
+        endGame(false, false);
+    } else {
+        setClockBar(clock_.left());
+    }
+}
 
 void gGame::addScore(int points) {
     score_ += points;
@@ -372,11 +318,14 @@ void gGame::endGame(bool won, bool byPlayer) {
         result_->setText(s.getText(QStringLiteral("menu.victory")));
         result_->setTextColor(s.red);
     }
-    endClock_->start(won);
+    if (won)
+        endClock_->start(endStepMillis);
+    else
+        endClock_->startOnce(lossPauseMillis);
 }
 
 void gGame::endStep() {
-    EndCount& count = endClock_->count();
+    EndCount& count = endClock_->count;
     if (!count.pending()) {
         endClock_->stop();
         finish();

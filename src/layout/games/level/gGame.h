@@ -9,12 +9,9 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
-
-class QTimer;
 
 namespace items {
 class gLabel;
@@ -104,9 +101,6 @@ protected:
     // A picture of the game itself, painted under the board until the game finishes.
     void addGameBackground(const std::optional<QPixmap>& picture, const QRect& target);
 
-    // Runs one timer step; a failure is reported and never reaches Qt's event loop.
-    static void guarded(const std::function<void()>& step);
-
     services::AppService& app() const { return service(); }
     std::mt19937& random() { return random_; }
 
@@ -147,6 +141,7 @@ private:
     void showBoard();
     void setClockBar(float ticksLeft);
     void countdownStep(int n);
+    void clockStep();
     void endStep();
     void showLooks(const items::MouseEvent& e, const QString& state);
 

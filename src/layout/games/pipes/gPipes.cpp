@@ -84,16 +84,9 @@ QWidget* gPipes::buildBoard() {
 
 bButton* gPipes::button(int row, int col) const { return static_cast<bButton*>(tile(row, col)); }
 
-void gPipes::checkWin() {
-    const int mode = app().mode;
-    if (!((mode == 0 && boardActive_ && !reviewMode()) || (mode == 3 && boardActive_)))
-        return;
-    const bool solved = board_->toCsv() == level().pipSolution;
-    if (!solved && mode != 3)
-        return;
-    boardActive_ = false;
-    endGame(solved, true);
-}
+QString gPipes::boardCsv() const { return board_->toCsv(); }
+
+QString gPipes::solutionCsv() const { return level().pipSolution; }
 
 void gPipes::showSolution() {
     for (int r = 0; r < boardSize; ++r) {

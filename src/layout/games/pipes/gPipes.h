@@ -17,18 +17,17 @@ public:
     gPipes(services::AppService& service, std::shared_ptr<level::gLevel> level);
     ~gPipes() override;
 
-    void checkWin() override;
-
     static constexpr float timeLimit = 700.0f;
     static constexpr int boardSize = 10;
     static constexpr int tileSide = 49; // a 48 pixel picture and its line
 
     bButton* button(int row, int col) const;
     const Grid& playerBoard() const { return *board_; }
-    bool boardActive() const { return boardActive_; }
 
 protected:
     void showSolution() override;
+    QString boardCsv() const override;
+    QString solutionCsv() const override;
     std::vector<level::bTile*> hintCandidates() const override;
     void reveal(level::bTile* tile) override;
     std::vector<level::bTile*> disturbCandidates() const override;
@@ -41,7 +40,6 @@ private:
 
     std::unique_ptr<Grid> board_;
     std::unique_ptr<Grid> solution_;
-    bool boardActive_ = true;
 };
 
 } // namespace pipes

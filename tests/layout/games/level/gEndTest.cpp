@@ -318,4 +318,44 @@ TEST_F(gEndTest, FailedWriteIsReportedAndTheStoredPlayerKept) {
     EXPECT_EQ(app->profile.value("totalScore"), before.value("totalScore"));
 }
 
+// A win whose result cannot be stored must not keep its gift, and a gift that cannot
+// be stored must not leave the result behind: the database refuses one of the writes.
+TEST_F(gEndTest, GiftAndResultAreStoredTogetherOrNotAtAll) {
+    const struct {
+        const char* name;
+        int levelId;
+        int game;
+        const char* refusal; // the trigger that makes one write fail
+    } cases[] = {
+        {"piece, result refused", 1, 1, "BEFORE UPDATE ON PROFILES"},
+        {"piece refused", 1, 1, "BEFORE INSERT ON PUZZLEPIECES"},
+        {"gear, result refused", 54, 3, "BEFORE UPDATE ON PROFILES"},
+        {"gear refused", 54, 3, "BEFORE INSERT ON AVATAR_PROFILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->dao->database().execute(QStringLiteral("CREATE TRIGGER APP.REFUSE ") +
+                                     QLatin1String(c.refusal) +
+                                     QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const services::ProfileMap before = stored();
+        console::Capture console;
+        play(c.levelId, c.game, true, 42, 100);
+
+        EXPECT_TRUE(console.contains(QStringLiteral("level result not stored")));
+        const services::ProfileMap after = stored();
+        for (const char* key :
+             {"totalScore", "totalTime", "started", "prc", "puzz", "cmp", "found", "pct"})
+            EXPECT_EQ(after.value(key), before.value(key)) << key;
+        EXPECT_TRUE(app->dao->getPuzzlePieces(slot, QStringLiteral("reactor1")).isEmpty());
+        EXPECT_TRUE(app->dao->getProfileGear(slot).isEmpty());
+        app->dao->database().execute(QStringLiteral("DROP TRIGGER APP.REFUSE"));
+    }
+    // With nothing refused the same wins store both.
+    play(1, 1, true, 42, 100);
+    play(54, 3, true, 42, 100);
+    EXPECT_EQ(app->dao->getPuzzlePieces(slot, QStringLiteral("reactor1")).size(), 1);
+    EXPECT_EQ(app->dao->getProfileGear(slot).size(), 2); // cloak1 and cloak2
+    EXPECT_EQ(entries(stored().value("prc"))[1], QStringLiteral("1"));
+}
+
 } // namespace
