@@ -217,10 +217,12 @@ QImage paintLevelMap(QSize size) {
             double r = neutral.red() * 0.25, g = neutral.green() * 0.25, b = neutral.blue() * 0.25, sum = 0.25;
             const float warp = fbm(x / 70.0f, y / 70.0f, 31, 3) * 60 - 30;
             for (int w = 0; w < 8; ++w) {
-                double d = 1e9;
-                for (const QPointF& s : sites[std::size_t(w)])
-                    d = std::min(d, std::hypot(x + warp - s.x(), y - warp - s.y()));
-                const double weight = std::exp(-(d * d) / (2 * 58.0 * 58.0)) * 4;
+                double nearest = 1e18; // squared distance to the world's nearest site
+                for (const QPointF& s : sites[std::size_t(w)]) {
+                    const double dx = x + warp - s.x(), dy = y - warp - s.y();
+                    nearest = std::min(nearest, dx * dx + dy * dy);
+                }
+                const double weight = std::exp(-nearest / (2 * 58.0 * 58.0)) * 4;
                 const QColor c = groundOf(w);
                 r += c.red() * weight;
                 g += c.green() * weight;

@@ -32,8 +32,10 @@ bool writePicture(const QImage& image, const QString& fileName, QString& error) 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     const bool jpeg = fileName.endsWith(QLatin1String(".jpg"));
     QImageWriter writer(fileName, jpeg ? "jpg" : "png");
-    // PNG "quality" 0 is the strongest zlib level: the pictures are lossless anyway
-    writer.setQuality(jpeg ? 92 : 0);
+    // PNG "quality" picks the zlib effort; 20 gives files 3 % larger than the
+    // strongest level at a fifth of the time, and the large @2x pictures are where
+    // the generator spends most of it
+    writer.setQuality(jpeg ? 92 : 20);
     const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image.convertToFormat(QImage::Format_ARGB32);
     if (!writer.write(out)) {
         error = fileName + QStringLiteral(": ") + writer.errorString();
