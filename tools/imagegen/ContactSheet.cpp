@@ -30,7 +30,7 @@ QImage layout(const QList<QPair<QString, QImage>>& items, int maxCell, int sheet
     QList<Placed> placed;
     int x = pad, y = pad, rowHeight = 0;
     for (const auto& [name, image] : items) {
-        QSize s = image.size();
+        QSize s = image.deviceIndependentSize().toSize();
         if (std::max(s.width(), s.height()) > maxCell)
             s.scale(maxCell, maxCell, Qt::KeepAspectRatio);
         const int cellW = std::max(s.width(), 70);
@@ -74,7 +74,7 @@ const Gear kGear[] = {
     {2, "cloak2", 340, 185, 107, 45, 0}, {2, "necklace", 380, 203, 27, 33, 1}, {2, "cloak1", 310, 207, 167, 255, 15},
 };
 
-QImage dressedDoll(int doll, const QString& dir, bool dressed) {
+QImage dressedDoll(int doll, const QString& dir, bool dressed, int scale) {
     QImage out = newCanvas(QSize(420, 520), QColor(200, 180, 140));
     QPainter p(&out);
     setHints(p);
@@ -84,7 +84,7 @@ QImage dressedDoll(int doll, const QString& dir, bool dressed) {
             gear.append(g);
     std::stable_sort(gear.begin(), gear.end(), [](const Gear& a, const Gear& b) { return a.order > b.order; });
     const QPoint origin(10 - 192, 10 - 67);
-    auto pic = [&](const QString& name) { return QImage(dir + QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name)); };
+    auto pic = [&](const QString& name) { return QImage(dir + pathAtScale(QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name), scale)); };
     // painted back to front: cloak1 behind the doll, then the items by falling order
     if (dressed)
         for (const Gear& g : gear)
@@ -98,54 +98,66 @@ QImage dressedDoll(int doll, const QString& dir, bool dressed) {
     return out;
 }
 
-QImage assembledPuzzle(int world, const QString& dir) {
+QImage assembledPuzzle(int world, const QString& dir, int scale) {
     QImage out = newCanvas(QSize(510, 510), Qt::black);
     QPainter p(&out);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
             p.drawImage(QPoint(5 + (c - 1) * 100, 5 + (r - 1) * 100),
-                        QImage(dir + QStringLiteral("/elem/elem%1/p_r%2_c%3.jpg").arg(world).arg(r).arg(c)));
+                        QImage(dir + pathAtScale(QStringLiteral("/elem/elem%1/p_r%2_c%3.jpg").arg(world).arg(r).arg(c), scale)));
     return out;
 }
 
-} // namespace
-
-int writeContactSheets(const Manifest& manifest, const std::function<QString(const ManifestEntry&)>& fileOf,
-                       const QString& sheetDir) {
-    QDir().mkpath(sheetDir);
+int writeSheetsAt(const Manifest& manifest, const std::function<QString(const ManifestEntry&, int)>& fileOf,
+                  const QString& sheetDir, int scale) {
+    const RenderScale units(scale);
+    const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
     QMap<QString, QList<QPair<QString, QImage>>> groups;
     QString imagesDir;
     for (const ManifestEntry& e : manifest.entries()) {
-        const QImage image(fileOf(e));
+        if (scale > 1 && e.plainOnly)
+            continue;
+        const QImage image(fileOf(e, scale));
         if (image.isNull()) {
-            std::fprintf(stderr, "imagegen: missing %s\n", qPrintable(fileOf(e)));
+            std::fprintf(stderr, "imagegen: missing %s\n", qPrintable(fileOf(e, scale)));
             continue;
         }
         if (!e.beside && imagesDir.isEmpty())
-            imagesDir = fileOf(e).chopped(e.path.size() + 1);
+            imagesDir = fileOf(e, 1).chopped(e.path.size() + 1);
         groups[groupOf(e)].append({e.path.section(QLatin1Char('/'), -1), image});
     }
     int written = 0;
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
         const bool big = it.key() == QLatin1String("icons-screens") || it.key() == QLatin1String("beside");
         const QImage sheet = layout(it.value(), big ? 600 : 300, big ? 1900 : 1600);
-        if (sheet.save(sheetDir + QStringLiteral("/sheet-") + it.key() + QStringLiteral(".png")))
+        if (sheet.save(sheetDir + QStringLiteral("/sheet-") + it.key() + suffix))
             ++written;
     }
     if (!imagesDir.isEmpty()) {
         QList<QPair<QString, QImage>> dolls;
         for (int doll = 1; doll <= 2; ++doll) {
-            dolls.append({QStringLiteral("doll %1").arg(doll), dressedDoll(doll, imagesDir, false)});
-            dolls.append({QStringLiteral("dressed %1").arg(doll), dressedDoll(doll, imagesDir, true)});
+            dolls.append({QStringLiteral("doll %1").arg(doll), dressedDoll(doll, imagesDir, false, scale)});
+            dolls.append({QStringLiteral("dressed %1").arg(doll), dressedDoll(doll, imagesDir, true, scale)});
         }
-        if (layout(dolls, 520, 1800).save(sheetDir + QStringLiteral("/sheet-dressed.png")))
+        if (layout(dolls, 520, 1800).save(sheetDir + QStringLiteral("/sheet-dressed") + suffix))
             ++written;
         QList<QPair<QString, QImage>> puzzles;
         for (int w = 1; w <= 8; ++w)
-            puzzles.append({QStringLiteral("world %1").arg(w), assembledPuzzle(w, imagesDir)});
-        if (layout(puzzles, 510, 2100).save(sheetDir + QStringLiteral("/sheet-puzzles.png")))
+            puzzles.append({QStringLiteral("world %1").arg(w), assembledPuzzle(w, imagesDir, scale)});
+        if (layout(puzzles, 510, 2100).save(sheetDir + QStringLiteral("/sheet-puzzles") + suffix))
             ++written;
     }
+    return written;
+}
+
+} // namespace
+
+int writeContactSheets(const Manifest& manifest, const std::function<QString(const ManifestEntry&, int)>& fileOf,
+                       const QString& sheetDir, const std::vector<int>& scales) {
+    QDir().mkpath(sheetDir);
+    int written = 0;
+    for (const int scale : scales)
+        written += writeSheetsAt(manifest, fileOf, sheetDir, scale);
     return written;
 }
 

@@ -47,7 +47,7 @@ QStringList Manifest::expand(const QString& pattern) {
     return out;
 }
 
-QString ManifestEntry::pathAt(int scale) const {
+QString pathAtScale(const QString& path, int scale) {
     if (scale == 1)
         return path;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

@@ -6,6 +6,9 @@
 
 namespace imagegen {
 
+// "icons/btn.png" at scale 2 -> "icons/btn@2x.png"; scale 1 is the path itself.
+QString pathAtScale(const QString& path, int scale);
+
 // One picture the game can ask for. `beside` pictures are files next to the program
 // (res/img/...); all others go into the compiled picture set under "images/".
 // Every picture is also made for sharper screens, at whole-number scales, unless it
@@ -16,8 +19,7 @@ struct ManifestEntry {
     bool beside = false;
     bool plainOnly = false;
 
-    // "icons/btn.png" at scale 2 -> "icons/btn@2x.png"; scale 1 is the path itself.
-    QString pathAt(int scale) const;
+    QString pathAt(int scale) const { return pathAtScale(path, scale); }
 };
 
 // The manifest is a text file of lines "PATTERN WIDTH HEIGHT [plain]"; a pattern may

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     auto fileOf = [&](const ManifestEntry& e, int scale) { return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.pathAt(scale); };
 
     if (cli.isSet(sheetOpt)) {
-        const int sheets = imagegen::writeContactSheets(manifest, [&](const ManifestEntry& e) { return fileOf(e, 1); }, cli.value(sheetOpt));
+        const int sheets = imagegen::writeContactSheets(manifest, fileOf, cli.value(sheetOpt), scales);
         std::printf("imagegen: %d contact sheets in %s\n", sheets, qPrintable(cli.value(sheetOpt)));
         return sheets > 0 ? 0 : 1;
     }
