@@ -292,17 +292,44 @@ TEST_F(PictureSetTest, TheTimeOverlayHidesNeitherBoardNorClockBar) {
     EXPECT_EQ(opaqueIn(QRect(52, 67, 470, 26)), 0) << "covers the clock bar";
 }
 
+// Runs the generator over the pictures matching `only` into `dir`; returns its exit code.
+int generate(const QString& dir, const QString& only, const QStringList& more = {}) {
+    QProcess gen;
+    gen.start(QStringLiteral(CM_IMAGEGEN), QStringList{QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST), QStringLiteral("--out"), dir,
+                                                       QStringLiteral("--beside"), dir, QStringLiteral("--only"), only} + more);
+    if (!gen.waitForFinished(60000))
+        return -1;
+    return gen.exitCode();
+}
+
+TEST_F(PictureSetTest, TheGeneratorRendersTheScalesAskedFor) {
+    struct Case { const char* scales; int exitCode; QStringList files; };
+    const Case cases[] = {
+        {"1", 0, {"icons/btn.png"}},
+        {"2", 0, {"icons/btn@2x.png"}},
+        {"1,2", 0, {"icons/btn.png", "icons/btn@2x.png"}},
+        {"0", 2, {}},
+        {"1,1", 2, {}},
+        {"2,x", 2, {}},
+        {"5", 2, {}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        EXPECT_EQ(generate(dir.path(), QStringLiteral("^icons/btn\\.png$"), {QStringLiteral("--scales"), QString::fromLatin1(c.scales)}), c.exitCode) << c.scales;
+        QStringList files;
+        for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next().mid(dir.path().size() + 1);
+        files.sort();
+        EXPECT_EQ(files, c.files) << c.scales;
+    }
+}
+
 TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
     QTemporaryDir first, second;
     const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__|help_|time)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/(pipe/7|0|1_)\\.png)$");
     // one worker, then several: what a worker painted before must not show in a picture
-    for (const auto& [dir, threads] : {std::pair{&first, "1"}, std::pair{&second, "3"}}) {
-        QProcess gen;
-        gen.start(QStringLiteral(CM_IMAGEGEN), {QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST), QStringLiteral("--out"), dir->path(),
-                                                QStringLiteral("--only"), only, QStringLiteral("--threads"), QString::fromLatin1(threads)});
-        ASSERT_TRUE(gen.waitForFinished(60000));
-        ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-    }
+    for (const auto& [dir, threads] : {std::pair{&first, "1"}, std::pair{&second, "3"}})
+        ASSERT_EQ(generate(dir->path(), only, {QStringLiteral("--threads"), QString::fromLatin1(threads)}), 0);
     int compared = 0;
     for (QDirIterator it(first.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString a = it.next();
