@@ -115,7 +115,7 @@ int writeSheetsAt(const Manifest& manifest, const std::function<QString(const Ma
     QMap<QString, QList<QPair<QString, QImage>>> groups;
     QString imagesDir;
     for (const ManifestEntry& e : manifest.entries()) {
-        if (scale > 1 && e.plainOnly)
+        if (!e.madeAt(scale))
             continue;
         const QImage image(fileOf(e, scale));
         if (image.isNull()) {

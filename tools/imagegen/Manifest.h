@@ -20,6 +20,7 @@ struct ManifestEntry {
     bool plainOnly = false;
 
     QString pathAt(int scale) const { return pathAtScale(path, scale); }
+    bool madeAt(int scale) const { return scale == 1 || !plainOnly; }
 };
 
 // The manifest is a text file of lines "PATTERN WIDTH HEIGHT [plain]"; a pattern may

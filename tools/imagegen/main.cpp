@@ -81,7 +81,7 @@ bool writeQrc(const Manifest& manifest, int scale, const QString& imagesDir, con
     out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     const QDir qrcDir = QFileInfo(qrcFile).absoluteDir();
     for (const ManifestEntry& e : manifest.entries())
-        if (!e.beside && (scale == 1 || !e.plainOnly)) {
+        if (!e.beside && e.madeAt(scale)) {
             const QString path = e.pathAt(scale);
             out << "  <file alias=\"images/" << path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path)
                 << "</file>\n";
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     const QRegularExpression only(cli.value(onlyOpt));
     for (const ManifestEntry& e : manifest.entries())
         for (const int scale : scales)
-            if ((!cli.isSet(onlyOpt) || only.match(e.path).hasMatch()) && (scale == 1 || !e.plainOnly))
+            if ((!cli.isSet(onlyOpt) || only.match(e.path).hasMatch()) && e.madeAt(scale))
                 todo.push_back({e, scale});
     // Big pictures first, so no thread is left with a backdrop at the end.
     auto pixels = [](const Job& j) { return j.entry.size.width() * j.entry.size.height() * j.scale * j.scale; };

@@ -95,7 +95,7 @@ TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSizeInBothResolutions
     QStringList wrong, plainOnly;
     for (const ManifestEntry& e : manifest_.entries())
         for (const int scale : {1, 2}) {
-            if (scale == 2 && e.plainOnly) {
+            if (!e.madeAt(scale)) {
                 plainOnly << e.path;
                 continue;
             }
@@ -155,7 +155,7 @@ TEST_F(PictureSetTest, EverySharpPictureIsThePlainPictureInFinerDetail) {
     // sampled finer than the plain picture's goes well past one of the two.
     QStringList strays;
     for (const ManifestEntry& e : manifest_.entries()) {
-        if (e.plainOnly)
+        if (!e.madeAt(2))
             continue;
         const QImage sharp = file(e, 2), plain = file(e, 1);
         if (sharp.isNull() || plain.isNull()) {
