@@ -559,16 +559,25 @@ QImage paintDressedDoll(int doll) {
 QImage paintGift(int doll, const QString& item, QSize size) {
     // the gift shows the item itself, cropped to what is painted, as large as fits
     const QImage canvas = gearCanvas(doll, item, false);
-    QRect painted;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(line[x]) > 16)
-                painted |= QRect(x, y, 1, 1);
-    }
     const int scale = int(canvas.devicePixelRatio());
-    const QRect cell = gearRect(doll, item);
-    const QImage cut = canvas.copy(painted.isEmpty() ? QRect(cell.topLeft() * scale, cell.size() * scale) : painted);
+    // the painted area in whole units, judged by each unit's mean cover, so the crop
+    // is the same at every scale
+    const QRect area = bounds(canvas);
+    QRect painted;
+    for (int uy = 0; uy < area.height(); ++uy)
+        for (int ux = 0; ux < area.width(); ++ux) {
+            int cover = 0;
+            for (int y = uy * scale; y < (uy + 1) * scale; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+                for (int x = ux * scale; x < (ux + 1) * scale; ++x)
+                    cover += qAlpha(line[x]);
+            }
+            if (cover > 16 * scale * scale)
+                painted |= QRect(ux, uy, 1, 1);
+        }
+    if (painted.isEmpty())
+        painted = gearRect(doll, item);
+    const QImage cut = canvas.copy(QRect(painted.topLeft() * scale, painted.size() * scale));
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);

@@ -97,10 +97,8 @@ QPainterPath symbolFor(const QString& base, QPointF c, double r) {
         return arrowGlyph(c, r, 0);
     QPainterPath p;
     if (base == QLatin1String("help")) {
-        QFont f = gameFont(r * 1.9);
-        const QFontMetricsF fm(f);
-        p.addText(QPointF(c.x() - fm.horizontalAdvance(QStringLiteral("?")) / 2, c.y() + fm.ascent() * 0.36), f, QStringLiteral("?"));
-        return p;
+        const QFont f = gameFont(r * 1.9);
+        return centredText(f, QStringLiteral("?"), c.x(), c.y() + fontAscent(f) * 0.36);
     }
     // reset: a circling arrow
     QPainterPath arc;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace imagegen {
@@ -212,9 +214,8 @@ void outerGlow(QImage& image, QColor colour, int radius, double strength) {
 void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Rng rng(seed);
     const float fs = float(0.08 / scale);
-    const double dpr = image.devicePixelRatio();
+    const int dpr = int(image.devicePixelRatio());
     for (int py = 0; py < image.height(); ++py) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         const float y = unitAt(py, dpr);
@@ -223,7 +224,8 @@ void addGrain(QImage& image, std::uint32_t seed, double amount, double scale) {
             if (a == 0)
                 continue;
             const double fibre = fbm(unitAt(px, dpr) * fs, y * fs, seed, 3) - 0.5;
-            const double speck = rng.uniform() - 0.5;
+            // one speck per unit, so a sharper picture has the same grain, not a finer one
+            const double speck = lattice(px / dpr, py / dpr, seed ^ 0x5bd1e995u) - 0.5;
             const double d = (fibre * 0.6 + speck * 0.4) * amount * a;
             auto ch = [&](int v) { return std::clamp(int(v + d), 0, a); };
             line[px] = qRgba(ch(qRed(line[px])), ch(qGreen(line[px])), ch(qBlue(line[px])), a);
@@ -374,12 +376,41 @@ QFont gameFont(double pixelSize, bool bold) {
     return f;
 }
 
+namespace {
+
+// Runs `work` on a thread of its own, one call at a time. Qt's font engines belong
+// to the thread that uses them, and the outlines they give depend on what that
+// thread lettered before: fresh engines give every picture the same lettering in
+// every run, whichever worker paints it.
+template <class Work>
+auto withFreshFonts(Work work) {
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> guard(lock);
+    decltype(work()) result{};
+    std::thread([&] { result = work(); }).join();
+    return result;
+}
+
+} // namespace
+
+double fontAscent(const QFont& font) {
+    return withFreshFonts([&] { return QFontMetricsF(font).ascent(); });
+}
+
+double fontDescent(const QFont& font) {
+    return withFreshFonts([&] { return QFontMetricsF(font).descent(); });
+}
+
+QPainterPath centredText(const QFont& font, const QString& text, double centreX, double baselineY) {
+    return withFreshFonts([&] {
+        QPainterPath path;
+        path.addText(QPointF(centreX - QFontMetricsF(font).horizontalAdvance(text) / 2, baselineY), font, text);
+        return path;
+    });
+}
+
 void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth) {
-    QPainterPath path;
-    const QFontMetricsF fm(font);
-    const double w = fm.horizontalAdvance(text);
-    const QPointF origin(box.center().x() - w / 2, box.center().y() + (fm.ascent() - fm.descent()) / 2);
-    path.addText(origin, font, text);
+    const QPainterPath path = centredText(font, text, box.center().x(), box.center().y() + (fontAscent(font) - fontDescent(font)) / 2);
     dropShadow(p, path, QPointF(2, 3), int(outlineWidth * 3 + 2), QColor(0, 0, 0, 160));
     p.save();
     p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -88,6 +88,13 @@ QColor withAlpha(QColor c, int alpha);
 QFont gameFont(double pixelSize, bool bold = true);
 void registerGameFont(const QString& ttfPath);
 
+// Every use of a font goes through these, so lettering comes out the same in every
+// run however the pictures are shared among the painting threads.
+double fontAscent(const QFont& font);
+double fontDescent(const QFont& font);
+// The outline of `text` centred on `centreX`, its baseline at `baselineY`.
+QPainterPath centredText(const QFont& font, const QString& text, double centreX, double baselineY);
+
 // Lettering with a dark outline and a soft shadow, centred in `box`.
 void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth);
 

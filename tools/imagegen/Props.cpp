@@ -254,10 +254,7 @@ QImage bonus(const QString& name, QSize size) {
         p.setPen(QPen(QColor(10, 40, 90), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(gem);
-        QFont f = gameFont(R * 1.4);
-        QPainterPath q;
-        q.addText(QPointF(c.x() - QFontMetricsF(f).horizontalAdvance(QStringLiteral("?")) / 2, c.y() + R * 0.48), f, QStringLiteral("?"));
-        p.fillPath(q, QColor(255, 255, 240));
+        p.fillPath(centredText(gameFont(R * 1.4), QStringLiteral("?"), c.x(), c.y() + R * 0.48), QColor(255, 255, 240));
     } else if (name == QLatin1String("time")) {
         QPainterPath face;
         face.addEllipse(c, R, R);
@@ -272,10 +269,9 @@ QImage bonus(const QString& name, QSize size) {
         p.setPen(QPen(QColor(150, 20, 20), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c, c + QPointF(0, -R * 0.6));
         p.drawLine(c, c + QPointF(R * 0.4, R * 0.1));
-        QFont f = gameFont(R * 0.7);
-        p.setFont(f);
-        p.setPen(QColor(20, 110, 20));
-        p.drawText(QRectF(c.x() + R * 0.1, c.y() + R * 0.05, R, R), Qt::AlignCenter, QStringLiteral("+"));
+        const QFont f = gameFont(R * 0.7);
+        const QPointF plus(c.x() + R * 0.6, c.y() + R * 0.55);
+        p.fillPath(centredText(f, QStringLiteral("+"), plus.x(), plus.y() + (fontAscent(f) - fontDescent(f)) / 2), QColor(20, 110, 20));
     } else { // multi
         const QPainterPath star = starPath(c, R, R * 0.5, 5);
         QLinearGradient g(c.x(), c.y() - R, c.x(), c.y() + R);
@@ -285,9 +281,7 @@ QImage bonus(const QString& name, QSize size) {
         p.setPen(QPen(QColor(70, 10, 80), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(star);
-        QFont f = gameFont(R * 0.8);
-        QPainterPath x;
-        x.addText(QPointF(c.x() - QFontMetricsF(f).horizontalAdvance(QStringLiteral("x2")) / 2, c.y() + R * 0.3), f, QStringLiteral("x2"));
+        const QPainterPath x = centredText(gameFont(R * 0.8), QStringLiteral("x2"), c.x(), c.y() + R * 0.3);
         p.fillPath(x, QColor(255, 255, 240));
         p.setPen(QPen(QColor(70, 10, 80), 0.8));
         p.drawPath(x);

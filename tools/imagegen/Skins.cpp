@@ -47,10 +47,8 @@ void tilePlate(QPainter& p, const QRectF& r, int w, unsigned seed, double raise)
 }
 
 void glyph(QPainter& p, const QRectF& r, const QString& digit, QColor fill, QColor outline, bool carved) {
-    QFont f = gameFont(r.height() * 0.78);
-    QPainterPath path;
-    const QFontMetricsF fm(f);
-    path.addText(QPointF(r.center().x() - fm.horizontalAdvance(digit) / 2, r.center().y() + fm.ascent() * 0.36), f, digit);
+    const QFont f = gameFont(r.height() * 0.78);
+    const QPainterPath path = centredText(f, digit, r.center().x(), r.center().y() + fontAscent(f) * 0.36);
     if (carved) { // engraved: light lower edge, dark upper edge
         p.fillPath(path.translated(0, 1.2), QColor(255, 255, 255, 90));
         p.fillPath(path.translated(0, -1.0), QColor(0, 0, 0, 150));

@@ -17,9 +17,7 @@ void lettering(QPainter& p, const QRectF& box, double pixelSize) {
     const QString name = QStringLiteral("CINDERMOOR");
     QFont f = gameFont(pixelSize);
     f.setLetterSpacing(QFont::AbsoluteSpacing, pixelSize * 0.04);
-    QPainterPath path;
-    const QFontMetricsF fm(f);
-    path.addText(QPointF(box.center().x() - fm.horizontalAdvance(name) / 2, box.center().y() + fm.ascent() * 0.36), f, name);
+    const QPainterPath path = centredText(f, name, box.center().x(), box.center().y() + fontAscent(f) * 0.36);
     QImage glowLayer = newCanvas(QSize(p.device()->width(), p.device()->height()) / p.device()->devicePixelRatio());
     {
         QPainter g(&glowLayer);

@@ -15,7 +15,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using imagegen::Manifest;
 using imagegen::ManifestEntry;
@@ -108,6 +111,62 @@ TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSizeInBothResolutions
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(plainOnly, QStringList{QStringLiteral("cindermoor.png")}) << "only the launcher's icon has no @2x form";
     EXPECT_FALSE(QFile::exists(QStringLiteral(CM_PROGRAM_DIR "/cindermoor@2x.png")));
+}
+
+// How far the @2x form, brought down to the plain size, strays from the plain picture:
+// the mean per-channel difference (premultiplied, alpha included) over the whole
+// picture, and the worst mean over blocks of 8 x 8 pixels, where a shifted part or a
+// missing detail shows even in a big picture.
+struct Stray {
+    double mean = 0;
+    double worstBlock = 0;
+};
+
+Stray strayOf(const QImage& sharp, const QImage& plain) {
+    const QImage a = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int block = 8;
+    const int cols = (b.width() + block - 1) / block, rows = (b.height() + block - 1) / block;
+    std::vector<double> sums(std::size_t(cols) * rows, 0.0), counts(sums.size(), 0.0);
+    double total = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            const double d = (std::abs(qRed(la[x]) - qRed(lb[x])) + std::abs(qGreen(la[x]) - qGreen(lb[x])) +
+                              std::abs(qBlue(la[x]) - qBlue(lb[x])) + std::abs(qAlpha(la[x]) - qAlpha(lb[x]))) / 4.0;
+            total += d;
+            const std::size_t cell = std::size_t(y / block) * cols + std::size_t(x / block);
+            sums[cell] += d;
+            counts[cell] += 1;
+        }
+    }
+    Stray s;
+    s.mean = total / (double(b.width()) * b.height());
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        s.worstBlock = std::max(s.worstBlock, sums[i] / counts[i]);
+    return s;
+}
+
+TEST_F(PictureSetTest, EverySharpPictureIsThePlainPictureInFinerDetail) {
+    // A correct @2x form strays by at most about 5 on the whole (the smallest icons,
+    // all edge) and 26 in a block (a tiny gift blown up, soft in the plain form); a
+    // crop taken in the wrong place, a glow blurred by half or left out, or a texture
+    // sampled finer than the plain picture's goes well past one of the two.
+    QStringList strays;
+    for (const ManifestEntry& e : manifest_.entries()) {
+        if (e.plainOnly)
+            continue;
+        const QImage sharp = file(e, 2), plain = file(e, 1);
+        if (sharp.isNull() || plain.isNull()) {
+            strays << e.path + QStringLiteral(" missing");
+            continue;
+        }
+        const Stray s = strayOf(sharp, plain);
+        if (s.mean > 6 || s.worstBlock > 32)
+            strays << QStringLiteral("%1: mean %2, worst block %3").arg(e.pathAt(2)).arg(s.mean, 0, 'f', 2).arg(s.worstBlock, 0, 'f', 2);
+    }
+    EXPECT_TRUE(strays.isEmpty()) << strays.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
@@ -235,11 +294,12 @@ TEST_F(PictureSetTest, TheTimeOverlayHidesNeitherBoardNorClockBar) {
 
 TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
     QTemporaryDir first, second;
-    const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/pipe/7\\.png)$");
-    for (const QTemporaryDir* dir : {&first, &second}) {
+    const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__|help_|time)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/(pipe/7|0|1_)\\.png)$");
+    // one worker, then several: what a worker painted before must not show in a picture
+    for (const auto& [dir, threads] : {std::pair{&first, "1"}, std::pair{&second, "3"}}) {
         QProcess gen;
         gen.start(QStringLiteral(CM_IMAGEGEN), {QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST), QStringLiteral("--out"), dir->path(),
-                                                QStringLiteral("--only"), only, QStringLiteral("--threads"), QStringLiteral("3")});
+                                                QStringLiteral("--only"), only, QStringLiteral("--threads"), QString::fromLatin1(threads)});
         ASSERT_TRUE(gen.waitForFinished(60000));
         ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
     }
@@ -251,5 +311,5 @@ TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
         EXPECT_EQ(fa.readAll(), fb.readAll()) << a.toStdString();
         ++compared;
     }
-    EXPECT_EQ(compared, 12) << "six pictures, plain and @2x";
+    EXPECT_EQ(compared, 20) << "ten pictures, plain and @2x";
 }
