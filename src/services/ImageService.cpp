@@ -29,6 +29,9 @@ bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
 
 namespace {
 
+// Enough for the pictures of several screens, so going back and forth between them
+// decodes nothing; the sharper set's pictures are four times the size, and so is its
+// budget.
 constexpr qsizetype kCacheBudgetKib = 64 * 1024;
 
 } // namespace
@@ -51,6 +54,7 @@ bool ImageService::setPixelRatios(PixelRatios ratios) {
     if (ratios == ratios_)
         return false;
     ratios_ = ratios;
+    cache_.setMaxCost(kCacheBudgetKib * ratios.pictures * ratios.pictures);
     // The sharper set is mapped only once a display asks for it.
     if (std::max(ratios.pictures, ratios.cursors) > 1)
         registerPictures(2);
