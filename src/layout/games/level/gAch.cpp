@@ -36,16 +36,19 @@ gAch::gAch(int gameNumber, long long totalTime, long long totalScore, items::gPa
     if (boss)
         in.bossType = boss->LVL_TYPE;
     earned_ = AchievementRules::earned(in);
-
-    for (const QString& ach : earned_) {
-        service.dao->addAchievement(id, ach);
-        unlock(ach);
-    }
     for (const QString& ach : earned_)
         panels_.push_back(new Panel(end, service, ach));
 }
 
-void gAch::unlock(const QString& ach) {
+void gAch::store() const {
+    const int id = service_.getProfileInt(QStringLiteral("id"));
+    for (const QString& ach : earned_) {
+        service_.dao->addAchievement(id, ach);
+        unlock(ach);
+    }
+}
+
+void gAch::unlock(const QString& ach) const {
     const QString key = AchievementRules::unlockFor(ach);
     if (key.isEmpty())
         return;

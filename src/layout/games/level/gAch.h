@@ -15,8 +15,9 @@ namespace level {
 
 struct gBoss;
 
-// The achievement check at the end of a game: records what the game earned, unlocks the
-// rewards, and stacks one card per new achievement on the level-end panel.
+// The achievement check at the end of a game: finds what the game earned and stacks one
+// card per new achievement on the level-end panel; store() records them and unlocks the
+// rewards, inside the transaction of the result that earned them.
 class gAch {
 public:
     // One achievement card.
@@ -29,15 +30,18 @@ public:
         QString id_;
     };
 
-    // gameNumber: 1, 2, 3, or -1 with a boss. Database writes throw (db::DbError).
+    // gameNumber: 1, 2, 3, or -1 with a boss. Reading what the player has may throw.
     gAch(int gameNumber, long long totalTime, long long totalScore, items::gPanel& end,
          const gBoss* boss, services::AppService& service);
+
+    // Database writes throw (db::DbError).
+    void store() const;
 
     const QStringList& earned() const { return earned_; }
     const std::vector<Panel*>& panels() const { return panels_; }
 
 private:
-    void unlock(const QString& id);
+    void unlock(const QString& id) const;
 
     services::AppService& service_;
     QStringList earned_;

@@ -177,9 +177,11 @@ void gEnd::recordWin(const GameLabels& game, int gameNumber, const gLevel& level
     status->setMedal(medal);
     status->show();
 
-    // The gift and the result that earned it are stored together or not at all: a gift
-    // alone would come again with the next win, a result alone would lose it.
+    // The gift, the achievements and the result that earned them are stored together or
+    // not at all: a gift alone would come again with the next win, a result alone would
+    // lose it.
     s.dao->together([&] {
+        achievements.store();
         storeGift(id, doll, level, gift);
         s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
                                gift.piece ? progress.found() : QString(), totalScore, totalTime);
@@ -235,8 +237,11 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
         } else {
             l.score->setText(services::AppService::formatNumber(score));
         }
-        s.dao->saveBossResult(s.getProfileInt(QStringLiteral("id")), bossList, won, totalScore,
-                              totalTime);
+        s.dao->together([&] {
+            achievements.store();
+            s.dao->saveBossResult(s.getProfileInt(QStringLiteral("id")), bossList, won,
+                                  totalScore, totalTime);
+        });
     } catch (const std::exception& e) {
         console::err(QStringLiteral("boss result not stored: ") + QString::fromUtf8(e.what()));
     }

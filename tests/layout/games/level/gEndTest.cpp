@@ -358,4 +358,37 @@ TEST_F(gEndTest, GiftAndResultAreStoredTogetherOrNotAtAll) {
     EXPECT_EQ(entries(stored().value("prc"))[1], QStringLiteral("1"));
 }
 
+// Achievements and their unlocks belong to the result that earned them: when the
+// result cannot be stored, neither can they, for a game as for a boss.
+TEST_F(gEndTest, AchievementsLandWithTheirResultOrNotAtAll) {
+    const struct {
+        bool boss;
+        const char* failure;
+    } cases[] = {{false, "level result not stored"}, {true, "boss result not stored"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boss ? "boss" : "game");
+        const auto win = [&] { c.boss ? fightBoss(30, true, 20, 200) : play(1, 1, true, 10, 0); };
+        setColumn(QStringLiteral("SCORE"), QStringLiteral("99600")); // any win passes 99999
+        for (const char* unlock : {"HINTS", "MULTI", "CLOCKS"})
+            setColumn(QLatin1String(unlock), QStringLiteral("0"));
+        // Only the score is refused: the unlocks alone would go through.
+        app->dao->database().execute(QStringLiteral(
+            "CREATE TRIGGER APP.REFUSE BEFORE UPDATE OF SCORE ON PROFILES "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const QStringList before = app->dao->getAchievements(slot);
+        console::Capture console;
+        win();
+
+        EXPECT_TRUE(console.contains(QString::fromLatin1(c.failure)));
+        EXPECT_EQ(app->dao->getAchievements(slot), before);
+        for (const char* unlock : {"hints", "multi", "clocks"})
+            EXPECT_EQ(stored().value(unlock), QStringLiteral("0")) << unlock;
+        app->dao->database().execute(QStringLiteral("DROP TRIGGER APP.REFUSE"));
+
+        win();
+        EXPECT_TRUE(app->dao->getAchievements(slot).contains(QStringLiteral("9")));
+        app->dao->database().execute(QStringLiteral("DELETE FROM ACHIEVEMENTS"));
+    }
+}
+
 } // namespace
