@@ -50,12 +50,10 @@ gBinary::gBinary(services::AppService& service, std::shared_ptr<level::gLevel> l
     const int side = l.cols * (tileSide_ + 4);
     const int x = service.x0 + l.gridX;
     const int y = service.y0 + l.gridY;
-    addGameBackground(service.images.getSkinIcon(skin, QStringLiteral("bgp")),
-                      QRect(service.x0 + 286, service.y0 - 54, 700, 700));
-    addGameBackground(service.images.getSkinIcon(skin, QStringLiteral("bgb")),
-                      QRect(x - 2, y - 2, side, side));
-
-    completeScreen(buildBoard(), QRect(x, y, side, side));
+    const QRect board(x, y, side, side);
+    addPlayfield(skin);
+    addBoardBack(skin, board);
+    completeScreen(buildBoard(), board);
 }
 
 gBinary::~gBinary() = default;

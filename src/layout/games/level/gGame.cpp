@@ -213,8 +213,14 @@ void gGame::addTimeDisplay() {
         s.y0 + 522, 575, 105);
 }
 
-void gGame::addGameBackground(const std::optional<QPixmap>& picture, const QRect& target) {
-    addBackground(picture, target);
+void gGame::addPlayfield(const QString& skin) {
+    services::AppService& s = app();
+    addBackground(s.images.getSkinIcon(skin, QStringLiteral("bgp")),
+                  QRect(s.x0 + 286, s.y0 - 54, 700, 700));
+}
+
+void gGame::addBoardBack(const QString& skin, const QRect& board) {
+    addBackground(app().images.getSkinIcon(skin, QStringLiteral("bgb")), board.translated(-2, -2));
 }
 
 void gGame::showBoard() {

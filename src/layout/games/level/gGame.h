@@ -98,8 +98,10 @@ protected:
     void endGame(bool won, bool byPlayer);
     // The effect of the time bonus.
     void addTime();
-    // A picture of the game itself, painted under the board until the game finishes.
-    void addGameBackground(const std::optional<QPixmap>& picture, const QRect& target);
+    // The world's playfield behind the board, and the back of a board of square tiles
+    // around its bounds; painted until the game finishes.
+    void addPlayfield(const QString& skin);
+    void addBoardBack(const QString& skin, const QRect& board);
 
     services::AppService& app() const { return service(); }
     std::mt19937& random() { return random_; }

@@ -82,11 +82,10 @@ gMatch::gMatch(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     const int side = l.cols * (tileSide_ + gap);
     const int x = service.x0 + l.gridX;
     const int y = service.y0 + l.gridY;
-    addGameBackground(service.images.getSkinIcon(l.skin, QStringLiteral("bgp")),
-                      QRect(service.x0 + 286, service.y0 - 54, 700, 700));
-    addGameBackground(service.images.getSkinIcon(l.skin, QStringLiteral("bgb")),
-                      QRect(x - 2, y - 2, side, side));
-    completeScreen(buildBoard(), QRect(x, y, side, side));
+    const QRect board(x, y, side, side);
+    addPlayfield(l.skin);
+    addBoardBack(l.skin, board);
+    completeScreen(buildBoard(), board);
 }
 
 gMatch::~gMatch() = default;

@@ -47,8 +47,7 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     const QString skin = l.skin;
     scalePictures(names, [&](const QString& name) { return service.images.getPipeIcon(skin, name); },
                   board_->scale);
-    addGameBackground(service.images.getSkinIcon(skin, QStringLiteral("bgp")),
-                      QRect(service.x0 + 286, service.y0 - 54, 700, 700));
+    addPlayfield(skin);
 
     completeScreen(buildBoard(),
                    QRect(service.x0 + 383, service.y0 + 64, boardSize * tileSide, boardSize * tileSide));
