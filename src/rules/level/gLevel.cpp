@@ -1,0 +1,67 @@
+#include "rules/level/gLevel.h"
+
+#include "rules/binary/Grid.h"
+#include "rules/board/BoardList.h"
+#include "rules/pipes/Grid.h"
+
+#include <stdexcept>
+
+namespace level {
+
+namespace {
+
+// Beyond any board the game draws; a larger size means a broken row.
+constexpr int kLargestBoard = 100;
+
+int columnNumber(const QMap<QString, QString>& row, const char* column) {
+    try {
+        return board::BoardList::parseDecimal(row.value(QLatin1String(column)));
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string(column) + ": " + e.what());
+    }
+}
+
+std::vector<std::vector<int>> columnBoard(const QMap<QString, QString>& row, const char* column,
+                                          int rows, int cols) {
+    try {
+        return board::BoardList::decode(row.value(QLatin1String(column)), rows, cols);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(std::string(column) + ": " + e.what());
+    }
+}
+
+} // namespace
+
+gLevel::gLevel(int requested, const QMap<QString, QString>& row) : requestedId(requested) {
+    skin = row.value(QStringLiteral("LVL_SKIN"));
+    gift = row.value(QStringLiteral("GIFT"));
+    rows = cols = columnNumber(row, "LVL_DIM");
+    if (rows < 1 || rows > kLargestBoard)
+        throw std::invalid_argument("LVL_DIM: no board of size " + std::to_string(rows));
+    number = columnNumber(row, "NBR");
+    levelId = columnNumber(row, "LVL_ID");
+    gridX = columnNumber(row, "GRID_X");
+    gridY = columnNumber(row, "GRID_Y");
+    gridP = columnNumber(row, "GRID_P");
+    gridT = columnNumber(row, "GRID_T");
+    binSolution = row.value(QStringLiteral("BIN_SOLUTION"));
+    pipSolution = row.value(QStringLiteral("PIP_SOLUTION"));
+    mthSolution = row.value(QStringLiteral("MTH_SOLUTION"));
+    binData = columnBoard(row, "BIN_DATA", rows, cols);
+    pipesData = columnBoard(row, "PIP_SOLUTION", pipes::Grid::kSide, pipes::Grid::kSide);
+    // The solution must decode too, or the level could never be won.
+    columnBoard(row, "BIN_SOLUTION", rows, cols);
+    for (const char* game : {"1", "2", "3"})
+        gameStates.insert(QLatin1String(game), QStringLiteral("0"));
+}
+
+std::unique_ptr<binary::Grid> gLevel::binarySolutionGrid() const {
+    return std::make_unique<binary::Grid>(board::BoardList::decode(binSolution, rows, cols), rows, cols);
+}
+
+std::unique_ptr<pipes::Grid> gLevel::pipesGrid() const {
+    return std::make_unique<pipes::Grid>(
+        board::BoardList::decode(pipSolution, pipes::Grid::kSide, pipes::Grid::kSide));
+}
+
+} // namespace level

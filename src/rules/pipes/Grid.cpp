@@ -1,0 +1,10 @@
+#include "rules/pipes/Grid.h"
+
+#include "rules/board/TileGeometry.h"
+
+namespace pipes {
+
+Grid::Grid(const std::vector<std::vector<int>>& values)
+    : BoardGrid(values, kSide, kSide, board::TileGeometry::scaleFor(kSide)) {}
+
+} // namespace pipes

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rules/boss/Grid.h"
+#include "rules/play/PlaySession.h"
+
+#include <optional>
+
+namespace play {
+
+// A session of a boss: the world's picture as a sliding puzzle. Every press on a piece
+// costs points, also when the piece cannot move; the score starts high. A beaten boss
+// is shown solved, and its pieces still slide, for nothing.
+class BossSession : public PlaySession {
+public:
+    BossSession(const SessionSetup& setup, std::mt19937 generator);
+
+    // A press on array cell c.
+    void press(boss::Grid::Cell c);
+
+    const boss::Grid& grid() const { return grid_; }
+    // Where the piece slid last now stands (a second slide there takes it back).
+    std::optional<boss::Grid::Cell> lastSlid() const { return lastSlid_; }
+    static int cellIndex(boss::Grid::Cell c) { return c.first * boss::Grid::size + c.second; }
+
+    static constexpr int startScore = 10000;
+    static constexpr int pressCost = 10;
+
+protected:
+    void showSolution() override;
+
+private:
+    boss::Grid grid_;
+    std::optional<boss::Grid::Cell> lastSlid_;
+};
+
+} // namespace play

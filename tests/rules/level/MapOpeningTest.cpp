@@ -1,0 +1,102 @@
+// Which markers the level map opens, from the stored progress alone.
+
+#include "rules/level/MapOpening.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using level::MapOpening;
+using profile::Medal;
+using profile::Progress;
+
+std::vector<int> allNumbers() {
+    std::vector<int> numbers;
+    for (int n = 0; n < 80; ++n)
+        numbers.push_back(n);
+    return numbers;
+}
+
+// A player with these medals (the rest "none"), pieces found and bosses beaten.
+Progress progressOf(const QStringList& medals, const QString& found = "0,0,0,0,0,0,0,0",
+                    const QString& boss = "0,0,0,0,0,0,0,0") {
+    std::mt19937 random(1);
+    QMap<QString, QString> lists;
+    Progress::fresh(random).writeTo(lists);
+    QStringList cmp = lists["cmp"].split(',');
+    for (int i = 0; i < medals.size(); ++i)
+        cmp[i] = medals[i];
+    lists["cmp"] = cmp.join(',');
+    lists["found"] = found;
+    lists["boss"] = boss;
+    return Progress(lists);
+}
+
+QStringList described(const std::vector<MapOpening::Step>& steps) {
+    QStringList out;
+    for (const auto& s : steps) {
+        switch (s.kind) {
+        case MapOpening::Kind::Level: out << QStringLiteral("L%1").arg(s.row + 1); break;
+        case MapOpening::Kind::Boss: out << QStringLiteral("B%1").arg(s.bossId); break;
+        case MapOpening::Kind::PiecesHint: out << QStringLiteral("hint%1").arg(s.found); break;
+        }
+    }
+    return out;
+}
+
+QStringList levels(int from, int to) {
+    QStringList out;
+    for (int n = from; n <= to; ++n)
+        out << QStringLiteral("L%1").arg(n);
+    return out;
+}
+
+TEST(MapOpening, ANewPlayerSeesTheFirstLevelOnly) {
+    const auto steps = MapOpening::plan(allNumbers(), progressOf({}), play::Mode::Play);
+    EXPECT_EQ(described(steps), QStringList({"L1"}));
+    EXPECT_EQ(steps[0].medal, Medal::None);
+}
+
+TEST(MapOpening, BronzeKeepsTheNextLevelClosedSilverOpensIt) {
+    EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf({"bronze"}), play::Mode::Play)),
+              QStringList({"L1"}));
+    EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf({"silver", "gold"}),
+                                         play::Mode::Play)),
+              QStringList({"L1", "L2", "L3"}));
+}
+
+TEST(MapOpening, TheBossWaitsForTwentyFourPiecesAndOpensTheNextWorld) {
+    const QStringList tenGold(10, "gold");
+    // 20 pieces: the hint, no boss, nothing of world 2.
+    const auto short20 = MapOpening::plan(allNumbers(), progressOf(tenGold, "20,0,0,0,0,0,0,0"),
+                                          play::Mode::Play);
+    EXPECT_EQ(described(short20), levels(1, 10) << "hint20");
+    // 24 pieces: the boss marker.
+    EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf(tenGold, "24,0,0,0,0,0,0,0"),
+                                         play::Mode::Play)),
+              levels(1, 10) << "B10");
+    // Beaten, with fewer pieces (a store from before): world 2 opens, the boss hides.
+    EXPECT_EQ(described(MapOpening::plan(allNumbers(),
+                                         progressOf(tenGold, "20,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0"),
+                                         play::Mode::Play)),
+              levels(1, 10) << "hint20"
+                            << "L11");
+    // Test mode shows the boss whatever was found.
+    EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf(tenGold), play::Mode::Test)),
+              levels(1, 10) << "B10");
+}
+
+TEST(MapOpening, TheDesignModesShowTheWholeCampaignInGold) {
+    for (play::Mode mode : {play::Mode::BoardDesign, play::Mode::MapDesign}) {
+        const auto steps = MapOpening::plan(allNumbers(), Progress(), mode);
+        ASSERT_EQ(steps.size(), 88u);
+        EXPECT_EQ(steps[0].medal, Medal::Gold);
+        EXPECT_EQ(described(steps)[10], QStringLiteral("B10"));
+    }
+}
+
+TEST(MapOpening, APlayerWithoutListsSeesNothing) {
+    EXPECT_TRUE(MapOpening::plan(allNumbers(), Progress(), play::Mode::Play).empty());
+}
+
+} // namespace
