@@ -5,7 +5,9 @@
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-#include "util/gui/ScreenManager.h"
+#include "ScreenManager.h"
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 
 #include <QApplication>
 
@@ -40,23 +42,23 @@ int argument(const QString& action, const QString& text) {
 
 NavigationListener::NavigationListener(Start& window) : window_(window) {}
 
-void NavigationListener::clicked(const items::MouseEvent& e) {
+void NavigationListener::clicked(const gui::MouseEvent& e) {
     Start::service()->setMouseState(e, QStringLiteral("on"));
 }
 
-void NavigationListener::entered(const items::MouseEvent& e) {
+void NavigationListener::entered(const gui::MouseEvent& e) {
     Start::service()->setMouseState(e, QStringLiteral("on"));
 }
 
-void NavigationListener::exited(const items::MouseEvent& e) {
+void NavigationListener::exited(const gui::MouseEvent& e) {
     Start::service()->setMouseState(e, QStringLiteral("off"));
 }
 
-void NavigationListener::pressed(const items::MouseEvent& e) {
+void NavigationListener::pressed(const gui::MouseEvent& e) {
     Start::service()->setMouseState(e, QStringLiteral("down"));
 }
 
-void NavigationListener::released(const items::MouseEvent& e) {
+void NavigationListener::released(const gui::MouseEvent& e) {
     services::AppService& service = *Start::service();
     auto* label = qobject_cast<items::gLabel*>(e.source);
     if (label) {
@@ -120,9 +122,7 @@ void NavigationListener::dispatch(const QString& name) {
         const int id = argument(name, window_.chestCode);
         layout::ScreenArgs args = baseArgs(name);
         args.boss = service.dao->getBoss(id);
-        const QStringList list = service.profile.value(QStringLiteral("boss")).split(QLatin1Char(','));
-        const int i = (args.boss->LVL_ID + 1) / 10 - 1;
-        args.beaten = i >= 0 && i < list.size() && list[i] == QLatin1String("1");
+        args.beaten = service.progress.bossBeaten((args.boss->LVL_ID + 1) / 10);
         showWith(QStringLiteral("gBoss"), args);
     } else if (name.startsWith(QLatin1String("LOGIN"))) {
         const int slot = slotAfter(5);
@@ -149,7 +149,7 @@ void NavigationListener::dispatch(const QString& name) {
     } else if (name == QLatin1String("CREDITS")) {
         show(QStringLiteral("Credits"));
     } else if (name == QLatin1String("STORY")) {
-        show(service.profile.value(QStringLiteral("boss")) == QLatin1String("1,1,1,1,1,1,1,1")
+        show(service.progress.allBossesBeaten()
                  ? QStringLiteral("TheEnd")
                  : QStringLiteral("Story"));
     } else if (name == QLatin1String("THEEND")) {

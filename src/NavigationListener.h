@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/ScreenFactory.h"
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 
 #include <QString>
 
@@ -11,15 +11,15 @@ class Start;
 
 // The one listener of the action labels: on release it performs the label's action
 // and puts the new target screen into the window.
-class NavigationListener : public items::MouseListener {
+class NavigationListener : public gui::MouseListener {
 public:
     explicit NavigationListener(Start& window);
 
-    void clicked(const items::MouseEvent& e) override;
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
 
     // Performs one action by name, as a release on a label of that name would.
     void perform(const QString& name);

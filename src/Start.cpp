@@ -5,8 +5,8 @@
 #include "layout/menu/Splash.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-#include "util/gui/KeyboardControl.h"
-#include "util/gui/ScreenManager.h"
+#include "KeyboardControl.h"
+#include "ScreenManager.h"
 #include "util/gui/Stage.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ Start::Start() {
 
     stage_ = new gui::Stage(service_->width, service_->height, this);
     setCentralWidget(stage_);
-    screenManager_ = std::make_unique<gui::ScreenManager>(*this, *service_);
+    screenManager_ = std::make_unique<cindermoor::ScreenManager>(*this, *service_);
     // The first screen already takes the pictures of the mode the window opens in.
     screenManager_->adaptPictures(service_->fullScreen);
     setCursor(service_->getDefaultCursor());
@@ -42,7 +42,7 @@ Start::Start() {
     else
         console::err(QStringLiteral("Screen not available: Book"));
 
-    keyboard_ = std::make_unique<gui::KeyboardControl>(*service_, [this] { return screen(); });
+    keyboard_ = std::make_unique<cindermoor::KeyboardControl>(*service_, [this] { return screen(); });
     stage_->installEventFilter(keyboard_.get());
     stage_->setFocusPolicy(Qt::StrongFocus);
     stage_->setFocus();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/games/level/gLevel.h"
+#include "services/GameWindow.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -9,21 +9,24 @@
 
 class QCloseEvent;
 
+namespace gui {
+class Stage;
+}
 namespace services {
 class AppService;
 }
-namespace gui {
-class KeyboardControl;
-class ScreenManager;
-class Stage;
-} // namespace gui
+namespace level {
+class gLevel;
+}
 
 namespace cindermoor {
 
+class KeyboardControl;
 class NavigationListener;
+class ScreenManager;
 
 // The main window. It owns the one AppService and the state that outlives screens.
-class Start : public QMainWindow {
+class Start : public QMainWindow, public services::GameWindow {
     Q_OBJECT
 public:
     // Builds the whole program up to (but not including) the splash and showing.
@@ -41,11 +44,11 @@ public:
     QWidget* screen() const;
 
     NavigationListener& listener() { return *listener_; }
-    gui::ScreenManager& screenManager() { return *screenManager_; }
-    gui::KeyboardControl& keyboard() { return *keyboard_; }
+    ScreenManager& screenManager() { return *screenManager_; }
+    KeyboardControl& keyboard() { return *keyboard_; }
 
     // Stops all sound and ends the program with status 0.
-    void exitGame();
+    void exitGame() override;
 
     QString currentLevelAction;
     QString chestCode;
@@ -58,8 +61,8 @@ private:
     std::unique_ptr<NavigationListener> listener_;
     std::unique_ptr<services::AppService> service_;
     gui::Stage* stage_ = nullptr;
-    std::unique_ptr<gui::ScreenManager> screenManager_;
-    std::unique_ptr<gui::KeyboardControl> keyboard_;
+    std::unique_ptr<ScreenManager> screenManager_;
+    std::unique_ptr<KeyboardControl> keyboard_;
 };
 
 } // namespace cindermoor

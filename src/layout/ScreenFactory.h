@@ -1,14 +1,15 @@
 #pragma once
 
-#include "layout/games/level/gBoss.h"
-#include "layout/games/level/gLevel.h"
-
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+namespace level {
+class gLevel;
+struct gBoss;
+} // namespace level
 namespace services {
 class AppService;
 }

@@ -1,7 +1,7 @@
 #include "services/AppService.h"
 
-#include "layout/items/MouseListener.h"
-#include "layout/items/gLabel.h"
+#include "util/gui/MouseListener.h"
+#include "rules/profile/Counting.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace services {
@@ -38,18 +37,22 @@ int settingInt(const QString& text, int fallback, const QString& key) {
     return value;
 }
 
-std::vector<int> splitInts(const QString& text) {
-    std::vector<int> values;
-    const QStringList pieces = text.split(QLatin1Char(','));
-    values.reserve(pieces.size());
-    for (const QString& piece : pieces)
-        values.push_back(piece.trimmed().toInt());
-    return values;
+// The MODE setting; a number that is no mode plays normally.
+play::Mode modeSetting(int value) {
+    switch (value) {
+    case 0: return play::Mode::Play;
+    case 1: return play::Mode::BoardDesign;
+    case 2: return play::Mode::MapDesign;
+    case 3: return play::Mode::Test;
+    default: break;
+    }
+    console::err(QStringLiteral("Setting MODE has no mode %1; playing normally").arg(value));
+    return play::Mode::Play;
 }
 
 } // namespace
 
-AppService::AppService(int w, int h, cindermoor::Start* mainWindow)
+AppService::AppService(int w, int h, GameWindow* mainWindow)
     : window(mainWindow), width(w), height(h), centreX(w / 2), centreY(h / 2),
       storyReader_(files::beside(QStringLiteral("res/xml/story.xml"))),
       dictionaryReader_(files::beside(QStringLiteral("res/xml/dictionary.xml"))),
@@ -57,7 +60,7 @@ AppService::AppService(int w, int h, cindermoor::Start* mainWindow)
     language = getSetting(QStringLiteral("LANGUAGE")).trimmed();
     if (language.isEmpty())
         language = desktopLanguage();
-    mode = settingInt(getSetting(QStringLiteral("MODE")), 0, QStringLiteral("MODE"));
+    mode = modeSetting(settingInt(getSetting(QStringLiteral("MODE")), 0, QStringLiteral("MODE")));
     speed = settingInt(getSetting(QStringLiteral("SPEED")), 1000, QStringLiteral("SPEED"));
     if (speed <= 0)
         speed = 1000;
@@ -138,25 +141,12 @@ void AppService::loadProfile() {
 }
 
 void AppService::parseProfileProgress() {
-    if (profile.value(QStringLiteral("seq")).isEmpty()) {
-        // No lists: forget those of a player loaded before.
-        prc.clear();
-        seq.clear();
-        puzz.clear();
-        boss.clear();
-        found.clear();
-        cmp.clear();
-        return;
-    }
-    prc = splitInts(profile.value(QStringLiteral("prc")));
-    seq = splitInts(profile.value(QStringLiteral("seq")));
-    puzz = splitInts(profile.value(QStringLiteral("puzz")));
-    boss = splitInts(profile.value(QStringLiteral("boss")));
-    found = splitInts(profile.value(QStringLiteral("found")));
-    cmp.clear();
-    for (const QString& medal : profile.value(QStringLiteral("cmp")).split(QLatin1Char(',')))
-        cmp << medal.trimmed();
+    // No lists (a free slot): forget those of a player loaded before.
+    progress = profile.value(QStringLiteral("seq")).isEmpty() ? profile::Progress()
+                                                               : profile::Progress(profile);
 }
+
+unsigned AppService::seed() { return static_cast<unsigned>(seeds_()); }
 
 int AppService::getProfileInt(const QString& key) const {
     return profile.value(key).trimmed().toInt();
@@ -194,46 +184,40 @@ void AppService::toggleCustomMouse() {
     initCursors();
 }
 
-void AppService::setMouseState(const items::MouseEvent& event, const QString& state) {
+void AppService::setMouseState(const gui::MouseEvent& event, const QString& state) {
     QWidget* source = event.source;
     if (!source)
         return;
-    auto* label = qobject_cast<items::gLabel*>(source);
+    auto* looks = dynamic_cast<gui::PointerLooks*>(source);
+    // Board tiles change only the pointer, never their looks.
     const bool tile = source->property("cursorOnly").toBool();
-    if (!label && !tile)
+    if (!looks && !tile)
         return;
+    if (tile)
+        looks = nullptr;
     if (state == QLatin1String("on")) {
         source->setCursor(getHoverCursor());
-        if (label && !tile) {
-            label->setTextColor(label->highlightColor());
-            if (label->hoverIcon())
-                label->showHoverIcon();
-        }
+        if (looks)
+            looks->showPointerOver(true);
     } else if (state == QLatin1String("off")) {
         source->setCursor(getDefaultCursor());
-        if (label && !tile) {
-            label->setTextColor(label->normalColor());
-            if (label->normalIcon())
-                label->showNormalIcon();
-        }
+        if (looks)
+            looks->showPointerOver(false);
     } else if (state == QLatin1String("down")) {
         source->setCursor(getDownCursor());
-        if (label && !tile) {
-            label->setTextColor(label->highlightColor());
-            if (label->hoverIcon())
-                label->showHoverIcon();
-        }
+        if (looks)
+            looks->showPointerOver(true);
     }
 }
 
-void AppService::setIconMouseState(const items::MouseEvent& event, const QString& state) {
-    auto* label = qobject_cast<items::gLabel*>(event.source);
-    if (!label)
+void AppService::setIconMouseState(const gui::MouseEvent& event, const QString& state) {
+    auto* looks = dynamic_cast<gui::PointerLooks*>(event.source);
+    if (!looks)
         return;
     if (state == QLatin1String("on"))
-        label->setCursor(getHoverCursor());
-    else if (state == QLatin1String("off") && label->normalIcon())
-        label->showNormalIcon();
+        event.source->setCursor(getHoverCursor());
+    else if (state == QLatin1String("off"))
+        looks->showNormalPicture();
 }
 
 AppService::Icon AppService::scaleIcon(const Icon& icon, double factor) {
@@ -283,19 +267,10 @@ std::vector<int> AppService::toIntArray(const QString& text, const QString& sepa
 }
 
 int AppService::countOccurrences(const QString& text, const QString& part) {
-    if (part.isEmpty())
-        return 0;
-    int count = 0;
-    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
-        ++count;
-    return count;
+    return profile::countOccurrences(text, part);
 }
 
-float AppService::roundTo(float value, int decimals) {
-    const float p = static_cast<float>(std::pow(10.0, decimals));
-    const float scaled = value * p;
-    return static_cast<float>(std::floor(static_cast<double>(scaled) + 0.5)) / p;
-}
+float AppService::roundTo(float value, int decimals) { return profile::roundTo(value, decimals); }
 
 void AppService::setQualityHints(QPainter& painter) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

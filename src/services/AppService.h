@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/play/Mode.h"
+#include "rules/profile/Progress.h"
 #include "services/DaoService.h"
 #include "services/ImageService.h"
 #include "util/gui/ComponentMover.h"
@@ -15,21 +17,20 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 class QPainter;
 class QWidget;
 
-namespace items {
+namespace gui {
 class MouseListener;
 struct MouseEvent;
-} // namespace items
-
-namespace cindermoor {
-class Start;
-}
+} // namespace gui
 
 namespace services {
+
+class GameWindow;
 
 // The program-wide service every screen is built with.
 class AppService {
@@ -37,7 +38,7 @@ public:
     using Icon = std::optional<QPixmap>;
 
     // window may be null (tests build screens without a main window).
-    AppService(int width, int height, cindermoor::Start* window);
+    AppService(int width, int height, GameWindow* window);
     ~AppService();
     AppService(const AppService&) = delete;
     AppService& operator=(const AppService&) = delete;
@@ -53,6 +54,8 @@ public:
     void parseProfileProgress();
     int getProfileInt(const QString& key) const;
     ProfileMap getProfileById(int slot);
+    // The current player's slot, -1 for none.
+    int playerId() const { return getProfileInt(QStringLiteral("id")); }
 
     // Cursors
     QCursor getDefaultCursor() const { return cursors_[0]; }
@@ -66,10 +69,15 @@ public:
     void usePixelRatios(PixelRatios ratios);
 
     // Looks of action labels and board tiles: state "on", "off" or "down".
-    void setMouseState(const items::MouseEvent& event, const QString& state);
-    void setIconMouseState(const items::MouseEvent& event, const QString& state);
+    void setMouseState(const gui::MouseEvent& event, const QString& state);
+    void setIconMouseState(const gui::MouseEvent& event, const QString& state);
 
-    void setActionListener(items::MouseListener* listener) { actionListener = listener; }
+    void setActionListener(gui::MouseListener* listener) { actionListener = listener; }
+
+    // A seed for a generator of the game's own (a session, a screen's random looks).
+    unsigned seed();
+    // From now on the seeds follow from `first`, so every run draws the same.
+    void fixSeeds(unsigned first) { seeds_.seed(first); }
 
     // Helpers
     static Icon scaleIcon(const Icon& icon, double factor);
@@ -106,11 +114,13 @@ public:
     bool customMouse = true;
 
     sound::SoundPlayer sound;
-    cindermoor::Start* window = nullptr;
+    GameWindow* window = nullptr;
 
     QString language;
-    int mode = 0;
+    play::Mode mode = play::Mode::Play;
     int speed = 1000;
+    // Off in tests and tools: game time passes only as it is handed to a game screen.
+    bool realGameTime = true;
     int width = 1024;
     int height = 768;
     int centreX = 512;
@@ -119,15 +129,15 @@ public:
     std::unique_ptr<DaoService> dao;
 
     ProfileMap profile;
-    std::vector<int> prc, seq, puzz, boss, found;
-    QStringList cmp;
+    // The current player's progress lists, as read with the profile.
+    profile::Progress progress;
 
     ImageService images;
     Icon bookBackground;
     Icon levelsBackground;
     QString title;
 
-    items::MouseListener* actionListener = nullptr;
+    gui::MouseListener* actionListener = nullptr;
 
 private:
     void loadHeldPictures();
@@ -139,6 +149,7 @@ private:
     xml::XlmLibReader propsReader_;
     QCursor cursors_[3];
     std::vector<QFont> fonts_;
+    std::mt19937 seeds_{std::random_device{}()};
 };
 
 } // namespace services

@@ -1,6 +1,6 @@
 #include "services/DaoService.h"
 
-#include "services/ProfileProgress.h"
+#include "rules/profile/Progress.h"
 #include "util/console/Console.h"
 
 #include <stdexcept>
@@ -256,7 +256,7 @@ void DaoService::saveProfile(ProfileMap& profile, const QString& name, int dollI
                           switches);
         return;
     }
-    ProfileProgress::fresh(random_).writeTo(profile);
+    profile::Progress::fresh(random_).writeTo(profile);
     QStringList values = switches;
     for (const char* key : {"prc", "seq", "cmp", "puzz", "boss", "found"})
         values << profile.value(QLatin1String(key));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout/games/level/gBoss.h"
-#include "layout/games/level/gLevel.h"
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "util/db/Database.h"
 
 #include <QMap>

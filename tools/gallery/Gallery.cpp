@@ -2,6 +2,7 @@
 // navigation, into PNG files: one set per language and display mode.
 #include "NavigationListener.h"
 #include "Start.h"
+#include "layout/games/level/gGame.h"
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 #include "util/files/ProgramFiles.h"
@@ -46,14 +47,17 @@ class Gallery {
 public:
     Gallery(const QString& out, cindermoor::Start& window) : out_(out), window_(window) {}
 
-    void go(const QString& action, const QString& name, int settleMs = 30) {
+    // gameMillis: how much game time a game screen plays before it is shot.
+    void go(const QString& action, const QString& name, int gameMillis = 0) {
         window_.listener().perform(action);
-        shoot(name, settleMs);
+        shoot(name, gameMillis);
     }
 
-    void shoot(const QString& name, int settleMs = 30) {
-        QTest::qWait(settleMs);
+    void shoot(const QString& name, int gameMillis = 0) {
+        QTest::qWait(30);
         QWidget* screen = window_.screen();
+        if (auto* game = qobject_cast<level::gGame*>(screen))
+            game->advance(gameMillis);
         if (!screen)
             return;
         const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
@@ -66,7 +70,7 @@ public:
         auto* label = window_.screen()->findChild<items::gLabel*>(action);
         if (!label || !label->listener())
             return false;
-        const items::MouseEvent e{label, 1, 1, Qt::LeftButton};
+        const gui::MouseEvent e{label, 1, 1, Qt::LeftButton};
         label->listener()->pressed(e);
         if (label->listener())
             label->listener()->released(e);
@@ -88,6 +92,9 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     cindermoor::Start window;
     services::AppService& s = *cindermoor::Start::service();
     s.fullScreen = full;
+    // The same pictures every run: the same draws, and game time only as handed in.
+    s.fixSeeds(1);
+    s.realGameTime = false;
     window.listener().perform(QStringLiteral("BOOK"));
     Gallery g(out, window);
     g.shoot(QStringLiteral("01-book"));
@@ -101,6 +108,7 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("MAIN"), QStringLiteral("06-main-player"));
     g.go(QStringLiteral("LEVELS"), QStringLiteral("07-levels-new"));
     g.go(QStringLiteral("LEVEL_1"), QStringLiteral("08-level-1"));
+    // A tick into the countdown, then 40 ticks on.
     g.go(QStringLiteral("CHEST_1"), QStringLiteral("09-binary-countdown"), 5);
     g.shoot(QStringLiteral("10-binary-play"), 200);
     g.go(QStringLiteral("CHEST_2"), QStringLiteral("11-pipes-countdown"), 5);
@@ -149,13 +157,14 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("THEEND"), QStringLiteral("31-the-end"));
 
     // Test mode: the first press ends a game, so the end panel shows.
-    s.mode = 3;
+    s.mode = play::Mode::Test;
     g.go(QStringLiteral("LEVEL_61"), QStringLiteral("32-level-61"));
     window.listener().perform(QStringLiteral("CHEST_1"));
-    QTest::qWait(200);
+    if (auto* game = qobject_cast<level::gGame*>(window.screen()))
+        game->advance(200);
     if (QWidget* board = window.screen()->findChild<QWidget*>(QStringLiteral("board"))) {
         if (auto* tile = board->findChild<items::gLabel*>()) {
-            const items::MouseEvent e{tile, 1, 1, Qt::LeftButton};
+            const gui::MouseEvent e{tile, 1, 1, Qt::LeftButton};
             if (tile->listener()) {
                 tile->listener()->pressed(e);
                 tile->listener()->released(e);

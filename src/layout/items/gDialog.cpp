@@ -7,7 +7,7 @@
 namespace items {
 
 gDialog::gDialog(services::AppService& service, const QString& message, bool twoButtons,
-                 MouseListener* listener)
+                 gui::MouseListener* listener)
     : gPanel(service) {
     resize(500, 150);
     message_ = add(new gTextZone(1, 480, 30, message, service.font(16), service.red), 10, 30, 480, 30);
@@ -21,7 +21,7 @@ gDialog::gDialog(services::AppService& service, const QString& message, bool two
     add(new gLabel(service.images.getIcon(QStringLiteral("dialog"))), 0, 0, 500, 150);
 }
 
-gLabel* gDialog::button(const QString& action, const QString& textId, MouseListener* listener) {
+gLabel* gDialog::button(const QString& action, const QString& textId, gui::MouseListener* listener) {
     services::AppService& s = service();
     return new gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                       s.images.getIcon(QStringLiteral("btn")), listener, action, s.getText(textId),

@@ -2,9 +2,12 @@
 
 #include "layout/items/gPanel.h"
 
+namespace gui {
+class MouseListener;
+}
+
 namespace items {
 
-class MouseListener;
 class gLabel;
 class gTextZone;
 
@@ -14,12 +17,12 @@ class gDialog : public gPanel {
     Q_OBJECT
 public:
     gDialog(services::AppService& service, const QString& message, bool twoButtons,
-            MouseListener* listener);
+            gui::MouseListener* listener);
 
     gTextZone* message() const { return message_; }
 
 private:
-    gLabel* button(const QString& action, const QString& textId, MouseListener* listener);
+    gLabel* button(const QString& action, const QString& textId, gui::MouseListener* listener);
 
     gTextZone* message_;
 };

@@ -41,7 +41,7 @@ gLabel::gLabel(int alignment, const QString& text, const QFont& font, const QCol
     alignment_ = horizontal(alignment, Qt::AlignLeft);
 }
 
-gLabel::gLabel(int alignment, MouseListener* listener, const QString& name, const QString& text,
+gLabel::gLabel(int alignment, gui::MouseListener* listener, const QString& name, const QString& text,
                const QFont& font, const QColor& highlight, const QColor& normal)
     : gLabel(alignment, text, font, highlight, normal) {
     setObjectName(name);
@@ -49,7 +49,7 @@ gLabel::gLabel(int alignment, MouseListener* listener, const QString& name, cons
 }
 
 gLabel::gLabel(bool hoverAsNormal, int alignment, const Icon& hoverIcon, const Icon& normalIcon,
-               MouseListener* listener, const QString& name, const QString& text,
+               gui::MouseListener* listener, const QString& name, const QString& text,
                const QFont& font, const QColor& highlight, const QColor& normal)
     : gLabel(alignment, listener, name, text, font, highlight, normal) {
     if (hoverIcon && normalIcon) {
@@ -65,7 +65,7 @@ gLabel::gLabel(const Icon& icon) : gLabel() {
     shown_ = icon;
 }
 
-gLabel::gLabel(const QString& name, MouseListener* listener, const Icon& icon) : gLabel(icon) {
+gLabel::gLabel(const QString& name, gui::MouseListener* listener, const Icon& icon) : gLabel(icon) {
     setObjectName(name);
     attachListener(listener);
 }
@@ -76,7 +76,7 @@ gLabel::gLabel(const Icon& icon, const QString& text, const QFont& font, const Q
     shown_ = icon;
 }
 
-gLabel::gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, MouseListener* listener,
+gLabel::gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, gui::MouseListener* listener,
                const QString& name)
     : gLabel(-1, listener, name, QString(), QFont(), QColor(), QColor()) {
     if (hoverIcon && normalIcon) {
@@ -88,7 +88,7 @@ gLabel::gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, MouseList
     tag_ = tag;
 }
 
-void gLabel::attachListener(MouseListener* listener) {
+void gLabel::attachListener(gui::MouseListener* listener) {
     listener_ = listener;
     setAttribute(Qt::WA_TransparentForMouseEvents, listener == nullptr);
 }
@@ -104,6 +104,19 @@ void gLabel::setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QStri
 
 void gLabel::showNormalIcon() { setIcon(normalIcon_); }
 void gLabel::showHoverIcon() { setIcon(hoverIcon_); }
+
+void gLabel::showPointerOver(bool over) {
+    setTextColor(over ? highlight_ : normal_);
+    if (over && hoverIcon_)
+        showHoverIcon();
+    else if (!over && normalIcon_)
+        showNormalIcon();
+}
+
+void gLabel::showNormalPicture() {
+    if (normalIcon_)
+        showNormalIcon();
+}
 
 void gLabel::setIcon(const Icon& icon) {
     const bool same = (!icon && !shown_) ||
@@ -180,18 +193,18 @@ void gLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-MouseEvent gLabel::eventFor(const QPointF& pos, Qt::MouseButton button) {
-    return MouseEvent{this, static_cast<int>(pos.x()), static_cast<int>(pos.y()),
+gui::MouseEvent gLabel::eventFor(const QPointF& pos, Qt::MouseButton button) {
+    return gui::MouseEvent{this, static_cast<int>(pos.x()), static_cast<int>(pos.y()),
                       static_cast<int>(button)};
 }
 
 void gLabel::enterEvent(QEnterEvent* e) {
-    if (MouseListener* l = listener_)
+    if (gui::MouseListener* l = listener_)
         guarded([&] { l->entered(eventFor(e->position(), Qt::NoButton)); });
 }
 
 void gLabel::leaveEvent(QEvent*) {
-    if (MouseListener* l = listener_) {
+    if (gui::MouseListener* l = listener_) {
         const QPointF outside(-1, -1);
         guarded([&] { l->exited(eventFor(outside, Qt::NoButton)); });
     }
@@ -199,17 +212,17 @@ void gLabel::leaveEvent(QEvent*) {
 
 void gLabel::mousePressEvent(QMouseEvent* e) {
     pressInside_ = true;
-    if (MouseListener* l = listener_)
+    if (gui::MouseListener* l = listener_)
         guarded([&] { l->pressed(eventFor(e->position(), e->button())); });
 }
 
 void gLabel::mouseReleaseEvent(QMouseEvent* e) {
     const bool click = pressInside_ && rect().contains(e->position().toPoint());
     pressInside_ = false;
-    MouseListener* l = listener_;
+    gui::MouseListener* l = listener_;
     if (!l)
         return;
-    const MouseEvent event = eventFor(e->position(), e->button());
+    const gui::MouseEvent event = eventFor(e->position(), e->button());
     guarded([&] { l->released(event); });
     // The release may have replaced the screen; a click still goes to the same listener.
     if (click && listener_ == l)

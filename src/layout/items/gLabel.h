@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,7 +14,7 @@ namespace items {
 
 // Every button, picture and caption of the game: a picture with a text drawn over it,
 // a hover and a normal picture and text colour. The action name is objectName().
-class gLabel : public QWidget {
+class gLabel : public QWidget, public gui::PointerLooks {
     Q_OBJECT
 public:
     using Icon = std::optional<QPixmap>;
@@ -25,30 +25,34 @@ public:
     gLabel(int alignment, const QString& text, const QFont& font, const QColor& highlight,
            const QColor& normal);
     // full
-    gLabel(int alignment, MouseListener* listener, const QString& name, const QString& text,
+    gLabel(int alignment, gui::MouseListener* listener, const QString& name, const QString& text,
            const QFont& font, const QColor& highlight, const QColor& normal);
     // button
     gLabel(bool hoverAsNormal, int alignment, const Icon& hoverIcon, const Icon& normalIcon,
-           MouseListener* listener, const QString& name, const QString& text, const QFont& font,
+           gui::MouseListener* listener, const QString& name, const QString& text, const QFont& font,
            const QColor& highlight, const QColor& normal);
     // picture
     explicit gLabel(const Icon& icon);
     // clickable picture
-    gLabel(const QString& name, MouseListener* listener, const Icon& icon);
+    gLabel(const QString& name, gui::MouseListener* listener, const Icon& icon);
     // captioned picture
     gLabel(const Icon& icon, const QString& text, const QFont& font, const QColor& highlight,
            const QColor& normal);
     // tagged
-    gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, MouseListener* listener,
+    gLabel(int tag, const Icon& hoverIcon, const Icon& normalIcon, gui::MouseListener* listener,
            const QString& name);
 
-    void attachListener(MouseListener* listener);
+    void attachListener(gui::MouseListener* listener);
     void detachListener();
-    MouseListener* listener() const { return listener_; }
+    gui::MouseListener* listener() const { return listener_; }
 
     void setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QString& text);
     void showNormalIcon();
     void showHoverIcon();
+    // The looks under the pointer: the highlight colour and the hover picture (if any).
+    void showPointerOver(bool over) override;
+    // The normal picture, if the label has one.
+    void showNormalPicture() override;
     void setIcon(const Icon& icon); // what is shown now
     const Icon& icon() const { return shown_; }
     const Icon& normalIcon() const { return normalIcon_; }
@@ -75,9 +79,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    MouseEvent eventFor(const QPointF& pos, Qt::MouseButton button);
+    gui::MouseEvent eventFor(const QPointF& pos, Qt::MouseButton button);
 
-    MouseListener* listener_ = nullptr;
+    gui::MouseListener* listener_ = nullptr;
     Icon hoverIcon_;
     Icon normalIcon_;
     Icon shown_;

@@ -104,7 +104,7 @@ void Achievements::mousePressEvent(QMouseEvent* e) {
 }
 
 void Achievements::mouseReleaseEvent(QMouseEvent* e) {
-    const items::MouseEvent event{this, e->position().toPoint().x(), e->position().toPoint().y(),
+    const gui::MouseEvent event{this, e->position().toPoint().x(), e->position().toPoint().y(),
                                   static_cast<int>(e->button())};
     listener_.released(event);
     if (rect().contains(e->position().toPoint()))

@@ -11,13 +11,13 @@ namespace {
 const QString kPrefix = QStringLiteral("ACHIEVEMENT");
 
 // The achievement label an event comes from, or null.
-items::gLabel* achievementLabel(const items::MouseEvent& e) {
+items::gLabel* achievementLabel(const gui::MouseEvent& e) {
     auto* label = qobject_cast<items::gLabel*>(e.source);
     return label && label->objectName().startsWith(kPrefix) ? label : nullptr;
 }
 
 // Only the labels show pointer looks; the page itself keeps its cursor.
-void setLabelCursor(const items::MouseEvent& e, const QCursor& cursor) {
+void setLabelCursor(const gui::MouseEvent& e, const QCursor& cursor) {
     if (auto* label = qobject_cast<items::gLabel*>(e.source))
         label->setCursor(cursor);
 }
@@ -27,7 +27,7 @@ void setLabelCursor(const items::MouseEvent& e, const QCursor& cursor) {
 AchievementsListener::AchievementsListener(services::AppService& service, Achievements& screen)
     : service_(service), screen_(screen) {}
 
-void AchievementsListener::entered(const items::MouseEvent& e) {
+void AchievementsListener::entered(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
     if (items::gLabel* label = achievementLabel(e)) {
         label->setCursor(service_.getHoverCursor());
@@ -35,13 +35,13 @@ void AchievementsListener::entered(const items::MouseEvent& e) {
     }
 }
 
-void AchievementsListener::exited(const items::MouseEvent& e) {
+void AchievementsListener::exited(const gui::MouseEvent& e) {
     service_.setMouseState(e, "off");
     setLabelCursor(e, service_.getDefaultCursor());
     screen_.describe(QStringLiteral("achievement0"));
 }
 
-void AchievementsListener::clicked(const items::MouseEvent& e) {
+void AchievementsListener::clicked(const gui::MouseEvent& e) {
     setLabelCursor(e, service_.getHoverCursor());
     try {
         if (items::gLabel* label = achievementLabel(e))
@@ -54,11 +54,11 @@ void AchievementsListener::clicked(const items::MouseEvent& e) {
     }
 }
 
-void AchievementsListener::pressed(const items::MouseEvent& e) {
+void AchievementsListener::pressed(const gui::MouseEvent& e) {
     setLabelCursor(e, service_.getDownCursor());
 }
 
-void AchievementsListener::released(const items::MouseEvent& e) {
+void AchievementsListener::released(const gui::MouseEvent& e) {
     setLabelCursor(e, service_.getHoverCursor());
 }
 

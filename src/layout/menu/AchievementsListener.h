@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 
 namespace services {
 class AppService;
@@ -12,15 +12,15 @@ class Achievements;
 
 // Pointing at an achievement describes it; clicking an earned boss achievement shows
 // the boss it stands for, any other click puts the card away.
-class AchievementsListener : public items::MouseListener {
+class AchievementsListener : public gui::MouseListener {
 public:
     AchievementsListener(services::AppService& service, Achievements& screen);
 
-    void clicked(const items::MouseEvent& e) override;
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
 
 private:
     services::AppService& service_;

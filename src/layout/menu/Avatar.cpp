@@ -3,6 +3,7 @@
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
 #include "layout/menu/Controls.h"
+#include "rules/profile/Progress.h"
 #include "services/AppService.h"
 
 #include <QRect>
@@ -11,8 +12,6 @@
 
 namespace menu {
 namespace {
-
-const QString kAllBossesBeaten = QStringLiteral("1,1,1,1,1,1,1,1");
 
 bool isLargeCloak(const QString& gearId) {
     return gearId == QLatin1String("22") || gearId == QLatin1String("23");
@@ -31,7 +30,7 @@ QString Avatar::dollPicture(bool femaleBody) {
 items::gLabel* Avatar::addTo(items::gPanel& panel, const services::ProfileMap& profile) {
     services::AppService& s = panel.service();
     const int doll = Controls::number(profile, QStringLiteral("doll_id"));
-    const bool glowingSword = profile.value(QStringLiteral("boss")) == kAllBossesBeaten;
+    const bool glowingSword = profile::Progress(profile).allBossesBeaten();
 
     bool femaleBody = false;
     std::optional<QRect> cloak;

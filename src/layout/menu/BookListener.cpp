@@ -1,6 +1,6 @@
 #include "layout/menu/BookListener.h"
 
-#include "Start.h"
+#include "services/GameWindow.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Book.h"
 #include "services/AppService.h"
@@ -13,19 +13,19 @@ namespace menu {
 BookListener::BookListener(services::AppService& service, Book& book)
     : service_(service), book_(book) {}
 
-void BookListener::clicked(const items::MouseEvent& e) {
+void BookListener::clicked(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
 }
 
-void BookListener::entered(const items::MouseEvent& e) {
+void BookListener::entered(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
 }
 
-void BookListener::exited(const items::MouseEvent& e) {
+void BookListener::exited(const gui::MouseEvent& e) {
     service_.setMouseState(e, "off");
 }
 
-void BookListener::pressed(const items::MouseEvent& e) {
+void BookListener::pressed(const gui::MouseEvent& e) {
     service_.setMouseState(e, "down");
     try {
         act(e);
@@ -34,7 +34,7 @@ void BookListener::pressed(const items::MouseEvent& e) {
     }
 }
 
-void BookListener::act(const items::MouseEvent& e) {
+void BookListener::act(const gui::MouseEvent& e) {
     auto* label = qobject_cast<items::gLabel*>(e.source);
     if (!label)
         return;

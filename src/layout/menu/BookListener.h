@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 
 namespace services {
 class AppService;
@@ -12,17 +12,17 @@ class Book;
 
 // The title screen acts on press, not on release; what it does not handle itself it
 // passes to the navigation as if the label had been released there.
-class BookListener : public items::MouseListener {
+class BookListener : public gui::MouseListener {
 public:
     BookListener(services::AppService& service, Book& book);
 
-    void clicked(const items::MouseEvent& e) override;
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
 
 private:
-    void act(const items::MouseEvent& e);
+    void act(const gui::MouseEvent& e);
 
     services::AppService& service_;
     Book& book_;

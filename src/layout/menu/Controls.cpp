@@ -7,7 +7,7 @@
 
 namespace menu {
 
-items::gLabel* Controls::button(services::AppService& s, items::MouseListener* listener,
+items::gLabel* Controls::button(services::AppService& s, gui::MouseListener* listener,
                                 const QString& action, const QString& text, int fontSize,
                                 int alignment) {
     return new items::gLabel(false, alignment, s.images.getIcon(QStringLiteral("btn_")),
@@ -15,7 +15,7 @@ items::gLabel* Controls::button(services::AppService& s, items::MouseListener* l
                              s.font(fontSize), s.darkRed, s.red);
 }
 
-items::gLabel* Controls::entry(services::AppService& s, items::MouseListener* listener,
+items::gLabel* Controls::entry(services::AppService& s, gui::MouseListener* listener,
                                const QString& action, const QString& text, int fontSize) {
     return new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("paragraph_")),
                              s.images.getIcon(QStringLiteral("paragraph")), listener, action, text,
@@ -64,13 +64,6 @@ void Controls::addGuide(items::gPanel& panel, const QString& textId, std::mt1993
 
 int Controls::number(const services::ProfileMap& profile, const QString& key) {
     return profile.value(key).trimmed().toInt();
-}
-
-QString Controls::listEntry(const QString& list, int i, const QString& fallback) {
-    const QStringList entries = list.split(QLatin1Char(','));
-    if (list.isEmpty() || i < 0 || i >= entries.size())
-        return fallback;
-    return entries[i].trimmed();
 }
 
 } // namespace menu

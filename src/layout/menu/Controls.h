@@ -8,8 +8,10 @@
 
 #include <random>
 
-namespace items {
+namespace gui {
 class MouseListener;
+}
+namespace items {
 class gLabel;
 class gPanel;
 } // namespace items
@@ -24,11 +26,11 @@ namespace menu {
 class Controls {
 public:
     // A "btn" button: red text that turns dark red under the pointer.
-    static items::gLabel* button(services::AppService& s, items::MouseListener* listener,
+    static items::gLabel* button(services::AppService& s, gui::MouseListener* listener,
                                  const QString& action, const QString& text, int fontSize = 16,
                                  int alignment = -1);
     // A menu entry on the "paragraph" picture: dark red text that turns red.
-    static items::gLabel* entry(services::AppService& s, items::MouseListener* listener,
+    static items::gLabel* entry(services::AppService& s, gui::MouseListener* listener,
                                 const QString& action, const QString& text, int fontSize = 16);
     // A centred caption in one colour.
     static items::gLabel* caption(const QString& text, const QFont& font, const QColor& colour,
@@ -50,8 +52,6 @@ public:
 
     // A profile value as a number; anything that is not one counts as 0.
     static int number(const services::ProfileMap& profile, const QString& key);
-    // Entry i of a comma-separated list, or fallback when the list is shorter.
-    static QString listEntry(const QString& list, int i, const QString& fallback);
 };
 
 } // namespace menu

@@ -1,7 +1,8 @@
 #include "layout/menu/Levels.h"
 
 #include "layout/ScreenFactory.h"
-#include "layout/games/level/MapOpening.h"
+#include "rules/level/MapOpening.h"
+#include "rules/level/gBoss.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
@@ -39,7 +40,7 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
     addLevelsBackground();
     const db::RowSet rows = s.dao->getLevels();
 
-    if (!s.profile.value(QStringLiteral("prc")).contains(QLatin1Char('1')) && s.mode != 2) {
+    if (!s.progress.anyGameWon() && s.mode != play::Mode::MapDesign) {
         addOverlay(s.getText(QStringLiteral("help4")));
         addFirstTimeArrows();
     }
@@ -49,13 +50,14 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
         numbers.push_back(rows.get(i).get(QStringLiteral("NBR")).trimmed().toInt());
 
     for (const level::MapOpening::Step& step :
-         level::MapOpening::plan(numbers, s.cmp, s.found, s.boss, s.mode)) {
+         level::MapOpening::plan(numbers, s.progress, s.mode)) {
         switch (step.kind) {
         case level::MapOpening::Kind::Level: {
             const db::Row& row = rows.get(step.row);
             addLevelMarker(row.get(QStringLiteral("LVL_ID")).trimmed().toInt(),
                            row.get(QStringLiteral("LVL_X")).trimmed().toInt(),
-                           row.get(QStringLiteral("LVL_Y")).trimmed().toInt(), step.medal);
+                           row.get(QStringLiteral("LVL_Y")).trimmed().toInt(),
+                           profile::medalName(step.medal));
             break;
         }
         case level::MapOpening::Kind::Boss:
@@ -96,17 +98,17 @@ void Levels::addFirstTimeArrows() {
 
 void Levels::addLevelMarker(int levelId, int x, int y, const QString& medal) {
     auto& s = service();
-    const bool design = s.mode == 1 || s.mode == 2;
+    const bool design = play::designing(s.mode);
     const auto normal = s.images.getIcon(medal + QStringLiteral("_"));
     const auto hover = design ? normal : s.images.getIcon(QStringLiteral("none"));
     // In map design mode a marker is moved, not followed.
-    items::MouseListener* listener = s.mode == 2 ? nullptr : s.actionListener;
+    gui::MouseListener* listener = s.mode == play::Mode::MapDesign ? nullptr : s.actionListener;
     auto* marker = new items::gLabel(0, hover, normal, listener,
                                      QStringLiteral("LEVEL_") + QString::number(levelId));
     const QSize size = sizeOf(normal, levelMarkerSize);
     add(marker, s.x0 + x - size.width() / 2, s.y0 + y - size.height() / 2, size.width(),
         size.height());
-    if (s.mode == 2)
+    if (s.mode == play::Mode::MapDesign)
         s.mover.attachComponents({marker});
     levelMarkers_.push_back(marker);
 }
@@ -132,7 +134,7 @@ void Levels::addBossMarker(int bossId) {
 
 void Levels::addButtons() {
     auto& s = service();
-    auto button = [&](items::MouseListener* listener, const QString& action, const QString& text) {
+    auto button = [&](gui::MouseListener* listener, const QString& action, const QString& text) {
         return new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                                  s.images.getIcon(QStringLiteral("btn")), listener, action, text,
                                  s.font(16), s.darkRed, s.red);
@@ -141,7 +143,7 @@ void Levels::addButtons() {
     const int y = s.fullScreen ? 720 : 690;
     add(button(s.actionListener, QStringLiteral("MAIN"), s.getText(QStringLiteral("menu.back"))),
         820 + dx, y, 190, 45);
-    if (s.mode == 2)
+    if (s.mode == play::Mode::MapDesign)
         add(button(this, QStringLiteral("SAVE"), QStringLiteral("SAVE")), 620 + dx, y, 190, 45);
 }
 
@@ -156,19 +158,19 @@ void Levels::savePositions() {
     }
 }
 
-void Levels::entered(const items::MouseEvent& e) {
+void Levels::entered(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("on"));
 }
 
-void Levels::exited(const items::MouseEvent& e) {
+void Levels::exited(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));
 }
 
-void Levels::pressed(const items::MouseEvent& e) {
+void Levels::pressed(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("down"));
 }
 
-void Levels::released(const items::MouseEvent& e) {
+void Levels::released(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("on"));
     try {
         savePositions();

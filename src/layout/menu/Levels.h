@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
 
 #include <vector>
@@ -14,7 +14,7 @@ namespace menu {
 // The level map: a marker for every level the player may enter and for every boss that
 // is ready, on the picture of the whole campaign. In map design mode (MODE 2) the level
 // markers can be dragged and "SAVE" stores where they lie.
-class Levels : public items::gPanel, private items::MouseListener {
+class Levels : public items::gPanel, private gui::MouseListener {
     Q_OBJECT
 public:
     explicit Levels(services::AppService& service);
@@ -31,10 +31,10 @@ private:
     void addBossMarker(int bossId);
     void addButtons();
 
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
 
     std::vector<items::gLabel*> levelMarkers_;
 };

@@ -10,19 +10,19 @@ namespace menu {
 ProfileListener::ProfileListener(services::AppService& service, Profile& editor)
     : service_(service), editor_(editor) {}
 
-void ProfileListener::clicked(const items::MouseEvent& e) {
+void ProfileListener::clicked(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
 }
 
-void ProfileListener::entered(const items::MouseEvent& e) {
+void ProfileListener::entered(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
 }
 
-void ProfileListener::exited(const items::MouseEvent& e) {
+void ProfileListener::exited(const gui::MouseEvent& e) {
     service_.setMouseState(e, "off");
 }
 
-void ProfileListener::pressed(const items::MouseEvent& e) {
+void ProfileListener::pressed(const gui::MouseEvent& e) {
     service_.setMouseState(e, "down");
     try {
         act(e);
@@ -31,7 +31,7 @@ void ProfileListener::pressed(const items::MouseEvent& e) {
     }
 }
 
-void ProfileListener::act(const items::MouseEvent& e) {
+void ProfileListener::act(const gui::MouseEvent& e) {
     auto* label = qobject_cast<items::gLabel*>(e.source);
     if (!label)
         return;

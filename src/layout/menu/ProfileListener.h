@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 
 namespace services {
 class AppService;
@@ -12,17 +12,17 @@ class Profile;
 
 // The editor acts on press. A successful save and a confirmed delete go on to the
 // navigation, which enters the game or shows the list again.
-class ProfileListener : public items::MouseListener {
+class ProfileListener : public gui::MouseListener {
 public:
     ProfileListener(services::AppService& service, Profile& editor);
 
-    void clicked(const items::MouseEvent& e) override;
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
 
 private:
-    void act(const items::MouseEvent& e);
+    void act(const gui::MouseEvent& e);
 
     services::AppService& service_;
     Profile& editor_;

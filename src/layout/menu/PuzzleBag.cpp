@@ -1,7 +1,7 @@
 #include "layout/menu/PuzzleBag.h"
 
 #include "layout/ScreenFactory.h"
-#include "layout/games/level/gLevel.h"
+#include "rules/level/gLevel.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -68,8 +68,7 @@ void PuzzleBag::addLevelCard(int number) {
         s.y0 + 83, 230, 50);
     add(Controls::caption(QString::number(number + 1), s.font(22), s.red), s.x0 + 125, s.y0 + 108,
         230, 50);
-    const QString medal =
-        number < static_cast<int>(s.cmp.size()) ? s.cmp[number].trimmed() : QStringLiteral("none");
+    const QString medal = profile::medalName(s.progress.medal(number));
     add(Controls::picture(s, QStringLiteral("aw_") + medal), s.x0 + 190, s.y0 + 150, 100, 100);
 }
 
@@ -83,8 +82,7 @@ void PuzzleBag::addPlayerCard() {
 
 void PuzzleBag::addHint(int number) {
     services::AppService& s = service();
-    const QString found = Controls::listEntry(s.profile.value(QStringLiteral("found")), number / 10,
-                                              QStringLiteral("0"));
+    const QString found = QString::number(s.progress.piecesShown(number / 10 + 1));
     const QString text = s.getText(QStringLiteral("help6")) + QStringLiteral("\n\n") +
                          s.getText(QStringLiteral("help7")) + QLatin1Char(' ') + found +
                          QStringLiteral("/24");

@@ -28,7 +28,7 @@ Story::Story(services::AppService& s) : gPanel(s) {
     add(new items::gTextZone(3, kRightPageWidth, 270, s.getText(QStringLiteral("info.story2")),
                              s.font(14), s.darkRed),
         right, s.y0 + 85, kRightPageWidth, 270);
-    items::MouseListener* nav = s.actionListener;
+    gui::MouseListener* nav = s.actionListener;
     const int y = s.y0 + 575;
     add(Controls::button(s, nav, QStringLiteral("HELP"), s.getText(QStringLiteral("menu.help"))),
         s.x0 + 226, y, 190, 45);

@@ -1,7 +1,7 @@
 #include "layout/menu/Treasures.h"
 
 #include "layout/ScreenFactory.h"
-#include "layout/games/level/gLevel.h"
+#include "rules/level/gLevel.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -21,10 +21,6 @@ static layout::ScreenRegistration reg("Treasures", [](const layout::ScreenArgs& 
 
 const QString bagAction = QStringLiteral("PUZZLEBAG");
 
-int entry(const std::vector<int>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : 0;
-}
-
 } // namespace
 
 Treasures::Treasures(std::shared_ptr<level::gLevel> level, services::AppService& service)
@@ -36,7 +32,7 @@ Treasures::Treasures(std::shared_ptr<level::gLevel> level, services::AppService&
                   QRect(s.x0 + 370, s.y0 + 260, 500, 300));
     storyText_ = s.getStoryText(level_->number + 1);
 
-    if (!s.profile.value(QStringLiteral("prc")).contains(QLatin1Char('1')) && s.mode != 2)
+    if (!s.progress.anyGameWon() && s.mode != play::Mode::MapDesign)
         addFirstTimeArrows();
     addChests();
     addInfoColumn();
@@ -61,9 +57,9 @@ void Treasures::addChests() {
                   {"chest2", {573, 228, 138, 168}}};
     const int n = level_->number;
     for (int k = 0; k < 3; ++k) {
-        const QString game = QString::number(entry(s.seq, 3 * n + k));
+        const QString game = QString::number(s.progress.gameBehind(n, k));
         // In board design mode every game must stay playable.
-        if (entry(s.prc, 3 * n + k) == 1 && s.mode != 1)
+        if (s.progress.won(n, k) && s.mode != play::Mode::BoardDesign)
             level_->gameStates[game] = QStringLiteral("1");
         const bool open = level_->gameStates.value(game) == QLatin1String("1");
         const QString picture = QString::fromLatin1(chests[k].picture);
@@ -84,7 +80,7 @@ void Treasures::addInfoColumn() {
     add(text(s.getText(QStringLiteral("menu.level")), 22, s.darkRed), s.x0 + 125, s.y0 + 83, 230,
         50);
     add(text(QString::number(n + 1), 22, s.red), s.x0 + 125, s.y0 + 108, 230, 50);
-    const QString medal = n >= 0 && n < s.cmp.size() ? s.cmp[n].trimmed() : QStringLiteral("none");
+    const QString medal = profile::medalName(s.progress.medal(n));
     add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_") + medal)), s.x0 + 190, s.y0 + 150,
         100, 100);
     add(text(s.profile.value(QStringLiteral("name")), 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230,
@@ -106,29 +102,29 @@ void Treasures::addStoryAndBag() {
                  s.y0 + 112, 330, 100);
     add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("bag_")),
                           s.images.getIcon(QStringLiteral("bag")), this, bagAction,
-                          QStringLiteral("\n\n") + QString::number(entry(s.found, n / 10)) +
+                          QStringLiteral("\n\n") + QString::number(s.progress.piecesShown(n / 10 + 1)) +
                               QStringLiteral("/24"),
                           s.font(16), s.white, s.lightGold), // light: the count lies on the bag
         s.x0 + 921, s.y0 + 467, 80, 160);
 }
 
-bool Treasures::isBag(const items::MouseEvent& e) const {
+bool Treasures::isBag(const gui::MouseEvent& e) const {
     return e.source && e.source->objectName() == bagAction;
 }
 
-void Treasures::entered(const items::MouseEvent& e) {
+void Treasures::entered(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("on"));
     if (isBag(e))
         story_->setText(service().getText(QStringLiteral("info.bag")));
 }
 
-void Treasures::exited(const items::MouseEvent& e) {
+void Treasures::exited(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));
     if (isBag(e))
         story_->setText(storyText_);
 }
 
-void Treasures::pressed(const items::MouseEvent& e) {
+void Treasures::pressed(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("down"));
     const QString name = e.source ? e.source->objectName() : QString();
     // Chests and the bag open on press, not on release.
@@ -136,11 +132,11 @@ void Treasures::pressed(const items::MouseEvent& e) {
         service().actionListener->released(e);
 }
 
-void Treasures::released(const items::MouseEvent&) {
+void Treasures::released(const gui::MouseEvent&) {
     story_->setText(storyText_);
 }
 
-void Treasures::clicked(const items::MouseEvent&) {
+void Treasures::clicked(const gui::MouseEvent&) {
     story_->setText(storyText_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ namespace menu {
 // The level screen: three chests, one per game, the level's story, medal and the
 // player's totals, the puzzle bag and the way back to the map. Chests of won games are
 // open, and the games behind them start in review mode.
-class Treasures : public items::gPanel, private items::MouseListener {
+class Treasures : public items::gPanel, private gui::MouseListener {
     Q_OBJECT
 public:
     Treasures(std::shared_ptr<level::gLevel> level, services::AppService& service);
@@ -31,13 +31,13 @@ private:
     void addInfoColumn();
     void addStoryAndBag();
 
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
-    void clicked(const items::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
 
-    bool isBag(const items::MouseEvent& e) const;
+    bool isBag(const gui::MouseEvent& e) const;
 
     std::shared_ptr<level::gLevel> level_;
     QString storyText_;

@@ -10,19 +10,19 @@ namespace menu {
 TutorialListener::TutorialListener(services::AppService& service, Tutorial& tutorial)
     : service_(service), tutorial_(tutorial) {}
 
-void TutorialListener::clicked(const items::MouseEvent& e) {
+void TutorialListener::clicked(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
 }
 
-void TutorialListener::entered(const items::MouseEvent& e) {
+void TutorialListener::entered(const gui::MouseEvent& e) {
     service_.setMouseState(e, "on");
 }
 
-void TutorialListener::exited(const items::MouseEvent& e) {
+void TutorialListener::exited(const gui::MouseEvent& e) {
     service_.setMouseState(e, "off");
 }
 
-void TutorialListener::pressed(const items::MouseEvent& e) {
+void TutorialListener::pressed(const gui::MouseEvent& e) {
     service_.setMouseState(e, "down");
     if (!e.source)
         return;

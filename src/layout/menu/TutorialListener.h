@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 
 namespace services {
 class AppService;
@@ -11,14 +11,14 @@ namespace menu {
 class Tutorial;
 
 // Turns the tutorial's pages on press of an arrow.
-class TutorialListener : public items::MouseListener {
+class TutorialListener : public gui::MouseListener {
 public:
     TutorialListener(services::AppService& service, Tutorial& tutorial);
 
-    void clicked(const items::MouseEvent& e) override;
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
 
 private:
     services::AppService& service_;

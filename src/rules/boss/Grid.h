@@ -23,7 +23,9 @@ public:
 
     int at(Cell c) const { return numbers_[c.first][c.second]; }
     int at(int a, int b) const { return numbers_[a][b]; }
-    bool isVoid(Cell c) const { return at(c) == voidNumber; }
+    // The empty cell, until the picture is complete.
+    bool isVoid(Cell c) const { return !completed_ && at(c) == voidNumber; }
+    // Where the empty cell's content stands (also once the picture is complete).
     Cell voidCell() const;
     static bool inside(Cell c);
     static bool neighbours(Cell p, Cell q);
@@ -38,10 +40,10 @@ public:
     // A beaten boss's picture: every piece at home and the corner piece shown in the
     // empty cell, which still takes slides (after which it shows as empty again).
     void showPicture();
-    // The solved picture with its last piece: no cell shows as empty any more.
-    void complete() { emptyShowsPiece_ = true; }
+    // The solved picture with its last piece: no cell is empty any more.
+    void complete() { completed_ = true; }
     // Whether the empty cell shows the corner piece rather than the empty picture.
-    bool emptyShowsPiece() const { return emptyShowsPiece_; }
+    bool emptyShowsPiece() const { return emptyShowsPiece_ || completed_; }
 
     static int homeNumber(int a, int b) { return 6 * a + b; }
     // "p_r" + row + "_c" + column of the content number's home.
@@ -53,6 +55,7 @@ private:
 
     std::array<std::array<int, size>, size> numbers_{};
     bool emptyShowsPiece_ = false;
+    bool completed_ = false;
 };
 
 } // namespace boss

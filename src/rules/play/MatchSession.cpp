@@ -39,7 +39,9 @@ void MatchSession::press(int index) {
     if (turn == match::Pairs::Turn::First)
         return;
     if (turn == match::Pairs::Turn::Pair) {
+        const auto [first, second] = pairs_.lastTry();
         pairs_.closeTry();
+        listener().cellChanged(first == index ? second : first);
         addScore(pairPoints);
     }
     // The last pair ends the game (checkWin); any other try is looked at first.

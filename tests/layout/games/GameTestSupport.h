@@ -27,8 +27,8 @@
 namespace game_testing {
 
 // Stands in for the navigation: the actions a game hands to it.
-struct NavigationStandIn : items::MouseListener {
-    void released(const items::MouseEvent& e) override {
+struct NavigationStandIn : gui::MouseListener {
+    void released(const gui::MouseEvent& e) override {
         if (e.source)
             actions << e.source->objectName();
     }

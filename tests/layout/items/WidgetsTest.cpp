@@ -22,13 +22,13 @@ QPixmap filled(QColor c) {
 }
 
 // Records what a label reports.
-struct Recorder : items::MouseListener {
+struct Recorder : gui::MouseListener {
     QStringList seen;
-    void clicked(const items::MouseEvent&) override { seen << "clicked"; }
-    void entered(const items::MouseEvent&) override { seen << "entered"; }
-    void exited(const items::MouseEvent&) override { seen << "exited"; }
-    void pressed(const items::MouseEvent&) override { seen << "pressed"; }
-    void released(const items::MouseEvent&) override { seen << "released"; }
+    void clicked(const gui::MouseEvent&) override { seen << "clicked"; }
+    void entered(const gui::MouseEvent&) override { seen << "entered"; }
+    void exited(const gui::MouseEvent&) override { seen << "exited"; }
+    void pressed(const gui::MouseEvent&) override { seen << "pressed"; }
+    void released(const gui::MouseEvent&) override { seen << "released"; }
 };
 
 } // namespace
@@ -131,7 +131,7 @@ TEST(gLabel, ButtonLookFollowsHoverPressAndLeave) {
     const QPixmap hover = filled(Qt::yellow);
     items::gLabel button(false, -1, hover, normal, nullptr, QStringLiteral("MAIN"),
                          QStringLiteral("Go"), service.font(16), service.darkRed, service.red);
-    const items::MouseEvent event{&button, 1, 1, Qt::LeftButton};
+    const gui::MouseEvent event{&button, 1, 1, Qt::LeftButton};
 
     EXPECT_EQ(button.icon()->cacheKey(), normal.cacheKey());
     EXPECT_EQ(button.textColor(), service.red);

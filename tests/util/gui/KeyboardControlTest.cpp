@@ -4,7 +4,7 @@
 #include "layout/items/gTextFld.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
-#include "util/gui/KeyboardControl.h"
+#include "KeyboardControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/gui/ScreenManager.h"
+#include "ScreenManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(PixelRatio, FollowsTheMagnificationOfTheContent) {
     };
     for (const auto& c : cases) {
         const auto ratios =
-            gui::ScreenManager::pixelRatiosFor(c.devicePixelRatio, c.fullScreen, c.screen, game);
+            cindermoor::ScreenManager::pixelRatiosFor(c.devicePixelRatio, c.fullScreen, c.screen, game);
         EXPECT_EQ(ratios.pictures, c.pictures)
             << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
         EXPECT_EQ(ratios.cursors, c.cursors)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "layout/games/level/TileBonus.h"
 #include "layout/items/gLabel.h"
 
 #include <QColor>
@@ -8,10 +7,12 @@
 #include <QPixmap>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
-class QTimer;
+namespace play {
+class TileSession;
+enum class Mark;
+} // namespace play
 
 namespace level {
 
@@ -21,50 +22,37 @@ inline const QColor black{0, 0, 0};
 inline const QColor green{102, 255, 51};
 inline const QColor lightRed{255, 51, 51};
 inline const QColor amber{255, 204, 51};
+QColor of(play::Mark mark);
 } // namespace tileColours
 
 // Scaled tile pictures of a board game by name ("0", "1_", "coin", ...).
 using TilePictures = QHash<QString, std::optional<QPixmap>>;
 
-// A board tile of the binary and pipes games: a picture with a line border that can
-// carry one bonus for a few ticks. The games add what a press does.
+// A board tile of the binary and pipes games: it shows one cell of its session's board
+// (the cell's bonus while it carries one, else the game's picture of its content) in a
+// frame of the cell's colour. Presses go to the game's listener; the tile changes
+// nothing itself.
 class bTile : public items::gLabel {
 public:
-    // The collector receives a bonus the player picked up from this tile.
-    using Collector = std::function<void(Bonus)>;
+    bTile(const play::TileSession& session, int cell, const TilePictures& pictures, int borderWidth,
+          QWidget* parent = nullptr);
 
-    bTile(const TilePictures& pictures, int tickMillis, int borderWidth, QWidget* parent = nullptr);
-
-    static constexpr int expiryTicks = 3;
-
-    // Shows the bonus and (re)starts its expiry; false when the tile carries another.
-    bool placeBonus(Bonus b);
-    Bonus bonus() const { return bonus_.current(); }
-    bool expiryRunning() const;
-    // Drops any bonus without giving it to the player.
-    void clearBonus();
-
+    int cell() const { return cell_; }
     QColor borderColour() const { return borderColour_; }
-    void setBorderColour(const QColor& c);
-
-    void setCollector(Collector collector) { collector_ = std::move(collector); }
-
-    // Shows the bonus picture while a bonus is on, else the tile's own picture.
+    // Shows what the cell holds now.
     void redraw();
 
 protected:
-    // The picture of the tile's content.
+    // The picture of the cell's content.
     virtual QString pictureName() const = 0;
-    // Hands a carried bonus to the collector; true when there was one.
-    bool collectBonus();
+    const play::TileSession& session() const { return session_; }
 
 private:
+    const play::TileSession& session_;
+    const int cell_;
     const TilePictures& pictures_;
-    TileBonus bonus_;
-    QTimer* expiry_;
-    QColor borderColour_ = tileColours::black;
+    QColor borderColour_;
     int borderWidth_;
-    Collector collector_;
 };
 
 } // namespace level

@@ -1,9 +1,8 @@
 #include "layout/games/level/gAch.h"
 
-#include "layout/games/level/AchievementRules.h"
-#include "layout/games/level/gBoss.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
+#include "rules/level/AchievementRules.h"
 #include "services/AppService.h"
 
 namespace level {
@@ -22,26 +21,14 @@ gAch::Panel::Panel(items::gPanel& end, services::AppService& service, const QStr
     addCloseButton();
 }
 
-gAch::gAch(int gameNumber, long long totalTime, long long totalScore, items::gPanel& end,
-           const gBoss* boss, services::AppService& service)
-    : service_(service) {
-    const int id = service.getProfileInt(QStringLiteral("id"));
-
-    AchievementRules::Input in;
-    in.has = service.dao->getAchievements(id);
-    in.gameNumber = gameNumber;
-    in.totalTime = totalTime;
-    in.totalScore = totalScore;
-    in.cmp = service.profile.value(QStringLiteral("cmp"));
-    if (boss)
-        in.bossType = boss->LVL_TYPE;
-    earned_ = AchievementRules::earned(in);
+gAch::gAch(const QStringList& earned, items::gPanel& end, services::AppService& service)
+    : service_(service), earned_(earned) {
     for (const QString& ach : earned_)
         panels_.push_back(new Panel(end, service, ach));
 }
 
 void gAch::store() const {
-    const int id = service_.getProfileInt(QStringLiteral("id"));
+    const int id = service_.playerId();
     for (const QString& ach : earned_) {
         service_.dao->addAchievement(id, ach);
         unlock(ach);
@@ -50,16 +37,13 @@ void gAch::store() const {
 
 void gAch::unlock(const QString& ach) const {
     const QString key = AchievementRules::unlockFor(ach);
-    if (key.isEmpty())
-        return;
-    const int id = service_.getProfileInt(QStringLiteral("id"));
+    const int id = service_.playerId();
     if (key == QLatin1String("hints"))
         service_.dao->setHints(id);
     else if (key == QLatin1String("multi"))
         service_.dao->setMulti(id);
-    else
+    else if (key == QLatin1String("clocks"))
         service_.dao->setClocks(id);
-    service_.profile.insert(key, QStringLiteral("1"));
 }
 
 } // namespace level

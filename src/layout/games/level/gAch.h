@@ -13,11 +13,9 @@ class AppService;
 
 namespace level {
 
-struct gBoss;
-
-// The achievement check at the end of a game: finds what the game earned and stacks one
-// card per new achievement on the level-end panel; store() records them and unlocks the
-// rewards, inside the transaction of the result that earned them.
+// The achievements a game earned, shown as one card each stacked on the level-end
+// panel (the first on top); store() records them and unlocks their rewards, inside the
+// transaction of the result that earned them.
 class gAch {
 public:
     // One achievement card.
@@ -30,9 +28,8 @@ public:
         QString id_;
     };
 
-    // gameNumber: 1, 2, 3, or -1 with a boss. Reading what the player has may throw.
-    gAch(int gameNumber, long long totalTime, long long totalScore, items::gPanel& end,
-         const gBoss* boss, services::AppService& service);
+    // earned: the ids in the order they were checked.
+    gAch(const QStringList& earned, items::gPanel& end, services::AppService& service);
 
     // Database writes throw (db::DbError).
     void store() const;

@@ -1,40 +1,25 @@
 #include "layout/games/level/gBoardGame.h"
 
-#include "layout/games/level/TickTimer.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
 namespace level {
 
-// One timed event: a first delay, then a fresh draw after every firing.
-class gBoardGame::Schedule : public TickTimer {
-public:
-    Schedule(gBoardGame& game, Event e)
-        : TickTimer(game,
-                    [this, &game](int) {
-                        setInterval(BonusTimetable::laterDelay(event, game.random()) *
-                                    game.tickMillis());
-                        game.fire(event);
-                    }),
-          event(e) {
-        start(BonusTimetable::firstDelay(e) * game.tickMillis());
-    }
-
-    const Event event;
-};
-
-gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> level,
-                       const GameSetup& setup)
-    : gGame(service, std::move(level), setup) {
+gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> lvl,
+                       GameSetup setup)
+    : gGame(service, levelGame(setup, *lvl),
+            wonBefore(*lvl, setup.session.gameNumber)),
+      level_(std::move(lvl)) {
     services::AppService& s = service;
     if (hintsOn) {
         const auto grey = s.images.getIcon(QStringLiteral("ghint"));
-        for (int i = 0; i < HintTokens::max; ++i)
+        for (int i = 0; i < play::HintTokens::max; ++i)
             slots_[i] = add(new items::gLabel(grey), s.x0 + 924, s.y0 + 173 + 50 * i, 21, 33);
     }
-    if (s.mode == 1) {
+    if (s.mode == play::Mode::BoardDesign) {
         save_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                                       s.images.getIcon(QStringLiteral("btn")), this,
                                       QStringLiteral("SAVE"), QStringLiteral("SAVE"), s.font(16),
@@ -45,22 +30,33 @@ gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> le
 
 gBoardGame::~gBoardGame() = default;
 
-QWidget* gBoardGame::makeBoard() {
-    auto* board = new QWidget;
-    board->setObjectName(QStringLiteral("board"));
-    board->setAttribute(Qt::WA_NoSystemBackground);
-    return board;
+play::TileSession& gBoardGame::startSession(std::unique_ptr<play::TileBoard> board) {
+    play::TileSwitches switches;
+    switches.hints = hintsOn;
+    switches.clocks = clocksOn;
+    switches.multi = multiOn;
+    // The hard levels of the second half of the campaign.
+    switches.disturb = level_->number > 50;
+    tiles_ = &adopt(std::make_unique<play::TileSession>(sessionSetup(), switches, std::move(board),
+                                                        std::mt19937(random()())));
+    return *tiles_;
 }
 
-void gBoardGame::setBoardSize(int rows, int cols) {
-    rows_ = rows;
-    cols_ = cols;
-    tiles_.reserve(static_cast<size_t>(rows * cols));
-}
-
-void gBoardGame::addTile(bTile* tile) {
-    tile->setCollector([this](Bonus b) { collect(b); });
-    tiles_.push_back(tile);
+QWidget* gBoardGame::buildBoard(const TileMaker& make) {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("board"));
+    panel->setAttribute(Qt::WA_NoSystemBackground);
+    const int cells = tiles_->board().cellCount();
+    tileWidgets_.reserve(static_cast<size_t>(cells));
+    for (int cell = 0; cell < cells; ++cell) {
+        bTile* tile = make(cell, panel);
+        tile->redraw();
+        // A finished board is only looked at.
+        if (!reviewMode())
+            tile->attachListener(this);
+        tileWidgets_.push_back(tile);
+    }
+    return panel;
 }
 
 void gBoardGame::scalePictures(const QStringList& names,
@@ -68,129 +64,46 @@ void gBoardGame::scalePictures(const QStringList& names,
     services::AppService& s = app();
     for (const QString& name : names)
         pictures.insert(name, services::AppService::scaleIcon(load(name), factor));
-    for (Bonus b : {Bonus::Coin, Bonus::Hint, Bonus::Time, Bonus::Multi}) {
-        const QString name = TileBonus::picture(b);
+    for (play::Bonus b : {play::Bonus::Coin, play::Bonus::Hint, play::Bonus::Time, play::Bonus::Multi}) {
+        const QString name = play::TileBonus::picture(b);
         pictures.insert(name, services::AppService::scaleIcon(s.images.getIcon(name), factor));
     }
 }
 
-template <class T> T* gBoardGame::pick(const std::vector<T*>& from) {
-    if (from.empty())
-        return nullptr;
-    const auto i = std::uniform_int_distribution<size_t>(0, from.size() - 1)(random());
-    return from[i];
+void gBoardGame::checkWin() { tiles_->checkWin(); }
+
+void gBoardGame::showResult(gEnd& end, const InfoColumn& info) {
+    showLevelResult(end, info, *level_);
 }
 
-void gBoardGame::addHint() {
-    const int slot = tokens_.add();
-    if (slot == 0 || !slots_[slot - 1])
-        return;
+void gBoardGame::hintsChanged(int tokens) {
     services::AppService& s = app();
-    items::gLabel* label = slots_[slot - 1];
-    label->setObjectName(QStringLiteral("HINT"));
-    label->setIcons(s.images.getIcon(QStringLiteral("shint_")),
-                    s.images.getIcon(QStringLiteral("shint")), QString());
-    label->attachListener(this);
-}
-
-void gBoardGame::useHint() {
-    if (tokens_.count() < 1)
-        return;
-    bTile* tile = pick(hintCandidates());
-    if (!tile)
-        return;
-    reveal(tile);
-    const int slot = tokens_.use();
-    if (items::gLabel* label = slots_[slot - 1]) {
-        services::AppService& s = app();
-        label->setObjectName(QString());
-        label->setIcons(s.images.getIcon(QStringLiteral("ghint_")),
-                        s.images.getIcon(QStringLiteral("ghint")), QString());
-    }
-}
-
-void gBoardGame::disturb() {
-    if (bTile* tile = pick(disturbCandidates()))
-        disturbTile(tile);
-}
-
-void gBoardGame::fire(Event e) {
-    if (e == Event::Disturbance) {
-        disturb();
-        return;
-    }
-    if (bTile* tile = pick(tiles_))
-        tile->placeBonus(BonusTimetable::bonusOf(e));
-}
-
-void gBoardGame::collect(Bonus b) {
-    const BonusEffect effect = TileBonus::effect(b);
-    if (!effect.sound.isEmpty()) {
-        try {
-            app().sound.play(QStringLiteral("E"), effect.sound);
-        } catch (const std::exception& e) {
-            console::err(QString::fromUtf8(e.what()));
+    for (int slot = 0; slot < play::HintTokens::max; ++slot) {
+        items::gLabel* label = slots_[slot];
+        if (!label)
+            continue;
+        const bool active = slot < tokens;
+        if (active == (label->objectName() == QLatin1String("HINT")))
+            continue;
+        if (active) {
+            label->setObjectName(QStringLiteral("HINT"));
+            label->setIcons(s.images.getIcon(QStringLiteral("shint_")),
+                            s.images.getIcon(QStringLiteral("shint")), QString());
+            label->attachListener(this);
+        } else {
+            label->setObjectName(QString());
+            label->setIcons(s.images.getIcon(QStringLiteral("ghint_")),
+                            s.images.getIcon(QStringLiteral("ghint")), QString());
         }
     }
-    if (effect.addsHint)
-        addHint();
-    addScore(effect.points);
-    if (effect.addsTime)
-        addTime();
 }
 
-void gBoardGame::checkWin() {
-    const int mode = app().mode;
-    if (!((mode == 0 && boardActive_ && !reviewMode()) || (mode == 3 && boardActive_)))
-        return;
-    const bool solved = boardCsv() == solutionCsv();
-    if (!solved && mode != 3)
-        return;
-    boardActive_ = false;
-    endGame(solved, true);
+void gBoardGame::cellChanged(int cell) {
+    if (cell >= 0 && cell < static_cast<int>(tileWidgets_.size()))
+        tile(cell)->redraw();
 }
 
-bool gBoardGame::scheduleRunning(Event e) const {
-    for (const auto& s : schedules_)
-        if (s->event == e)
-            return s->running();
-    return false;
-}
-
-int gBoardGame::scheduleInterval(Event e) const {
-    for (const auto& s : schedules_)
-        if (s->event == e)
-            return s->interval();
-    return 0;
-}
-
-void gBoardGame::boardShown() {
-    if (!hintsOn)
-        return;
-    for (int i = 0; i < HintTokens::max; ++i)
-        addHint();
-}
-
-void gBoardGame::started() {
-    schedules_.push_back(std::make_unique<Schedule>(*this, Event::Coin));
-    if (hintsOn)
-        schedules_.push_back(std::make_unique<Schedule>(*this, Event::Hint));
-    if (clocksOn && timed() == 1)
-        schedules_.push_back(std::make_unique<Schedule>(*this, Event::Time));
-    if (multiOn)
-        schedules_.push_back(std::make_unique<Schedule>(*this, Event::Multi));
-    if (disturbOn)
-        schedules_.push_back(std::make_unique<Schedule>(*this, Event::Disturbance));
-}
-
-void gBoardGame::stopped() {
-    for (const auto& s : schedules_)
-        s->stop();
-    for (bTile* tile : tiles_)
-        tile->clearBonus();
-}
-
-void gBoardGame::finished() {
+void gBoardGame::finishedLooks() {
     for (items::gLabel* slot : slots_)
         if (slot)
             slot->setVisible(false);
@@ -203,12 +116,11 @@ bTile* gBoardGame::tileOf(QWidget* source) const {
     return tile;
 }
 
-bool gBoardGame::handlePress(const items::MouseEvent& e) {
+bool gBoardGame::handlePress(const gui::MouseEvent& e) {
     if (!e.source)
         return false;
-    const QString action = e.source->objectName();
-    if (action == QLatin1String("HINT")) {
-        useHint();
+    if (e.source->objectName() == QLatin1String("HINT")) {
+        tiles_->useHint();
         return true;
     }
     if (e.source == save_) {
@@ -222,12 +134,9 @@ bool gBoardGame::handlePress(const items::MouseEvent& e) {
     return gGame::handlePress(e);
 }
 
-void gBoardGame::handleRelease(const items::MouseEvent& e) {
-    // Once the game is over the tiles show the solution and take no more moves.
-    if (phase() != Phase::Countdown && phase() != Phase::Playing)
-        return;
+void gBoardGame::handleRelease(const gui::MouseEvent& e) {
     if (bTile* tile = tileOf(e.source))
-        tileReleased(tile, e.button);
+        tiles_->release(tile->cell(), static_cast<Qt::MouseButton>(e.button));
 }
 
 void gBoardGame::save() {

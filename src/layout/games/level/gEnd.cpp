@@ -1,13 +1,12 @@
 #include "layout/games/level/gEnd.h"
 
 #include "layout/games/level/gAch.h"
-#include "layout/games/level/gBoss.h"
 #include "layout/games/level/gGift.h"
-#include "layout/games/level/gLevel.h"
 #include "layout/games/level/gStatus.h"
 #include "layout/items/gLabel.h"
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
-#include "services/ProfileProgress.h"
 #include "util/console/Console.h"
 
 #include <QPainter>
@@ -27,32 +26,13 @@ long long profileNumber(const services::AppService& s, const QString& key) {
     return s.profile.value(key).trimmed().toLongLong();
 }
 
-void showTotals(services::AppService& s, const gEnd::GameLabels& game, long long totalTime,
-                long long totalScore) {
-    if (game.totalTime)
-        game.totalTime->setText(services::AppService::formatTime(totalTime));
-    if (game.totalScore)
-        game.totalScore->setText(services::AppService::formatNumber(totalScore));
-    s.profile.insert(QStringLiteral("totalTime"), QString::number(totalTime));
-    s.profile.insert(QStringLiteral("totalScore"), QString::number(totalScore));
-}
-
-// The game screen's medal picture takes the place of its score.
-void showMedalOnGame(services::AppService& s, const gEnd::GameLabels& game, const QString& name) {
-    if (game.medal) {
-        game.medal->setIcon(s.images.getIcon(QStringLiteral("aw_") + name));
-        game.medal->show();
-    }
-    if (game.scoreCaption)
-        game.scoreCaption->hide();
-    if (game.score)
-        game.score->hide();
-}
+// "reactor3" keeps its pieces in the folder of element 3.
+QString elementOf(const QString& skin) { return QStringLiteral("elem") + skin.mid(7); }
 
 } // namespace
 
 gEnd::gEnd(services::AppService& service, QWidget* parent)
-    : items::gPanel(service, parent), random_(std::random_device{}()) {
+    : items::gPanel(service, parent), random_(service.seed()) {
     resize(512, 512);
 }
 
@@ -68,8 +48,14 @@ void gEnd::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(QRect(116, 28, 280, plateHeight_), 18, 18);
 }
 
-int gEnd::drawWinBonus() {
-    return 400 + std::uniform_int_distribution<int>(0, 199)(random_);
+StoredPlayer gEnd::storedPlayer() const {
+    const services::AppService& s = service();
+    StoredPlayer p;
+    p.progress = s.progress;
+    p.totalScore = profileNumber(s, QStringLiteral("totalScore"));
+    p.totalTime = profileNumber(s, QStringLiteral("totalTime"));
+    p.achievements = s.dao->getAchievements(s.playerId());
+    return p;
 }
 
 gEnd::Labels gEnd::addResultLabels(bool won, bool boss) {
@@ -99,98 +85,76 @@ void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel
                           items::gLabel* medalLabel, int gameNumber, const gLevel& level, bool won,
                           long long seconds, items::gLabel* totalTimeLabel,
                           items::gLabel* totalScoreLabel, int score) {
+    auto& s = service();
     const GameLabels game{scoreCaption, scoreLabel, medalLabel, totalTimeLabel, totalScoreLabel};
+    const QString storedPct = s.profile.value(QStringLiteral("pct"));
+    PlayedGame played;
+    played.gameNumber = gameNumber;
+    played.levelNumber = level.number;
+    played.gifts = level.gift;
+    played.won = won;
+    played.score = score;
+    played.seconds = seconds;
     try {
-        if (won)
-            recordWin(game, gameNumber, level, seconds, score);
-        else
-            recordLoss(game, seconds, score);
+        result_ = LevelResult::of(storedPlayer(), played, random_);
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("level result not stored: ") + QString::fromUtf8(e.what()));
+        s.loadProfile();
+        return;
+    }
+    for (const QString& line : result_.warnings)
+        console::out(line);
+
+    // The cards stack in the order they are made: achievements over the medal and gift.
+    const gAch achievements(result_.achievements, *this, s);
+    storeLevelResult(level, achievements);
+    // From the database again: a lost game keeps only its time, and whatever a failed
+    // save did not store is not believed either.
+    s.loadProfile();
+
+    if (!won) {
+        const Labels l = addResultLabels(false, false);
+        l.score->setText(services::AppService::formatNumber(result_.score));
+        l.time->setText(services::AppService::formatTime(seconds));
+        l.completed->setText(completedText(storedPct));
+        showMedalOnGame(game, QStringLiteral("none"));
+        showStoredTotals(game);
+        return;
+    }
+    showLevelResult(game, level);
+}
+
+void gEnd::storeLevelResult(const gLevel& level, const gAch& achievements) {
+    auto& s = service();
+    const LevelResult& r = result_;
+    const int id = s.playerId();
+    const int doll = s.getProfileInt(QStringLiteral("doll_id"));
+    try {
+        // The gift, the achievements and the result that earned them are stored together
+        // or not at all: a gift alone would come again with the next win, a result alone
+        // would lose it.
+        s.dao->together([&] {
+            if (!r.won) {
+                // An empty prc list tells the save that only the play time counts.
+                s.dao->saveLevelResult(id, QString(), QStringLiteral("0"), QString(), QString(),
+                                       QString(), r.totalScore, r.totalTime);
+                return;
+            }
+            achievements.store();
+            storeGift(id, doll, level);
+            s.dao->saveLevelResult(id, r.progress.prc(),
+                                   profile::Progress::pctText(r.progress.pct()), r.progress.cmp(),
+                                   r.progress.puzz(), r.gift.piece ? r.progress.found() : QString(),
+                                   r.totalScore, r.totalTime);
+        });
     } catch (const std::exception& e) {
         console::err(QStringLiteral("level result not stored: ") + QString::fromUtf8(e.what()));
     }
-    // From the database again: a lost game keeps only its time, and whatever a failed
-    // save did not store is not believed either.
-    service().loadProfile();
 }
 
-void gEnd::recordLoss(const GameLabels& game, long long seconds, int score) {
-    auto& s = service();
-    const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
-    const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
-    const Labels l = addResultLabels(false, false);
-    l.score->setText(services::AppService::formatNumber(score));
-    l.time->setText(services::AppService::formatTime(seconds));
-    l.completed->setText(completedText());
-    showMedalOnGame(s, game, QStringLiteral("none"));
-    // An empty prc list tells the save that only the play time counts.
-    s.dao->saveLevelResult(s.getProfileInt(QStringLiteral("id")), QString(), QStringLiteral("0"),
-                           QString(), QString(), QString(), totalScore, totalTime);
-}
-
-void gEnd::recordWin(const GameLabels& game, int gameNumber, const gLevel& level, long long seconds,
-                     int score) {
-    auto& s = service();
-    const int id = s.getProfileInt(QStringLiteral("id"));
-    const int bonus = drawWinBonus();
-    score += bonus;
-    const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score;
-    const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
-
-    services::ProfileProgress progress(s.profile);
-    const services::ProfileProgress::Gift gift =
-        progress.recordWin(level.number, gameNumber, level.gift);
-    const QString medal = progress.medal(level.number);
-    // The check sees this game's medal, so the game that completes the campaign's medals
-    // earns their achievements.
-    s.profile.insert(QStringLiteral("cmp"), progress.cmp());
-    const gAch achievements(gameNumber, totalTime, totalScore, *this, nullptr, s);
-    auto* status = new gStatus(*this, s);
-    status->hide();
-    auto* giftCard = new gGift(*this, s);
-    giftCard->hide();
-
-    const Labels l = addResultLabels(true, false);
-    const int doll = s.getProfileInt(QStringLiteral("doll_id"));
-    if (gift.piece) {
-        giftCard->showPiece(
-            s.getText(QStringLiteral("gift.puzz")),
-            s.images.getPieceIcon(QStringLiteral("elem") + level.skin.mid(7), gift.code));
-        s.profile.insert(QStringLiteral("found"), progress.found());
-        giftCard->show();
-    } else if (!gift.code.isEmpty()) {
-        giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
-                           s.images.getGiftIcon(doll, gift.code));
-        giftCard->show();
-    }
-
-    const QString pct = services::ProfileProgress::pctText(progress.pct());
-    s.profile.insert(QStringLiteral("pct"), pct + QStringLiteral("%"));
-    s.profile.insert(QStringLiteral("prc"), progress.prc());
-    s.profile.insert(QStringLiteral("puzz"), progress.puzz());
-    l.completed->setText(completedText());
-    l.bonus->setText(bonusText(bonus));
-    l.score->setText(services::AppService::formatNumber(score));
-    l.time->setText(services::AppService::formatTime(seconds));
-    showTotals(s, game, totalTime, totalScore);
-
-    showMedalOnGame(s, game, medal);
-    status->setMedal(medal);
-    status->show();
-
-    // The gift, the achievements and the result that earned them are stored together or
-    // not at all: a gift alone would come again with the next win, a result alone would
-    // lose it.
-    s.dao->together([&] {
-        achievements.store();
-        storeGift(id, doll, level, gift);
-        s.dao->saveLevelResult(id, progress.prc(), pct, progress.cmp(), progress.puzz(),
-                               gift.piece ? progress.found() : QString(), totalScore, totalTime);
-    });
-}
-
-void gEnd::storeGift(int id, int doll, const gLevel& level,
-                     const services::ProfileProgress::Gift& gift) {
+void gEnd::storeGift(int id, int doll, const gLevel& level) {
     auto& dao = *service().dao;
+    const profile::Gift& gift = result_.gift;
     if (gift.piece) {
         dao.addPuzzlePiece(id, level.skin, gift.code);
     } else if (!gift.code.isEmpty()) {
@@ -200,9 +164,62 @@ void gEnd::storeGift(int id, int doll, const gLevel& level,
     }
 }
 
-QString gEnd::completedText() const {
-    return service().getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
-           service().profile.value(QStringLiteral("pct"));
+void gEnd::showLevelResult(const GameLabels& game, const gLevel& level) {
+    auto& s = service();
+    const LevelResult& r = result_;
+    auto* status = new gStatus(*this, s);
+    status->hide();
+    auto* giftCard = new gGift(*this, s);
+    giftCard->hide();
+
+    const Labels l = addResultLabels(true, false);
+    if (r.gift.piece) {
+        giftCard->showPiece(s.getText(QStringLiteral("gift.puzz")),
+                            s.images.getPieceIcon(elementOf(level.skin), r.gift.code));
+        giftCard->show();
+    } else if (!r.gift.code.isEmpty()) {
+        giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
+                           s.images.getGiftIcon(s.getProfileInt(QStringLiteral("doll_id")),
+                                                r.gift.code));
+        giftCard->show();
+    }
+    l.completed->setText(completedText(profile::Progress::pctText(r.progress.pct()) +
+                                       QStringLiteral("%")));
+    l.bonus->setText(bonusText(r.bonus));
+    l.score->setText(services::AppService::formatNumber(r.score));
+    l.time->setText(services::AppService::formatTime(r.seconds));
+    showStoredTotals(game);
+
+    const QString medal = profile::medalName(r.medal);
+    showMedalOnGame(game, medal);
+    status->setMedal(medal);
+    status->show();
+}
+
+void gEnd::showStoredTotals(const GameLabels& game) {
+    const auto& s = service();
+    if (game.totalTime)
+        game.totalTime->setText(
+            services::AppService::formatTime(profileNumber(s, QStringLiteral("totalTime"))));
+    if (game.totalScore)
+        game.totalScore->setText(
+            services::AppService::formatNumber(profileNumber(s, QStringLiteral("totalScore"))));
+}
+
+// The game screen's medal picture takes the place of its score.
+void gEnd::showMedalOnGame(const GameLabels& game, const QString& medal) {
+    if (game.medal) {
+        game.medal->setIcon(service().images.getIcon(QStringLiteral("aw_") + medal));
+        game.medal->show();
+    }
+    if (game.scoreCaption)
+        game.scoreCaption->hide();
+    if (game.score)
+        game.score->hide();
+}
+
+QString gEnd::completedText(const QString& pct) const {
+    return service().getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') + pct;
 }
 
 QString gEnd::bonusText(int bonus) {
@@ -214,38 +231,34 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
                           int score) {
     auto& s = service();
     const GameLabels game{nullptr, nullptr, nullptr, totalTimeLabel, totalScoreLabel};
+    const QString storedPct = s.profile.value(QStringLiteral("pct"));
+    PlayedGame played;
+    played.gameNumber = -1;
+    played.bossId = boss.LVL_ID;
+    played.bossType = boss.LVL_TYPE;
+    played.won = won;
+    played.score = score;
+    played.seconds = seconds;
     try {
-        // The boss bonus counts like any other points of this game, so the check below
-        // sees the total the player ends up with.
-        const int bonus = won ? bossBonus : 0;
-        const long long totalScore = profileNumber(s, QStringLiteral("totalScore")) + score + bonus;
-        const long long totalTime = profileNumber(s, QStringLiteral("totalTime")) + seconds;
-        const gAch achievements(-1, totalTime, totalScore, *this, &boss, s);
-
-        const Labels l = addResultLabels(won, true);
-        l.completed->setText(completedText());
-        l.time->setText(services::AppService::formatTime(seconds));
-        QString bossList;
-        if (won) {
-            services::ProfileProgress progress(s.profile);
-            progress.recordBossWin(boss.LVL_ID / 10);
-            bossList = progress.boss();
-            s.profile.insert(QStringLiteral("boss"), bossList);
-            l.bonus->setText(bonusText(bonus));
-            l.score->setText(services::AppService::formatNumber(score + bonus));
-            showTotals(s, game, totalTime, totalScore);
-        } else {
-            l.score->setText(services::AppService::formatNumber(score));
-        }
+        result_ = LevelResult::of(storedPlayer(), played, random_);
+        const gAch achievements(result_.achievements, *this, s);
         s.dao->together([&] {
             achievements.store();
-            s.dao->saveBossResult(s.getProfileInt(QStringLiteral("id")), bossList, won,
-                                  totalScore, totalTime);
+            s.dao->saveBossResult(s.playerId(), won ? result_.progress.boss() : QString(), won,
+                                  result_.totalScore, result_.totalTime);
         });
     } catch (const std::exception& e) {
         console::err(QStringLiteral("boss result not stored: ") + QString::fromUtf8(e.what()));
     }
     s.loadProfile();
+
+    const Labels l = addResultLabels(won, true);
+    l.completed->setText(completedText(storedPct));
+    l.time->setText(services::AppService::formatTime(seconds));
+    l.score->setText(services::AppService::formatNumber(result_.score));
+    if (won)
+        l.bonus->setText(bonusText(result_.bonus));
+    showStoredTotals(game);
 }
 
 } // namespace level

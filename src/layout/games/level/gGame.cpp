@@ -1,13 +1,11 @@
 #include "layout/games/level/gGame.h"
 
-#include "layout/games/level/EndCount.h"
-#include "layout/games/level/TickTimer.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
-#include "layout/games/level/gLevel.h"
-#include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
+#include "rules/level/gLevel.h"
+#include "rules/play/GameClock.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
@@ -18,50 +16,32 @@ namespace level {
 namespace {
 
 const QPoint offScreen{1200, 700}; // plus the layout origin
-constexpr int endStepMillis = 10;
-constexpr int lossPauseMillis = 2000;
 
 QString key(int n) { return QString::number(n); }
 
+// A step of the game from the event loop: a failure is reported, never thrown into Qt.
+template <class F> void guarded(F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        console::err(QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace
 
-// The countdown before play: the title, then "info.rsg1" .. "info.rsg4", one a tick.
-class gGame::ReadySetGo : public TickTimer {
-public:
-    explicit ReadySetGo(gGame& game)
-        : TickTimer(game, [&game](int firing) { game.countdownStep(firing); }) {}
-};
-
-// The time limit: one tick off the clock a tick; at 0 the game is lost.
-class gGame::Clock : public TickTimer {
-public:
-    explicit Clock(gGame& game) : TickTimer(game, [&game](int) { game.clockStep(); }) {}
-};
-
-// The end of the game: a won timed game counts its time left up into the score,
-// 100 points a second; a lost one shows its banner for two seconds.
-class gGame::EndClock : public TickTimer {
-public:
-    EndClock(gGame& game, float ticksLeft, bool counts)
-        : TickTimer(game, [&game](int) { game.endStep(); }), count(ticksLeft, counts) {}
-    EndCount count;
-};
-
-gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
-             const GameSetup& setup)
-    : items::gPanel(service), level_(std::move(level)), setup_(setup),
-      tick_(service.speed > 0 ? service.speed : 1000), random_(std::random_device{}()),
-      clock_(setup.timeLimit) {
+gGame::gGame(services::AppService& service, GameSetup setup, bool review)
+    : items::gPanel(service), setup_(std::move(setup)), random_(service.seed()) {
     services::AppService& s = service;
-    reviewMode_ = level_->gameStates.value(key(setup_.gameNumber)) == QLatin1String("1");
-    timed_ = reviewMode_ ? 0 : s.getProfileInt(QStringLiteral("timed"));
+    play::SessionSetup& rules = setup_.session;
+    rules.tickMillis = s.speed > 0 ? s.speed : 1000;
+    rules.review = review;
+    rules.timed = !review && s.getProfileInt(QStringLiteral("timed")) == 1;
+    rules.mode = s.mode;
     hintsOn = s.getProfileInt(QStringLiteral("hints")) == 1;
     hintsManualPending = s.profile.value(QStringLiteral("hints_man")) == QLatin1String("N");
     clocksOn = s.getProfileInt(QStringLiteral("clocks")) == 1;
     multiOn = s.getProfileInt(QStringLiteral("multi")) == 1;
-    disturbOn = level_->number > 50;
-    if (reviewMode_)
-        phase_ = Phase::Review;
 
     // Opening a track takes longer than building the screen: the music follows as soon
     // as the screen is up.
@@ -70,32 +50,60 @@ gGame::gGame(services::AppService& service, std::shared_ptr<gLevel> level,
     });
 
     addLevelsBackground();
-    panelPicture_ = service.images.getIcon(QStringLiteral("panel"));
-    addBackground(panelPicture_, QRect(0, 0, service.width, service.height));
+    panelPicture_ = s.images.getIcon(QStringLiteral("panel"));
+    addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
 
-    help_ = add(new gHelp(setup_.helpMode, service));
+    help_ = add(new gHelp(setup_.helpMode, s));
     addFirstTimeOverlay();
 
-    const int x0 = s.x0;
-    const int y0 = s.y0;
     const auto banner = s.images.getIcon(QStringLiteral("bonus2"));
     countdown_ = add(new items::gLabel(banner, QString(), s.font(24), s.darkRed, s.darkRed),
-                     x0 + offScreen.x(), y0 + offScreen.y(), 250, 100);
+                     s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, setup_.countdownHeight);
     countdown_->setVisible(false);
     result_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("bonus1")),
                                     s.getText(QStringLiteral("menu.fail")), s.font(24), s.darkRed,
                                     s.darkRed),
-                  x0 + offScreen.x(), y0 + offScreen.y(), 250, 100);
+                  s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
     result_->setVisible(false);
     bonusBanner_ = add(new items::gLabel(banner,
                                          s.getText(QStringLiteral("menu.bonus")) +
                                              QStringLiteral(" 0"),
                                          s.font(24), s.darkRed, s.darkRed),
-                       x0 + offScreen.x(), y0 + offScreen.y(), 250, 100);
+                       s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
     bonusBanner_->setVisible(false);
+
+    ticker_ = new QTimer(this);
+    ticker_->setSingleShot(true);
+    ticker_->setTimerType(Qt::PreciseTimer);
+    connect(ticker_, &QTimer::timeout, this, [this] {
+        catchUp();
+        scheduleTick();
+    });
 }
 
-gGame::~gGame() = default;
+gGame::~gGame() {
+    // The session may still report while the widgets go: it reports to nobody.
+    if (session_)
+        session_->setListener(nullptr);
+}
+
+GameSetup gGame::levelGame(GameSetup base, const gLevel& level) {
+    base.levelNumber = level.number;
+    base.backAction = QStringLiteral("LEVEL_") + key(level.requestedId);
+    base.resetAction = QStringLiteral("CHEST_") + key(base.session.gameNumber);
+    base.endPanel = QPoint(level.gridX, level.gridY);
+    return base;
+}
+
+bool gGame::wonBefore(const gLevel& level, int gameNumber) {
+    return level.gameStates.value(key(gameNumber)) == QLatin1String("1");
+}
+
+void gGame::showLevelResult(gEnd& end, const InfoColumn& info, const gLevel& level) {
+    end.showGameResult(info.scoreCaption, info.score, info.award, gameNumber(), level,
+                       session_->reportedWin(), playSeconds(), info.totals.time, info.totals.score,
+                       score());
+}
 
 void gGame::addFirstTimeOverlay() {
     services::AppService& s = app();
@@ -106,15 +114,14 @@ void gGame::addFirstTimeOverlay() {
         for (int y : {230, 286, 332})
             add(new items::gLabel(arrow), fs ? 951 : 950, y, 36, 35);
         if (setup_.recordsHintManual) {
-            try {
-                s.dao->setHintsManualSeen(s.getProfileInt(QStringLiteral("id")));
+            guarded([&] {
+                s.dao->setHintsManualSeen(s.playerId());
                 // The next game reads the loaded profile, not the database.
                 s.profile.insert(QStringLiteral("hints_man"), QStringLiteral("Y"));
-            } catch (const std::exception& e) {
-                console::err(QString::fromUtf8(e.what()));
-            }
+            });
         }
-    } else if (!s.profile.value(QStringLiteral("prc")).contains(QLatin1Char('1')) && s.mode != 2) {
+    } else if (setup_.beginnerOverlay && !s.progress.anyGameWon() &&
+               s.mode != play::Mode::MapDesign) {
         addOverlayBase(QStringLiteral("help5"));
         const auto arrow = s.images.getIcon(QStringLiteral("point_right"));
         add(new items::gLabel(arrow), fs ? 931 : 929, fs ? 678 : 650, 36, 35);
@@ -135,14 +142,27 @@ void gGame::addOverlayBase(const QString& textId) {
 }
 
 void gGame::completeScreen(QWidget* board, const QRect& bounds) {
+    addButtons();
+    info_ = addInfoColumn();
+    board_ = add(board, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    board_->setVisible(false);
+    if (session_->timed())
+        addTimeDisplay();
+
+    if (session_->review()) {
+        board_->setVisible(true);
+        return;
+    }
     services::AppService& s = app();
-    const int x0 = s.x0;
-    const int y0 = s.y0;
+    countdown_->move(s.x0 + 510, s.y0 + setup_.countdownY);
+    countdown_->setVisible(true);
+    sinceStart_.start();
+    session_->begin();
+    scheduleTick();
+}
 
-    award_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_none"))), x0 + 190,
-                 y0 + 150, 100, 100);
-    award_->setVisible(false);
-
+void gGame::addButtons() {
+    services::AppService& s = app();
     const bool fs = s.fullScreen;
     helpButton_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("help")),
                                         s.images.getIcon(QStringLiteral("help_")), this,
@@ -152,63 +172,47 @@ void gGame::completeScreen(QWidget* board, const QRect& bounds) {
     helpButton_->setVisible(false);
     reset_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("reset")),
                                    s.images.getIcon(QStringLiteral("reset_")), s.actionListener,
-                                   QStringLiteral("CHEST_") + key(setup_.gameNumber), QString(),
-                                   s.font(16), s.darkRed, s.red),
+                                   setup_.resetAction, QString(), s.font(16), s.darkRed, s.red),
                  fs ? 971 : 969, fs ? 724 : 696, 36, 35);
     reset_->setVisible(false);
-
-    addInfoColumn();
-
-    board_ = add(board, bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    board_->setVisible(false);
-
-    if (timed_ == 1)
-        addTimeDisplay();
-
-    if (reviewMode_) {
-        showBoard();
-        return;
-    }
-    countdown_->move(x0 + 510, y0 + 200);
-    countdown_->setText(s.getText(setup_.titleId));
-    countdown_->setVisible(true);
-    readySetGo_ = std::make_unique<ReadySetGo>(*this);
-    readySetGo_->start(tick_);
 }
 
-void gGame::addInfoColumn() {
+gGame::InfoColumn gGame::addInfoColumn() {
     services::AppService& s = app();
     const int x0 = s.x0;
     const int y0 = s.y0;
     const int centred = Qt::AlignHCenter;
+    InfoColumn column;
+    column.award = add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_none"))), x0 + 190,
+                       y0 + 150, 100, 100);
+    column.award->setVisible(false);
     add(new items::gLabel(centred, s.getText(QStringLiteral("menu.level")), s.font(22), s.darkRed,
                           s.darkRed),
         x0 + 125, y0 + 83, 230, 50);
-    add(new items::gLabel(centred,
-                          key(level_->number + 1) + QStringLiteral(" - ") + key(setup_.gameNumber),
+    add(new items::gLabel(centred, key(setup_.levelNumber + 1) + QStringLiteral(" - ") + key(gameNumber()),
                           s.font(22), s.red, s.red),
         x0 + 125, y0 + 108, 230, 50);
-    scoreCaption_ = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.score")),
-                                          s.font(20), s.darkRed, s.darkRed),
-                        x0 + 125, y0 + 162, 230, 37);
-    scoreValue_ = add(new items::gLabel(centred, QStringLiteral("0"), s.font(20), s.red, s.red),
-                      x0 + 125, y0 + 187, 230, 37);
+    column.scoreCaption = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.score")),
+                                                s.font(20), s.darkRed, s.darkRed),
+                              x0 + 125, y0 + 162, 230, 37);
+    column.score = add(new items::gLabel(centred, key(score()), s.font(20), s.red, s.red), x0 + 125,
+                       y0 + 187, 230, 37);
     add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
                           s.red),
         x0 + 113, y0 + 334, 230, 50);
-    items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.red));
-    back_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
-                                  s.images.getIcon(QStringLiteral("btn")), s.actionListener,
-                                  QStringLiteral("LEVEL_") + key(level_->requestedId),
-                                  s.getText(QStringLiteral("menu.back3")), s.font(16), s.darkRed,
-                                  s.red),
-                x0 + 135, y0 + 530, 190, 45);
+    column.totals = items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.red));
+    column.back = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
+                                        s.images.getIcon(QStringLiteral("btn")), s.actionListener,
+                                        setup_.backAction, s.getText(QStringLiteral("menu.back3")),
+                                        s.font(16), s.darkRed, s.red),
+                      x0 + 135, y0 + 530, 190, 45);
+    return column;
 }
 
 void gGame::addTimeDisplay() {
     services::AppService& s = app();
     clockBar_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("clock"))), s.x0 + 385,
-                    s.y0 + 587, GameClock::barLength, 30);
+                    s.y0 + 587, play::GameClock::barLength, 30);
     add(new items::gLabel(s.images.getIcon(QStringLiteral("timeoverlay"))), s.x0 + 338,
         s.y0 + 522, 575, 105);
 }
@@ -223,100 +227,86 @@ void gGame::addBoardBack(const QString& skin, const QRect& board) {
     addBackground(app().images.getSkinIcon(skin, QStringLiteral("bgb")), board.translated(-2, -2));
 }
 
-void gGame::showBoard() {
-    if (board_)
-        board_->setVisible(true);
+// ---- Time ---------------------------------------------------------------------------
+
+void gGame::handIn(int millis) {
+    guarded([&] { session_->advance(millis); });
 }
 
-void gGame::countdownStep(int n) {
+void gGame::advance(int millis) {
+    handIn(millis);
+    scheduleTick();
+}
+
+void gGame::catchUp() {
+    if (!app().realGameTime || !sinceStart_.isValid())
+        return;
+    // Whole milliseconds since the countdown began, so no fraction is ever lost.
+    const long long now = sinceStart_.elapsed();
+    if (now > handedIn_) {
+        const int step = static_cast<int>(now - handedIn_);
+        handedIn_ = now;
+        handIn(step);
+    }
+}
+
+void gGame::scheduleTick() {
+    if (!app().realGameTime)
+        return;
+    const int due = session_->millisToNextEvent();
+    if (due < 0)
+        ticker_->stop();
+    else
+        ticker_->start(due);
+}
+
+// ---- What the session tells ---------------------------------------------------------
+
+void gGame::countdownShows(int step) {
     services::AppService& s = app();
-    countdown_->setText(s.getText(QStringLiteral("info.rsg") + key(n)));
-    if (n == 3) {
-        showBoard();
-        boardShown();
-        helpButton_->setVisible(true);
-        reset_->setVisible(true);
-    } else if (n == 4) {
-        start();
-        countdown_->move(s.x0 + offScreen.x(), s.y0 + offScreen.y());
-        countdown_->setVisible(false);
-        readySetGo_->stop();
-    }
+    countdown_->setText(step == 0 ? s.getText(setup_.titleId)
+                                  : s.getText(QStringLiteral("info.rsg") + key(step)));
 }
 
-void gGame::start() {
-    if (phase_ == Phase::Countdown)
-        phase_ = Phase::Playing;
-    if (app().mode == 0) {
-        gameClock_ = std::make_unique<Clock>(*this);
-        if (timed_ == 1)
-            gameClock_->start(tick_);
-        started();
-    }
-    stopwatch_.start();
-    stopwatchRunning_ = true;
+void gGame::boardShown() {
+    board_->setVisible(true);
+    helpButton_->setVisible(true);
+    reset_->setVisible(true);
 }
 
-bool gGame::isTicking() const { return gameClock_ && gameClock_->running(); }
-
-void gGame::clockStep() {
-    if (clock_.tick()) {
-        gameClock_->stop();
-        endGame(false, false);
-    } else {
-        setClockBar(clock_.left());
-    }
+void gGame::playStarted() {
+    services::AppService& s = app();
+    countdown_->move(s.x0 + offScreen.x(), s.y0 + offScreen.y());
+    countdown_->setVisible(false);
 }
 
-void gGame::addScore(int points) {
-    score_ += points;
-    scoreValue_->setText(key(score_));
+void gGame::scoreChanged(int score) {
+    info_.score->setText(key(score));
+    if (phase() == Phase::Ending)
+        bonusBanner_->setText(app().getText(QStringLiteral("menu.bonus")) + QStringLiteral(" ") +
+                              key(score));
 }
 
-void gGame::addTime() {
-    if (clock_.addBonus())
-        setClockBar(clock_.left());
-}
-
-void gGame::setClockBar(float ticksLeft) {
+void gGame::clockChanged(float ticksLeft) {
     if (!clockBar_)
         return;
     services::AppService& s = app();
-    clockBar_->setGeometry(s.x0 + 380, s.y0 + 587, GameClock::barWidth(ticksLeft, clock_.total()),
-                           30);
+    clockBar_->setGeometry(s.x0 + 380, s.y0 + 587,
+                           play::GameClock::barWidth(ticksLeft, setup_.session.timeLimit), 30);
 }
 
-void gGame::stopAll() {
-    if (stopwatchRunning_) {
-        stopwatch_.stop();
-        stopwatchRunning_ = false;
-    }
-    if (readySetGo_)
-        readySetGo_->stop();
-    if (gameClock_)
-        gameClock_->stop();
-    if (endClock_)
-        endClock_->stop();
-    stopped();
+void gGame::effect(const QString& sound) {
+    guarded([&] { app().sound.play(QStringLiteral("E"), sound); });
 }
 
-void gGame::endGame(bool won, bool byPlayer) {
-    if (phase_ == Phase::Ending || phase_ == Phase::Finished || phase_ == Phase::Left ||
-        phase_ == Phase::Review)
-        return;
-    phase_ = Phase::Ending;
-    victory_ = won;
-    endClock_ = std::make_unique<EndClock>(*this, clock_.left(), won && timed_ == 1);
-    stopAll();
-    showSolution();
-
+void gGame::ending(bool won, bool byPlayer) {
     services::AppService& s = app();
     result_->move(s.x0 + 507, s.y0 + 156);
     bonusBanner_->move(s.x0 + 507, s.y0 + 247);
     result_->setVisible(true);
     bonusBanner_->setVisible(true);
     if (byPlayer) {
-        back_->detachListener();
+        info_.back->detachListener();
         helpButton_->setVisible(false);
         reset_->setVisible(false);
     }
@@ -324,54 +314,30 @@ void gGame::endGame(bool won, bool byPlayer) {
         result_->setText(s.getText(QStringLiteral("menu.victory")));
         result_->setTextColor(s.red);
     }
-    if (won)
-        endClock_->start(endStepMillis);
-    else
-        endClock_->startOnce(lossPauseMillis);
+    endingLooks(won);
 }
 
-void gGame::endStep() {
-    EndCount& count = endClock_->count;
-    if (!count.pending()) {
-        endClock_->stop();
-        finish();
-        return;
-    }
-    services::AppService& s = app();
-    score_ += 1;
-    setClockBar(count.left());
-    bonusBanner_->setText(s.getText(QStringLiteral("menu.bonus")) + QStringLiteral(" ") +
-                          key(score_));
-    scoreValue_->setText(key(score_));
-    count.next();
-}
-
-void gGame::finish() {
-    if (phase_ == Phase::Finished || phase_ == Phase::Left)
-        return;
-    phase_ = Phase::Finished;
-    stopAll();
+void gGame::finished() {
+    ticker_->stop();
     result_->setVisible(false);
     bonusBanner_->setVisible(false);
-    if (board_)
-        board_->setVisible(false);
-    finished();
+    board_->setVisible(false);
+    finishedLooks();
     services::AppService& s = app();
     clearBackgrounds();
     addLevelsBackground();
     addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
+    update();
 
-    end_ = add(new gEnd(s), s.x0 + level_->gridX - 2, s.y0 + level_->gridY - 2, 512, 700);
+    end_ = add(new gEnd(s), s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2, 512,
+               700);
     // The end panel and its popups are what the player looks at now.
     end_->raise();
-    try {
-        end_->showGameResult(scoreCaption_, scoreValue_, award_, setup_.gameNumber, *level_,
-                             victory_ || s.mode == 3, playSeconds(), nullptr, nullptr, score_);
-    } catch (const std::exception& e) {
-        console::err(QString::fromUtf8(e.what()));
-    }
-    back_->attachListener(s.actionListener);
+    guarded([&] { showResult(*end_, info_); });
+    info_.back->attachListener(s.actionListener);
 }
+
+// ---- The player's presses -----------------------------------------------------------
 
 void gGame::toggleHelp() {
     if (!help_->isHidden()) {
@@ -384,7 +350,7 @@ void gGame::toggleHelp() {
     }
 }
 
-bool gGame::handlePress(const items::MouseEvent& e) {
+bool gGame::handlePress(const gui::MouseEvent& e) {
     if (e.source == helpButton_) {
         toggleHelp();
         return true;
@@ -392,32 +358,36 @@ bool gGame::handlePress(const items::MouseEvent& e) {
     return false;
 }
 
-void gGame::showLooks(const items::MouseEvent& e, const QString& state) {
+void gGame::showLooks(const gui::MouseEvent& e, const QString& state) {
     if (setup_.hoverLooks || (e.source && e.source->property("cursorOnly").toBool()))
         app().setMouseState(e, state);
 }
 
-void gGame::entered(const items::MouseEvent& e) { showLooks(e, QStringLiteral("on")); }
+void gGame::entered(const gui::MouseEvent& e) { showLooks(e, QStringLiteral("on")); }
 
-void gGame::exited(const items::MouseEvent& e) { showLooks(e, QStringLiteral("off")); }
+void gGame::exited(const gui::MouseEvent& e) { showLooks(e, QStringLiteral("off")); }
 
-void gGame::pressed(const items::MouseEvent& e) {
+void gGame::pressed(const gui::MouseEvent& e) {
     showLooks(e, QStringLiteral("down"));
+    catchUp();
     handlePress(e);
     checkWin();
+    scheduleTick();
 }
 
-void gGame::released(const items::MouseEvent& e) {
+void gGame::released(const gui::MouseEvent& e) {
+    catchUp();
     handleRelease(e);
     checkWin();
+    scheduleTick();
 }
 
 void gGame::hideEvent(QHideEvent* e) {
     items::gPanel::hideEvent(e);
     // Taken out of the window: a game nobody sees must not go on and store a result.
-    if (!e->spontaneous() && phase_ != Phase::Finished && phase_ != Phase::Review) {
-        stopAll();
-        phase_ = Phase::Left;
+    if (!e->spontaneous() && session_) {
+        session_->leave();
+        ticker_->stop();
     }
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
-#include "layout/games/level/GameClock.h"
-#include "layout/items/MouseListener.h"
+#include "layout/items/TotalsColumn.h"
 #include "layout/items/gPanel.h"
-#include "util/time/StopWatch.h"
+#include "rules/play/PlaySession.h"
+#include "rules/play/SessionListener.h"
+#include "util/gui/MouseListener.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <random>
+
+class QTimer;
 
 namespace items {
 class gLabel;
@@ -23,161 +28,170 @@ class gEnd;
 class gHelp;
 class gLevel;
 
-// What tells one level game from another inside the shared frame.
+// What tells one game screen from another inside the shared frame.
 struct GameSetup {
-    int gameNumber = 1;
-    float timeLimit = 660.0f; // ticks
-    QString titleId;
+    // The rules' part; the frame fills in the tick, timed play and the mode.
+    play::SessionSetup session;
+    int levelNumber = 0; // the level's NBR; the column shows it from 1
+    QString titleId; // shown before the countdown's first step
     QString music;
     int helpMode = 2;
-    // The first-time overlay about hints (binary and pipes; the match game shows only
-    // the beginner one) and whether showing it counts as having read it.
+    QString backAction;
+    QString resetAction; // the game's own action: a fresh game
+    QPoint endPanel;     // where the result goes, before the layout origin
+    // The first-time overlays: about hints (binary and pipes), and for beginners.
     bool hintOverlay = true;
-    bool recordsHintManual = false;
+    bool recordsHintManual = false; // showing the hint overlay counts as having read it
+    bool beginnerOverlay = true;
     // Whether the listener gives the HELP and hint buttons hover looks.
     bool hoverLooks = true;
-    // Top of the HELP button in full screen.
     int helpButtonFullScreenY = 678;
+    int countdownY = 200; // the countdown banner, before the layout origin
+    int countdownHeight = 100;
 };
 
-// The frame every level game is built on: the information column, the countdown,
-// the clock, the end sequence and the hand-over to the level-end panel. A game builds
-// its board between the constructor of this class and completeScreen().
+// The frame every game screen is built on, the boss's included: the information
+// column, the countdown banner, the clock bar, the end banners and the hand-over to
+// the level-end panel. The rules of the game live in its session; the frame shows
+// what the session tells it and hands it the player's presses and the time that
+// passes, through one timer that wakes when the session has something due.
 //
-// Time is counted in ticks of the SPEED setting. All timers are children of the
-// screen; leaving the screen stops them, so a game nobody sees never ends by itself.
-class gGame : public items::gPanel, protected items::MouseListener {
+// A game builds its session and board between the constructor of this class and
+// completeScreen().
+class gGame : public items::gPanel, protected gui::MouseListener, protected play::SessionListener {
     Q_OBJECT
 public:
-    enum class Phase { Review, Countdown, Playing, Ending, Finished, Left };
-
+    using Phase = play::Phase;
     ~gGame() override;
 
-    // Starts the clock, the game's timed events and the stopwatch.
-    void start();
-    void addScore(int points);
-    // Stops the stopwatch and every timer of the game.
-    void stopAll();
-    // Hands the result over to the level-end panel.
-    void finish();
+    // Time has passed (tests and tools hand it in themselves).
+    void advance(int millis);
     // The game's own test of the board; on a solved board it ends the game.
     virtual void checkWin() = 0;
-    // Tests make the random choices repeatable.
-    void seed(unsigned value) { random_.seed(value); }
 
-    Phase phase() const { return phase_; }
-    int score() const { return score_; }
-    bool victory() const { return victory_; }
-    bool reviewMode() const { return reviewMode_; }
-    int timed() const { return timed_; }
-    int gameNumber() const { return setup_.gameNumber; }
-    const GameClock& clock() const { return clock_; }
-    int tickMillis() const { return tick_; }
-    const gLevel& level() const { return *level_; }
+    const play::PlaySession& session() const { return *session_; }
+    Phase phase() const { return session_->phase(); }
+    int score() const { return session_->score(); }
+    bool victory() const { return session_->victory(); }
+    bool reviewMode() const { return session_->review(); }
+    int gameNumber() const { return setup_.session.gameNumber; }
+    long long playSeconds() const { return session_->playSeconds(); }
+    bool isTicking() const { return session_->clockRunning(); }
     gEnd* endPanel() const { return end_; }
     gHelp* helpPanel() const { return help_; }
     QWidget* board() const { return board_; }
     items::gLabel* countdownBanner() const { return countdown_; }
     items::gLabel* resultBanner() const { return result_; }
     items::gLabel* bonusBanner() const { return bonusBanner_; }
-    items::gLabel* scoreValue() const { return scoreValue_; }
+    items::gLabel* scoreValue() const { return info_.score; }
     items::gLabel* clockBar() const { return clockBar_; }
-    items::gLabel* backButton() const { return back_; }
-    bool isTicking() const; // the game clock runs
-    long long playSeconds() const { return stopwatch_.elapsedSeconds(); }
+    items::gLabel* backButton() const { return info_.back; }
 
 protected:
-    gGame(services::AppService& service, std::shared_ptr<gLevel> level, const GameSetup& setup);
+    // review: the game was won before and is only looked at.
+    gGame(services::AppService& service, GameSetup setup, bool review);
 
+    // The rules' setup for this screen's session, complete.
+    const play::SessionSetup& sessionSetup() const { return setup_.session; }
+    // A game of a level: its number, its way back and its place for the result.
+    static GameSetup levelGame(GameSetup base, const gLevel& level);
+    // The level's state says the game was won before.
+    static bool wonBefore(const gLevel& level, int gameNumber);
+    const GameSetup& setup() const { return setup_; }
+    // Takes the session this screen shows; the screen listens to it from now on.
+    template <class S> S& adopt(std::unique_ptr<S> session) {
+        S& kept = *session;
+        session_ = std::move(session);
+        session_->setListener(this);
+        return kept;
+    }
     // Adds the board (hidden until the countdown shows it) and the rest of the frame,
     // then shows the review or starts the countdown.
     void completeScreen(QWidget* board, const QRect& bounds);
 
-    // The end sequence. byPlayer: the game ended on the board, which locks the back
-    // button until the end panel is there.
-    void endGame(bool won, bool byPlayer);
-    // The effect of the time bonus.
-    void addTime();
+    services::AppService& app() const { return service(); }
+    std::mt19937& random() { return random_; }
+    // Brings the session up to now before the player's press reaches it, and looks for
+    // its next timed event afterwards.
+    void catchUp();
+    void scheduleTick();
+
+    // What the column on the left shows: the labels the frame and the result use.
+    struct InfoColumn {
+        items::gLabel* scoreCaption = nullptr;
+        items::gLabel* score = nullptr;
+        items::gLabel* award = nullptr;
+        items::gLabel* back = nullptr;
+        items::TotalsColumn::Values totals{nullptr, nullptr};
+    };
+    // The level games' column; the boss has its own.
+    virtual InfoColumn addInfoColumn();
     // The world's playfield behind the board, and the back of a board of square tiles
     // around its bounds; painted until the game finishes.
     void addPlayfield(const QString& skin);
     void addBoardBack(const QString& skin, const QRect& board);
-
-    services::AppService& app() const { return service(); }
-    std::mt19937& random() { return random_; }
-
-    // Steps of the frame the games fill in.
-    virtual void showSolution() = 0;
-    virtual void boardShown() {}
-    virtual void started() {}
-    virtual void stopped() {}
-    virtual void finished() {}
+    // Hands the finished game to the result panel.
+    virtual void showResult(gEnd& end, const InfoColumn& info) = 0;
+    // The result of a level game (not a boss).
+    void showLevelResult(gEnd& end, const InfoColumn& info, const gLevel& level);
     // A press on one of the screen's own buttons or the board; true when handled.
-    virtual bool handlePress(const items::MouseEvent& e);
-    virtual void handleRelease(const items::MouseEvent&) {}
+    virtual bool handlePress(const gui::MouseEvent& e);
+    virtual void handleRelease(const gui::MouseEvent&) {}
+    // The end sequence's looks on the board, once the session has shown its end.
+    virtual void endingLooks(bool) {}
+    // The board's widgets are done with: the game is over.
+    virtual void finishedLooks() {}
+
+    // What the session tells the screen.
+    void countdownShows(int step) override;
+    void boardShown() override;
+    void playStarted() override;
+    void scoreChanged(int score) override;
+    void clockChanged(float ticksLeft) override;
+    void effect(const QString& sound) override;
+    void ending(bool won, bool byPlayer) override;
+    void finished() override;
+
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
+
+    void hideEvent(QHideEvent* e) override;
 
     // Profile switches read when the screen is built.
     bool hintsOn = false;
     bool hintsManualPending = false;
     bool clocksOn = false;
     bool multiOn = false;
-    bool disturbOn = false;
-
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
-
-    void hideEvent(QHideEvent* e) override;
 
 private:
-    class ReadySetGo;
-    class Clock;
-    class EndClock;
-
     void addFirstTimeOverlay();
     void addOverlayBase(const QString& textId);
-    void addInfoColumn();
+    void addButtons();
     void addTimeDisplay();
     void toggleHelp();
-    void showBoard();
-    void setClockBar(float ticksLeft);
-    void countdownStep(int n);
-    void clockStep();
-    void endStep();
-    void showLooks(const items::MouseEvent& e, const QString& state);
+    void showLooks(const gui::MouseEvent& e, const QString& state);
+    void handIn(int millis);
 
-    const std::shared_ptr<gLevel> level_;
-    const GameSetup setup_;
-    const int tick_;
+    GameSetup setup_;
     std::mt19937 random_;
-    Phase phase_ = Phase::Countdown;
-    bool reviewMode_ = false;
-    int timed_ = 0;
-    int score_ = 0;
-    bool victory_ = false;
-    GameClock clock_;
-    timing::StopWatch stopwatch_;
-    bool stopwatchRunning_ = false;
+    std::unique_ptr<play::PlaySession> session_;
+    QTimer* ticker_ = nullptr;
+    QElapsedTimer sinceStart_;
+    long long handedIn_ = 0; // milliseconds of real time handed to the session
 
+    InfoColumn info_;
     gHelp* help_ = nullptr;
     QWidget* board_ = nullptr;
     gEnd* end_ = nullptr;
     items::gLabel* countdown_ = nullptr;
     items::gLabel* result_ = nullptr;
     items::gLabel* bonusBanner_ = nullptr;
-    items::gLabel* award_ = nullptr;
-    items::gLabel* scoreCaption_ = nullptr;
-    items::gLabel* scoreValue_ = nullptr;
-    items::gLabel* back_ = nullptr;
     items::gLabel* helpButton_ = nullptr;
     items::gLabel* reset_ = nullptr;
     items::gLabel* clockBar_ = nullptr;
     std::optional<QPixmap> panelPicture_;
-
-    std::unique_ptr<ReadySetGo> readySetGo_;
-    std::unique_ptr<Clock> gameClock_;
-    std::unique_ptr<EndClock> endClock_;
 };
 
 } // namespace level

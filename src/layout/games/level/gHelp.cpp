@@ -23,7 +23,7 @@ gHelp::gHelp(int mode, services::AppService& service, QWidget* parent)
                                  service.getText(page + QStringLiteral("_2")),
                              service.font(14), service.darkRed),
         6, 52, 240, 400);
-    auto button = [&](const QString& text, items::MouseListener* listener, const QString& action) {
+    auto button = [&](const QString& text, gui::MouseListener* listener, const QString& action) {
         return new items::gLabel(false, -1, service.images.getIcon(QStringLiteral("btn_")),
                                  service.images.getIcon(QStringLiteral("btn")), listener, action,
                                  service.getText(text), service.font(16), service.darkRed,
@@ -38,19 +38,19 @@ gHelp::gHelp(int mode, services::AppService& service, QWidget* parent)
     setVisible(false);
 }
 
-void gHelp::entered(const items::MouseEvent& e) {
+void gHelp::entered(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("on"));
 }
 
-void gHelp::exited(const items::MouseEvent& e) {
+void gHelp::exited(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));
 }
 
-void gHelp::pressed(const items::MouseEvent& e) {
+void gHelp::pressed(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("down"));
 }
 
-void gHelp::released(const items::MouseEvent& e) {
+void gHelp::released(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));
     setVisible(false);
     move(away);

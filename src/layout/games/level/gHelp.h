@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
 
 namespace level {
@@ -8,7 +8,7 @@ namespace level {
 // The in-game help: two paragraphs for the game, a button to the tutorial page of the
 // game and a close button. Modes: 2 binary puzzle, 3 pipes, 4 match game. It starts
 // hidden at (2000, 2000); the game moves it into view.
-class gHelp : public items::gPanel, private items::MouseListener {
+class gHelp : public items::gPanel, private gui::MouseListener {
 public:
     gHelp(int mode, services::AppService& service, QWidget* parent = nullptr);
 
@@ -16,10 +16,10 @@ public:
     static constexpr int height = 607;
 
 private:
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
 };
 
 } // namespace level

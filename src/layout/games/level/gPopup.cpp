@@ -20,19 +20,19 @@ void gPopup::addCloseButton() {
                  53, 270, 190, 45);
 }
 
-void gPopup::entered(const items::MouseEvent& e) {
+void gPopup::entered(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("on"));
 }
 
-void gPopup::exited(const items::MouseEvent& e) {
+void gPopup::exited(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));
 }
 
-void gPopup::pressed(const items::MouseEvent& e) {
+void gPopup::pressed(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("down"));
 }
 
-void gPopup::released(const items::MouseEvent&) {
+void gPopup::released(const gui::MouseEvent&) {
     // We are inside the close button's own handler: take the card away now, free it later.
     hide();
     deleteLater();

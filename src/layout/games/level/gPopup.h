@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/items/MouseListener.h"
+#include "util/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
 
 namespace items {
@@ -12,7 +12,7 @@ namespace level {
 // A small framed card on the level-end panel (medal, gift, achievement): 297 x 350 at
 // (122, 94), painted with "ach_bg", with a close button that takes the card away so the
 // one beneath shows.
-class gPopup : public items::gPanel, private items::MouseListener {
+class gPopup : public items::gPanel, private gui::MouseListener {
     Q_OBJECT
 public:
     static constexpr int x = 122;
@@ -30,10 +30,10 @@ protected:
     void addCloseButton();
 
 private:
-    void entered(const items::MouseEvent& e) override;
-    void exited(const items::MouseEvent& e) override;
-    void pressed(const items::MouseEvent& e) override;
-    void released(const items::MouseEvent& e) override;
+    void entered(const gui::MouseEvent& e) override;
+    void exited(const gui::MouseEvent& e) override;
+    void pressed(const gui::MouseEvent& e) override;
+    void released(const gui::MouseEvent& e) override;
 
     items::gPanel& end_;
     items::gLabel* close_ = nullptr;

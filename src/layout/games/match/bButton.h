@@ -2,27 +2,31 @@
 
 #include "layout/items/gLabel.h"
 
+namespace play {
+class MatchSession;
+}
+
 namespace match {
 
-// One tile of the memory board: its face, and what it shows before it is turned up
-// (the back, or the face when a finished game is looked at again).
+// One tile of the memory board: its face while its session has it turned up (or the
+// board is looked at again), else its back.
 class bButton : public items::gLabel {
     Q_OBJECT
 public:
-    bButton(int index, const QString& value, const Icon& face, const Icon& initial,
+    bButton(const play::MatchSession& session, int index, const Icon& face, const Icon& back,
             QWidget* parent);
 
     int index() const { return index_; }
-    const QString& value() const { return value_; }
-
-    void showFace();
-    void showBack();
+    QString value() const;
+    bool faceUp() const;
+    // Shows what the session says the tile shows now.
+    void redraw();
 
 private:
+    const play::MatchSession& session_;
     int index_;
-    QString value_;
     Icon face_;
-    Icon initial_;
+    Icon back_;
 };
 
 } // namespace match

@@ -1,12 +1,11 @@
 #include "layout/games/match/gMatch.h"
 
 #include "layout/ScreenFactory.h"
-#include "layout/games/level/gLevel.h"
 #include "layout/games/match/bButton.h"
+#include "rules/board/TileGeometry.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -14,14 +13,14 @@
 namespace match {
 namespace {
 
-constexpr int picturesLoaded = 29; // ids 0 .. 28
-constexpr int pictureSide = 60;
-constexpr int gap = 4;
+using board::TileGeometry;
 
-level::GameSetup setup() {
+constexpr int picturesLoaded = 29; // ids 0 .. 28
+
+level::GameSetup gameSetup() {
     level::GameSetup s;
-    s.gameNumber = 3;
-    s.timeLimit = gMatch::timeLimit;
+    s.session.gameNumber = 3;
+    s.session.timeLimit = gMatch::timeLimit;
     s.titleId = QStringLiteral("menu.match");
     s.music = QStringLiteral("sounds/type2.mp3");
     s.helpMode = 4;
@@ -56,33 +55,14 @@ registration(QStringLiteral("gMatch"), [](const layout::ScreenArgs& a) -> QWidge
 
 } // namespace
 
-// The look-again pause after the second tile of a try: presses wait for it.
-class gMatch::Pauze {
-public:
-    explicit Pauze(gMatch& game) : timer_(new QTimer(&game)) {
-        timer_->setObjectName(QStringLiteral("Pauze"));
-        timer_->setSingleShot(true);
-        timer_->setInterval(lookAgainMillis);
-        QObject::connect(timer_, &QTimer::timeout, &game, [&game] { game.endOfPause(); });
-    }
-    void start() { timer_->start(); }
-    void stop() { timer_->stop(); }
-    bool running() const { return timer_->isActive(); }
-
-private:
-    QTimer* timer_;
-};
-
 gMatch::gMatch(services::AppService& service, std::shared_ptr<level::gLevel> lvl)
-    : level::gGame(service, std::move(lvl), setup()), pairs_(boardValues(level())),
-      pauze_(std::make_unique<Pauze>(*this)) {
-    const level::gLevel& l = level();
-    const double scale = 730.0 / (l.cols * 90.0);
-    tileSide_ = static_cast<int>(pictureSide * scale);
-    const int side = l.cols * (tileSide_ + gap);
-    const int x = service.x0 + l.gridX;
-    const int y = service.y0 + l.gridY;
-    const QRect board(x, y, side, side);
+    : level::gGame(service, levelGame(gameSetup(), *lvl), wonBefore(*lvl, 3)), level_(std::move(lvl)) {
+    const level::gLevel& l = *level_;
+    match_ = &adopt(std::make_unique<play::MatchSession>(sessionSetup(), boardValues(l),
+                                                         std::mt19937(random()())));
+    tileSide_ = TileGeometry::tileSide(TileGeometry::scaleFor(l.cols));
+    const int side = l.cols * (tileSide_ + TileGeometry::gap);
+    const QRect board(service.x0 + l.gridX, service.y0 + l.gridY, side, side);
     addPlayfield(l.skin);
     addBoardBack(l.skin, board);
     completeScreen(buildBoard(), board);
@@ -92,8 +72,8 @@ gMatch::~gMatch() = default;
 
 QWidget* gMatch::buildBoard() {
     services::AppService& s = app();
-    const level::gLevel& l = level();
-    const double scale = 730.0 / (l.cols * 90.0);
+    const level::gLevel& l = *level_;
+    const double scale = TileGeometry::scaleFor(l.cols);
     std::map<QString, items::gLabel::Icon> faces;
     for (int id = 0; id < picturesLoaded; ++id) {
         const QString name = QString::number(id);
@@ -104,15 +84,12 @@ QWidget* gMatch::buildBoard() {
 
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("board"));
-    for (int i = 0; i < pairs_.size(); ++i) {
-        const QString& value = pairs_.value(i);
-        const auto found = faces.find(value);
+    const int step = tileSide_ + TileGeometry::gap;
+    for (int i = 0; i < match_->pairs().size(); ++i) {
+        const auto found = faces.find(match_->pairs().value(i));
         const items::gLabel::Icon face = found != faces.end() ? found->second : std::nullopt;
-        auto* tile = new bButton(i, value, face, reviewMode() ? face : back, panel);
-        const int row = i / l.cols;
-        const int col = i % l.cols;
-        tile->setGeometry(2 + col * (tileSide_ + gap), 2 + row * (tileSide_ + gap), tileSide_,
-                          tileSide_);
+        auto* tile = new bButton(*match_, i, face, back, panel);
+        tile->setGeometry(2 + i % l.cols * step, 2 + i / l.cols * step, tileSide_, tileSide_);
         // A finished board is only looked at.
         if (!reviewMode())
             tile->attachListener(this);
@@ -121,76 +98,43 @@ QWidget* gMatch::buildBoard() {
     return panel;
 }
 
-bool gMatch::pausing() const {
-    return pauze_->running();
-}
-
 bButton* gMatch::tileOf(QWidget* source) const {
     const auto it = std::find(tiles_.begin(), tiles_.end(), source);
     return it != tiles_.end() ? *it : nullptr;
 }
 
-bool gMatch::handlePress(const items::MouseEvent& e) {
+bool gMatch::handlePress(const gui::MouseEvent& e) {
     if (level::gGame::handlePress(e))
         return true;
     bButton* tile = tileOf(e.source);
     if (!tile)
         return false;
-    if (boardActive_ && (phase() == Phase::Playing || phase() == Phase::Countdown))
-        tilePressed(tile);
+    match_->press(tile->index());
     return true;
 }
 
-void gMatch::tilePressed(bButton* tile) {
-    if (app().mode == 3) {
-        testPress_ = true;
-        return;
-    }
-    if (pauze_->running())
-        return;
-    tile->showFace();
-    const Pairs::Turn turn = pairs_.turnUp(tile->index());
-    if (turn == Pairs::Turn::First)
-        return;
-    if (turn == Pairs::Turn::Pair) {
-        const auto [a, b] = pairs_.lastTry();
-        tiles_[a]->detachListener();
-        tiles_[b]->detachListener();
-        pairs_.closeTry();
-        addScore(pairPoints);
-    }
-    // The last pair ends the game (checkWin); any other try is looked at first.
-    if (pairs_.remaining() > 0)
-        pauze_->start();
+void gMatch::checkWin() { match_->checkWin(); }
+
+void gMatch::showResult(level::gEnd& end, const InfoColumn& info) {
+    showLevelResult(end, info, *level_);
 }
 
-void gMatch::endOfPause() {
-    if (const auto miss = pairs_.closeTry()) {
-        tiles_[miss->first]->showBack();
-        tiles_[miss->second]->showBack();
+void gMatch::cellChanged(int index) {
+    if (index >= 0 && index < static_cast<int>(tiles_.size())) {
+        bButton* tile = tiles_[static_cast<size_t>(index)];
+        tile->redraw();
+        // A pair found no longer reacts.
+        if (match_->pairs().paired(index))
+            tile->detachListener();
     }
 }
 
-void gMatch::checkWin() {
-    if (!boardActive_ || reviewMode())
-        return;
-    const bool cleared = pairs_.remaining() < 1;
-    if (!cleared && !testPress_)
-        return;
-    boardActive_ = false;
-    endGame(cleared, true);
-}
-
-void gMatch::clicked(const items::MouseEvent& e) {
+void gMatch::clicked(const gui::MouseEvent& e) {
     if (tileOf(e.source))
         app().setMouseState(e, QStringLiteral("on"));
 }
 
-void gMatch::stopped() {
-    pauze_->stop();
-}
-
-void gMatch::finished() {
+void gMatch::finishedLooks() {
     // Unlike the tile games, the match game takes its HELP and RESET buttons away too.
     for (const QString& name : {QStringLiteral("HELP"), QStringLiteral("CHEST_3")})
         if (auto* button = findChild<items::gLabel*>(name, Qt::FindDirectChildrenOnly))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/games/level/gGame.h"
-#include "layout/games/match/Pairs.h"
+#include "rules/play/MatchSession.h"
 
 #include <memory>
 #include <vector>
@@ -21,41 +21,30 @@ public:
     void checkWin() override;
 
     static constexpr float timeLimit = 850.0f;
-    static constexpr int pairPoints = 75;
-    // How long a turned-up pair stays in view; presses wait for it.
-    static constexpr int lookAgainMillis = 500;
 
+    const play::MatchSession& matchSession() const { return *match_; }
     const std::vector<bButton*>& tiles() const { return tiles_; }
-    int remaining() const { return pairs_.remaining(); }
+    int remaining() const { return match_->remaining(); }
     // The look-again pause is running.
-    bool pausing() const;
+    bool pausing() const { return match_->pausing(); }
     // Side of one tile in pixels.
     int tileSide() const { return tileSide_; }
 
 protected:
-    // A memory board has nothing to reveal: the tiles stay as they are.
-    void showSolution() override {}
-    void stopped() override;
-    void finished() override;
-    bool handlePress(const items::MouseEvent& e) override;
-    void clicked(const items::MouseEvent& e) override;
+    void showResult(level::gEnd& end, const InfoColumn& info) override;
+    bool handlePress(const gui::MouseEvent& e) override;
+    void clicked(const gui::MouseEvent& e) override;
+    void cellChanged(int index) override;
+    void finishedLooks() override;
 
 private:
-    class Pauze;
-
     QWidget* buildBoard();
     bButton* tileOf(QWidget* source) const;
-    void tilePressed(bButton* tile);
-    void endOfPause();
 
-    Pairs pairs_;
+    const std::shared_ptr<level::gLevel> level_;
+    play::MatchSession* match_ = nullptr;
     std::vector<bButton*> tiles_;
-    std::unique_ptr<Pauze> pauze_;
     int tileSide_ = 0;
-    // False once the game ended from the board: no later check may end it again.
-    bool boardActive_ = true;
-    // Test mode: the first press ends the game.
-    bool testPress_ = false;
 };
 
 } // namespace match

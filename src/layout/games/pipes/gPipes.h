@@ -2,11 +2,9 @@
 
 #include "layout/games/level/gBoardGame.h"
 
-#include <memory>
-
 namespace pipes {
 
-class Grid;
+class PipesBoard;
 class bButton;
 
 // Game 2 of a level: a 10 x 10 board of pipe tiles, each turned away from its place;
@@ -22,24 +20,10 @@ public:
     static constexpr int tileSide = 49; // a 48 pixel picture and its line
 
     bButton* button(int row, int col) const;
-    const Grid& playerBoard() const { return *board_; }
+    const PipesBoard& pipesBoard() const;
 
 protected:
-    void showSolution() override;
-    QString boardCsv() const override;
-    QString solutionCsv() const override;
-    std::vector<level::bTile*> hintCandidates() const override;
-    void reveal(level::bTile* tile) override;
-    std::vector<level::bTile*> disturbCandidates() const override;
-    void disturbTile(level::bTile* tile) override;
-    void tileReleased(level::bTile* tile, int button) override;
     void saveDesign() override;
-
-private:
-    QWidget* buildBoard();
-
-    std::unique_ptr<Grid> board_;
-    std::unique_ptr<Grid> solution_;
 };
 
 } // namespace pipes

@@ -16,8 +16,8 @@
 namespace flow_testing {
 
 // Stands in for the navigation: remembers the actions it was asked to perform.
-struct RecordingNavigation : items::MouseListener {
-    void released(const items::MouseEvent& e) override {
+struct RecordingNavigation : gui::MouseListener {
+    void released(const gui::MouseEvent& e) override {
         performed << (e.source ? e.source->objectName() : QString());
     }
     QStringList performed;

@@ -296,7 +296,7 @@ TEST_F(GameFrameTest, OnlyTheBinaryPuzzleGivesItsButtonsHoverLooks) {
     for (QWidget* game : {static_cast<QWidget*>(&binaryGame), static_cast<QWidget*>(&pipesGame)}) {
         auto* help = qobject_cast<items::gLabel*>(testing_support::findByAction(game, "HELP"));
         ASSERT_NE(help, nullptr);
-        help->listener()->entered(items::MouseEvent{help, 1, 1, 0});
+        help->listener()->entered(gui::MouseEvent{help, 1, 1, 0});
         const bool hovered = help->icon() && help->icon()->cacheKey() == hover->cacheKey();
         EXPECT_EQ(hovered, game == &binaryGame);
     }

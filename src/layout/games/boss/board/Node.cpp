@@ -2,17 +2,21 @@
 
 namespace boss {
 
-Node::Node(int row, int col, int number, const QString& name, const Icon& picture,
-           items::MouseListener* listener)
-    : items::gLabel(name, listener, picture), row_(row), col_(col), number_(number) {
+const QColor Node::playBorder(40, 26, 14);
+
+Node::Node(Grid::Cell cell, const Grid& grid, PieceLoader piece, Icon empty,
+           gui::MouseListener* listener)
+    : items::gLabel(QString(), listener, std::nullopt), cell_(cell), grid_(grid),
+      piece_(std::move(piece)), empty_(std::move(empty)) {
     setProperty("cursorOnly", true);
-    setBorder(QColor(40, 26, 14), 1);
+    setBorder(playBorder, 1);
+    redraw();
 }
 
-void Node::show(int number, const QString& name, const Icon& picture) {
-    number_ = number;
-    setObjectName(name);
-    setIcon(picture);
+void Node::redraw() {
+    const bool empty = isVoid();
+    setObjectName(empty ? QStringLiteral("VOID") : QStringLiteral("PUZZ"));
+    setIcon(empty && !grid_.emptyShowsPiece() ? empty_ : piece_(number()));
 }
 
 } // namespace boss

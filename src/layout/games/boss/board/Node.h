@@ -1,30 +1,37 @@
 #pragma once
 
 #include "layout/items/gLabel.h"
+#include "rules/boss/Grid.h"
 
 namespace boss {
 
-// One cell of the sliding picture: it shows a piece ("PUZZ") or the empty cell
-// ("VOID"). Its creation row and column never change; its content does.
+// One cell of the sliding picture, at its array cell for good: it shows the piece the
+// cell holds ("PUZZ") or the empty cell ("VOID"), as the grid says.
 class Node : public items::gLabel {
     Q_OBJECT
 public:
-    Node(int row, int col, int number, const QString& name, const Icon& picture,
-         items::MouseListener* listener);
+    // piece: the picture of a content number.
+    using PieceLoader = std::function<Icon(int number)>;
+    Node(Grid::Cell cell, const Grid& grid, PieceLoader piece, Icon empty,
+         gui::MouseListener* listener);
 
-    int row() const { return row_; }
-    int col() const { return col_; }
-    int number() const { return number_; }
+    Grid::Cell cell() const { return cell_; }
+    int row() const { return cell_.first; }
+    int col() const { return cell_.second; }
+    int number() const { return grid_.at(cell_); }
     QString name() const { return objectName(); }
-    bool isVoid() const { return name() == QLatin1String("VOID"); }
+    bool isVoid() const { return grid_.isVoid(cell_); }
 
-    // Takes over the content of another cell.
-    void show(int number, const QString& name, const Icon& picture);
+    // Shows what the grid holds in the cell now.
+    void redraw();
+
+    static const QColor playBorder;
 
 private:
-    int row_;
-    int col_;
-    int number_;
+    Grid::Cell cell_;
+    const Grid& grid_;
+    PieceLoader piece_;
+    Icon empty_;
 };
 
 } // namespace boss

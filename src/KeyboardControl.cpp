@@ -1,4 +1,4 @@
-#include "util/gui/KeyboardControl.h"
+#include "KeyboardControl.h"
 
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
@@ -6,17 +6,17 @@
 
 #include <QKeyEvent>
 
-namespace gui {
+namespace cindermoor {
 
 KeyboardControl::KeyboardControl(services::AppService& service, std::function<QWidget*()> screen)
     : service_(service), screen_(std::move(screen)) {}
 
 void KeyboardControl::click(items::gLabel* label) {
-    items::MouseListener* listener = label->listener();
+    gui::MouseListener* listener = label->listener();
     if (!listener)
         return;
     const QPoint centre = label->rect().center();
-    const items::MouseEvent event{label, centre.x(), centre.y(), Qt::LeftButton};
+    const gui::MouseEvent event{label, centre.x(), centre.y(), Qt::LeftButton};
     listener->pressed(event);
     // A press may already have replaced the screen; the release goes where a real
     // mouse's would, to the label the press began on.
@@ -78,7 +78,7 @@ bool KeyboardControl::enter(QWidget* screen) {
 }
 
 bool KeyboardControl::handleKey(QWidget* screen, int key) {
-    if (auto* target = dynamic_cast<KeyTarget*>(screen); target && target->keyPressed(key))
+    if (auto* target = dynamic_cast<gui::KeyTarget*>(screen); target && target->keyPressed(key))
         return true;
     switch (key) {
     case Qt::Key_Escape:
@@ -100,4 +100,4 @@ bool KeyboardControl::eventFilter(QObject*, QEvent* event) {
     return handleKey(screen_(), key->key());
 }
 
-} // namespace gui
+} // namespace cindermoor

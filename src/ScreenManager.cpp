@@ -1,4 +1,4 @@
-#include "util/gui/ScreenManager.h"
+#include "ScreenManager.h"
 
 #include "services/AppService.h"
 
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace gui {
+namespace cindermoor {
 
 namespace {
 
@@ -82,4 +82,4 @@ void ScreenManager::showWindowed(bool startUp) {
     followScreenChanges();
 }
 
-} // namespace gui
+} // namespace cindermoor

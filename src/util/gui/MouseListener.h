@@ -3,7 +3,7 @@
 class QMouseEvent;
 class QWidget;
 
-namespace items {
+namespace gui {
 
 // What a game-styled widget reports. `source` is the widget the event belongs to
 // (the one where the press began, for a release).
@@ -24,4 +24,17 @@ public:
     virtual void released(const MouseEvent&) {}
 };
 
-} // namespace items
+} // namespace gui
+
+namespace gui {
+
+// A widget whose looks follow the pointer: the game's labels turn to their hover text
+// colour and picture while the pointer is over them.
+class PointerLooks {
+public:
+    virtual ~PointerLooks() = default;
+    virtual void showPointerOver(bool over) = 0;
+    virtual void showNormalPicture() = 0;
+};
+
+} // namespace gui

@@ -10,7 +10,7 @@ namespace services {
 class AppService;
 }
 
-namespace gui {
+namespace cindermoor {
 
 // Switches the main window between full screen (the content scaled to fit, no
 // display-mode change) and a decorated 1024 x 768 window centred on the screen,
@@ -40,4 +40,4 @@ private:
     bool followingScreen_ = false;
 };
 
-} // namespace gui
+} // namespace cindermoor

@@ -14,7 +14,7 @@ namespace items {
 class gLabel;
 }
 
-namespace gui {
+namespace cindermoor {
 
 // The keys a player expects on a desktop: Escape answers an open dialog with "no",
 // asks before leaving the title screen and otherwise acts as the screen's back
@@ -46,4 +46,4 @@ private:
     std::function<QWidget*()> screen_;
 };
 
-} // namespace gui
+} // namespace cindermoor
