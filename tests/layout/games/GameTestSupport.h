@@ -1,20 +1,19 @@
 #pragma once
 
-// What the tests of the level games share: a real service on a fresh database with a
-// player logged in, waiting on the game's timers, clicking like a player, and two
-// solvers that see only what a player sees.
+// What the tests of the game screens share: a real service on a fresh database with a
+// player logged in, game time handed in by the test (no test waits for it), clicking
+// like a player, and two solvers that see only what a player sees.
 
 #include "layout/games/binary/bButton.h"
 #include "layout/games/binary/gBinary.h"
-#include "layout/games/level/gLevel.h"
-#include "layout/games/pipes/Turning.h"
 #include "layout/games/pipes/bButton.h"
 #include "layout/games/pipes/gPipes.h"
+#include "rules/level/gLevel.h"
+#include "rules/pipes/Turning.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <array>
@@ -36,11 +35,14 @@ struct NavigationStandIn : gui::MouseListener {
 };
 
 struct GameWorld {
-    // speed: milliseconds per tick, small so that the timers run fast.
-    explicit GameWorld(int speed = 5, int mode = 0) {
+    // speed: milliseconds per tick. Game time passes only as a test hands it in, and
+    // every generator draws the same in every run.
+    explicit GameWorld(int speed = 1000, play::Mode mode = play::Mode::Play) {
         service = std::make_unique<services::AppService>(1024, 768, nullptr);
         service->setActionListener(&navigation);
         service->fullScreen = false;
+        service->realGameTime = false;
+        service->fixSeeds(7);
         services::ProfileMap p = service->dao->getProfile(1);
         service->dao->saveProfile(p, QStringLiteral("Tester"), 1);
         service->dao->setDefaultProfile(1);
@@ -66,25 +68,22 @@ struct GameWorld {
     std::unique_ptr<services::AppService> service;
 };
 
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(1);
-    }
-    return true;
+// Hands the game its countdown: play runs (the boss counts one step fewer).
+inline void countDown(level::gGame& game) {
+    const auto& setup = game.session().setup();
+    game.advance((4 - setup.firstStep) * setup.tickMillis);
 }
 
-inline bool waitForPhase(const level::gGame& game, level::gGame::Phase phase,
-                         int timeoutMs = 5000) {
-    return waitFor([&] { return game.phase() == phase; }, timeoutMs);
+// Hands in time until the game has nothing left to do by itself: a game that ended
+// reaches its result.
+inline void playOut(level::gGame& game) {
+    for (int steps = 0; steps < 1000000 && game.session().millisToNextEvent() >= 0; ++steps)
+        game.advance(std::max(1, game.session().millisToNextEvent()));
 }
 
-// Until the countdown has put the board up.
-inline bool waitForBoard(const level::gGame& game, int timeoutMs = 5000) {
-    return waitFor([&] { return game.board() && !game.board()->isHidden(); }, timeoutMs);
+// Hands in `ticks` of the game's time.
+inline void passTicks(level::gGame& game, int ticks) {
+    game.advance(ticks * game.session().setup().tickMillis);
 }
 
 inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
@@ -234,7 +233,7 @@ inline bool playBinary(binary::gBinary& game, int* solutions = nullptr) {
     if (found != 1)
         return false;
     const std::vector<int>& target = *solver.solution();
-    // Clicks are handled at once, so no timer strikes between them.
+    // No game time passes between the clicks.
     for (int i = 0; i < n * n && game.phase() == level::gGame::Phase::Playing; ++i) {
         binary::bButton* b = game.button(i / n, i % n);
         clickUntil([b] { return b->value(); }, b, target[i]);

@@ -51,7 +51,7 @@ gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss, 
              const QString& action)
     : level::gGame(service, bossSetup(*boss, action), replay), boss_(std::move(boss)) {
     services::AppService& s = service;
-    session_ = &adopt(std::make_unique<play::BossSession>(sessionSetup(), std::mt19937(random()())));
+    bossSession_ = &adopt(std::make_unique<play::BossSession>(sessionSetup(), std::mt19937(random()())));
     const QRect area = boardArea.translated(s.x0, s.y0);
     addPlayfield(boss_->LVL_SKIN);
     addBackground(s.images.getIcon(QStringLiteral("boss")), area);
@@ -75,7 +75,7 @@ QWidget* gBoss::buildBoard() {
     const auto empty = s.images.getIcon(QStringLiteral("void"));
     for (int a = 0; a < Grid::size; ++a)
         for (int b = 0; b < Grid::size; ++b) {
-            auto* node = new Node({a, b}, session_->grid(), piece, empty, this);
+            auto* node = new Node({a, b}, bossSession_->grid(), piece, empty, this);
             node->setParent(board);
             // Array cell [a][b] stands at screen column a, row b.
             node->setGeometry(a * cellSide, b * cellSide, cellSide, cellSide);
@@ -149,7 +149,7 @@ bool gBoss::handlePress(const gui::MouseEvent& e) {
     auto* node = qobject_cast<Node*>(e.source);
     if (!node)
         return false;
-    session_->press(node->cell());
+    bossSession_->press(node->cell());
     return true;
 }
 
@@ -167,16 +167,16 @@ bool gBoss::keyPressed(int key) {
     case Qt::Key_Up: ++target.second; break; // the piece below the gap moves up
     case Qt::Key_Down: --target.second; break;
     case Qt::Key_Space:
-        if (!session_->lastSlid())
+        if (!bossSession_->lastSlid())
             return false;
-        target = *session_->lastSlid();
+        target = *bossSession_->lastSlid();
         break;
     default: return false;
     }
     if (!Grid::inside(target))
         return false;
     catchUp();
-    session_->press(target);
+    bossSession_->press(target);
     scheduleTick();
     return true;
 }
@@ -185,7 +185,7 @@ void gBoss::showResult(level::gEnd& end, const InfoColumn&) {
     const bool last = boss_->LVL_ID == lastBoss;
     // After the last boss the end screen follows at once; the panel only keeps the books.
     end.setVisible(!last);
-    end.showBossResult(*boss_, session_->reportedWin(), playSeconds(), nullptr, nullptr, score());
+    end.showBossResult(*boss_, bossSession_->reportedWin(), playSeconds(), nullptr, nullptr, score());
     if (last)
         showTheEnd();
 }

@@ -34,8 +34,9 @@ public:
 
     bool won() const { return victory(); }
     const level::gBoss& record() const { return *boss_; }
-    const play::BossSession& bossSession() const { return *session_; }
-    const Grid& grid() const { return session_->grid(); }
+    const play::BossSession& bossSession() const { return *bossSession_; }
+    play::BossSession& bossSession() { return *bossSession_; }
+    const Grid& grid() const { return bossSession_->grid(); }
     Node* node(int a, int b) const { return nodes_[a][b]; }
 
     // Arrow keys slide the piece on that side of the empty cell into it; space
@@ -56,7 +57,7 @@ private:
     void showTheEnd();
 
     const std::shared_ptr<level::gBoss> boss_;
-    play::BossSession* session_ = nullptr;
+    play::BossSession* bossSession_ = nullptr;
     std::array<std::array<Node*, Grid::size>, Grid::size> nodes_{};
 };
 

@@ -28,6 +28,7 @@ public:
     void checkWin() override;
 
     const play::TileSession& tileSession() const { return *tiles_; }
+    play::TileSession& tileSession() { return *tiles_; }
     const gLevel& level() const { return *level_; }
     int hintTokens() const { return tiles_->hintTokens(); }
     items::gLabel* hintSlot(int slot) const { return slots_[slot - 1]; } // slot 1..3

@@ -70,6 +70,8 @@ public:
     virtual void checkWin() = 0;
 
     const play::PlaySession& session() const { return *session_; }
+    // The rules beneath the screen; what is done to them shows on the screen.
+    play::PlaySession& session() { return *session_; }
     Phase phase() const { return session_->phase(); }
     int score() const { return session_->score(); }
     bool victory() const { return session_->victory(); }

@@ -23,6 +23,7 @@ public:
     static constexpr float timeLimit = 850.0f;
 
     const play::MatchSession& matchSession() const { return *match_; }
+    play::MatchSession& matchSession() { return *match_; }
     const std::vector<bButton*>& tiles() const { return tiles_; }
     int remaining() const { return match_->remaining(); }
     // The look-again pause is running.
