@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-cardo
   xvfb xauth x11-utils imagemagick sox
+  clang-format python3
 )
 
 missing=()
