@@ -46,7 +46,7 @@ void measure(cindermoor::Start& window, const char* name, const char* chest, int
     while (game->phase() != level::gGame::Phase::Playing && wait.elapsed() < 10000)
         runFor(20);
 
-    const float left0 = game->clock().left();
+    const float left0 = game->session().clock().left();
     const double thread0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double process0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     QElapsedTimer wall;
@@ -56,7 +56,7 @@ void measure(cindermoor::Start& window, const char* name, const char* chest, int
     const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
     const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
     std::printf("%-22s %8.1f s %8.0f %12.2f %% %14.2f %%\n", name, elapsed,
-                static_cast<double>(left0 - game->clock().left()), 100.0 * thread / elapsed,
+                static_cast<double>(left0 - game->session().clock().left()), 100.0 * thread / elapsed,
                 100.0 * process / elapsed);
     std::fflush(stdout);
 }
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     s.dao->setMulti(1);
     s.loadProfile();
     s.speed = 1000;
-    s.mode = 0;
+    s.mode = play::Mode::Play;
     s.fullScreen = false;
     window.show();
 

@@ -95,7 +95,7 @@ void NavigationListener::dispatch(const QString& name) {
     const auto slotAfter = [&](int prefix) { return argument(name, name.mid(prefix).trimmed()); };
 
     if (name == QLatin1String("LEVELS")) {
-        show(service.profile.value(QStringLiteral("id")) == QLatin1String("-1")
+        show(service.playerId() == -1
                  ? QStringLiteral("Profiles")
                  : QStringLiteral("Levels"));
     } else if (name.contains(QLatin1String("LEVEL_"))) {

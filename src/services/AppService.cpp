@@ -5,6 +5,7 @@
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -64,6 +65,12 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
     speed = settingInt(getSetting(QStringLiteral("SPEED")), 1000, QStringLiteral("SPEED"));
     if (speed <= 0)
         speed = 1000;
+
+    monotonicMillis = [since = std::make_shared<QElapsedTimer>()] {
+        if (!since->isValid())
+            since->start();
+        return since->elapsed();
+    };
 
     dao = std::make_unique<DaoService>(version);
     try {

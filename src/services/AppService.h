@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <random>
@@ -121,6 +123,8 @@ public:
     int speed = 1000;
     // Off in tests and tools: game time passes only as it is handed to a game screen.
     bool realGameTime = true;
+    // Milliseconds on a clock that never jumps: what the game screens hand their sessions.
+    std::function<qint64()> monotonicMillis;
     int width = 1024;
     int height = 768;
     int centreX = 512;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <functional>
@@ -19,7 +20,6 @@
 namespace campaign {
 
 using game_testing::click;
-using game_testing::waitFor;
 
 class CampaignPlayer {
 public:
@@ -30,8 +30,10 @@ public:
         else
             qputenv("XDG_DATA_HOME", dataHome.toUtf8());
         program.write(QStringLiteral("res/xml/props.xml"),
-                      "<settings><LANGUAGE>EN</LANGUAGE><MODE></MODE><SPEED>2</SPEED></settings>");
+                      "<settings><LANGUAGE>EN</LANGUAGE><MODE></MODE><SPEED></SPEED></settings>");
         window = std::make_unique<cindermoor::Start>();
+        // The games' time is handed in as the player plays: nothing waits for a clock.
+        service().realGameTime = false;
         window->launch(0);
     }
     ~CampaignPlayer() { window.reset(); }
@@ -51,7 +53,7 @@ public:
         for (int id = 1; id <= 80; ++id) {
             ASSERT_NO_FATAL_FAILURE(playLevel(id));
             const int world = id / 10;
-            if (id % 10 == 0 && service().boss.at(static_cast<size_t>(world - 1)) == 0) {
+            if (id % 10 == 0 && !service().progress.bossBeaten(world)) {
                 ASSERT_NO_FATAL_FAILURE(playBoss(id));
             }
         }
@@ -83,8 +85,8 @@ public:
         const int n = id - 1;
         QStringList chests;
         for (int k = 0; k < 3; ++k)
-            if (service().prc.at(static_cast<size_t>(3 * n + k)) == 0)
-                chests << QStringLiteral("CHEST_%1").arg(service().seq.at(static_cast<size_t>(3 * n + k)));
+            if (!service().progress.won(n, k))
+                chests << QStringLiteral("CHEST_%1").arg(service().progress.gameBehind(n, k));
         if (chests.isEmpty())
             return;
         ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("LEVEL_%1").arg(id), "menu::Treasures"));
@@ -104,7 +106,7 @@ public:
         QWidget* label = testing_support::findByAction(screen(), action);
         ASSERT_TRUE(label) << action.toStdString() << " on " << screenClass().toStdString();
         click(label);
-        ASSERT_TRUE(waitFor([&] { return screenClass() == QLatin1String(next); }, 5000))
+        ASSERT_EQ(screenClass(), QLatin1String(next))
             << action.toStdString() << " gave " << screenClass().toStdString();
     }
 
@@ -128,18 +130,19 @@ public:
                                           : "match::gMatch");
         auto* game = qobject_cast<level::gGame*>(screen());
         ASSERT_TRUE(game);
-        ASSERT_TRUE(game_testing::waitForPhase(*game, level::gGame::Phase::Playing)) << levelId;
+        game_testing::countDown(*game);
+        ASSERT_EQ(game->phase(), level::gGame::Phase::Playing) << levelId;
         if (auto* b = qobject_cast<binary::gBinary*>(game)) {
             ASSERT_TRUE(game_testing::playBinary(*b)) << "binary " << levelId;
         } else if (auto* p = qobject_cast<pipes::gPipes*>(game)) {
             ASSERT_TRUE(game_testing::playPipes(*p)) << "pipes " << levelId;
         } else {
             auto* m = qobject_cast<match::gMatch*>(game);
-            game_testing::lookAgainPause(*m)->setInterval(0); // the rule runs, only at once
             game_testing::MatchPlayer player(*m);
             ASSERT_TRUE(player.playUntil(0)) << "match " << levelId;
         }
-        ASSERT_TRUE(game_testing::waitForPhase(*game, level::gGame::Phase::Finished)) << levelId;
+        game_testing::playOut(*game);
+        ASSERT_EQ(game->phase(), level::gGame::Phase::Finished) << levelId;
         EXPECT_TRUE(game->victory()) << levelId;
         readResult(game->endPanel());
         ++games;
@@ -150,18 +153,20 @@ public:
 
     void playBoss(int bossId) {
         press(QStringLiteral("BOSS_%1").arg(bossId), "boss::gBoss");
-        auto* game = qobject_cast<boss::gBoss*>(screen());
+        QPointer<boss::gBoss> game = qobject_cast<boss::gBoss*>(screen());
         ASSERT_TRUE(game);
-        ASSERT_TRUE(game_testing::waitForPhase(*game, boss::gBoss::Phase::Playing)) << bossId;
+        game_testing::countDown(*game);
+        ASSERT_EQ(game->phase(), boss::gBoss::Phase::Playing) << bossId;
         game_testing::BossPlayer player(*game, service());
         ASSERT_TRUE(player.play().empty()) << bossId;
+        game_testing::playOut(*game);
         if (bossId == boss::gBoss::lastBoss) {
-            ASSERT_TRUE(waitFor([&] { return screenClass() == "menu::TheEnd"; }, 10000));
+            ASSERT_EQ(screenClass(), QStringLiteral("menu::TheEnd"));
             if (shown)
                 shown(bossId, 0);
             return;
         }
-        ASSERT_TRUE(game_testing::waitForPhase(*game, boss::gBoss::Phase::Finished)) << bossId;
+        ASSERT_EQ(game->phase(), boss::gBoss::Phase::Finished) << bossId;
         EXPECT_TRUE(game->won()) << bossId;
         readResult(game->endPanel());
         if (shown)

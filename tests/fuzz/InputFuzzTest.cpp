@@ -2,9 +2,9 @@
 // rows. Each round damages a valid input and feeds it in; nothing may crash, hang or
 // throw anything but the reader's own refusal.
 #include "fuzz/Mutator.h"
-#include "layout/games/binary/board/Grid.h"
-#include "layout/games/level/gLevel.h"
-#include "layout/games/pipes/board/Grid.h"
+#include "rules/binary/Grid.h"
+#include "rules/level/gLevel.h"
+#include "rules/pipes/Grid.h"
 #include "util/console/Console.h"
 #include "util/xml/XlmLibReader.h"
 

@@ -50,15 +50,18 @@ TEST(AppService, ReadsLanguageModeAndSpeedOnceAtStart) {
         const char* mode;
         const char* speed;
         QString expectLanguage;
-        int expectMode;
+        play::Mode expectMode;
         int expectSpeed;
         QString start;
     } cases[] = {
-        {"FR", "3", "20", "FR", 3, 20, "Jouer"},
-        {"EN", "", "", "EN", 0, 1000, "Start"},
-        {"EN", "abc", "-5", "EN", 0, 1000, "Start"},
+        {"FR", "3", "20", "FR", play::Mode::Test, 20, "Jouer"},
+        {"EN", "", "", "EN", play::Mode::Play, 1000, "Start"},
+        {"EN", "abc", "-5", "EN", play::Mode::Play, 1000, "Start"},
+        // A number that is no mode plays normally.
+        {"EN", "7", "", "EN", play::Mode::Play, 1000, "Start"},
         // No language set: the desktop's when the texts have it, else English.
-        {"", "1", "7", "EN", 1, 7, "Start"},
+        {"", "1", "7", "EN", play::Mode::BoardDesign, 7, "Start"},
+        {"NL", "2", "", "NL", play::Mode::MapDesign, 1000, ""},
     };
     for (const auto& c : cases) {
         ProgramFolder folder;
@@ -98,7 +101,7 @@ TEST(AppService, MissingTextFilesLeaveTextsEmptyButTheGameStarts) {
     folder.write("props.xml", "<settings><LANGUAGE>EN</LANGUAGE>"); // not well-formed
     console::Capture capture;
     services::AppService service(1024, 768, nullptr);
-    EXPECT_EQ(service.mode, 0);
+    EXPECT_EQ(service.mode, play::Mode::Play);
     EXPECT_EQ(service.speed, 1000);
     EXPECT_EQ(service.getText("menu.start"), QString());
     EXPECT_EQ(service.getStoryText(1), QString());
@@ -114,25 +117,25 @@ TEST(AppService, MissingTextFilesLeaveTextsEmptyButTheGameStarts) {
 TEST(AppService, LoadProfileParsesTheProgressLists) {
     testing_support::ScopedDataHome home;
     services::AppService service(1024, 768, nullptr);
-    EXPECT_TRUE(service.seq.empty());
+    EXPECT_TRUE(service.progress.empty());
     services::ProfileMap slot = service.dao->getProfile(4);
     service.dao->saveProfile(slot, QStringLiteral("Kit"), 2);
     service.dao->setDefaultProfile(4);
     service.loadProfile();
     EXPECT_EQ(service.getProfileInt("id"), 4);
-    EXPECT_EQ(service.seq.size(), 240u);
-    EXPECT_EQ(service.prc.size(), 240u);
-    EXPECT_EQ(service.puzz.size(), 240u);
-    EXPECT_EQ(service.cmp.size(), 80);
-    EXPECT_EQ(service.boss, std::vector<int>(8, 0));
-    EXPECT_EQ(service.found, std::vector<int>(8, 0));
+    EXPECT_EQ(service.progress.prc(), service.profile.value("prc"));
+    EXPECT_EQ(service.progress.seq().split(',').size(), 240);
+    EXPECT_EQ(service.progress.gameBehind(79, 2), service.profile.value("seq").section(',', 239, 239).toInt());
+    EXPECT_EQ(service.progress.cmp().split(',').size(), 80);
+    EXPECT_EQ(service.progress.boss(), QStringLiteral("0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(service.progress.found(), QStringLiteral("0,0,0,0,0,0,0,0"));
 
     // Losing the current player drops the lists of the one before.
     service.dao->resetProfile(4);
     service.loadProfile();
     EXPECT_EQ(service.profile.value("id"), QStringLiteral("-1"));
-    EXPECT_TRUE(service.seq.empty());
-    EXPECT_TRUE(service.cmp.isEmpty());
+    EXPECT_TRUE(service.progress.empty());
+    EXPECT_TRUE(service.progress.cmp().isEmpty());
 }
 
 TEST(AppService, FontsComeInTheNineBoldSizes) {

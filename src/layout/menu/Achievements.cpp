@@ -40,7 +40,7 @@ bool isBossAchievement(int k) {
 
 Achievements::Achievements(services::AppService& s)
     : gPanel(s), listener_(s, *this),
-      earned_(s.dao->getAchievements(Controls::number(s.profile, QStringLiteral("id")))),
+      earned_(s.dao->getAchievements(s.playerId())),
       bossName_(Controls::caption(QString(), s.font(22), s.red)),
       bossPicture_(new items::gLabel(std::nullopt)) {
     Controls::paintMenuBackground(*this);

@@ -48,7 +48,7 @@ PuzzleBag::PuzzleBag(const QString& backAction, std::shared_ptr<level::gLevel> l
 void PuzzleBag::addPieces(const QString& skin) {
     services::AppService& s = service();
     const QStringList names =
-        s.dao->getPuzzlePieces(Controls::number(s.profile, QStringLiteral("id")), skin);
+        s.dao->getPuzzlePieces(s.playerId(), skin);
     const QString element = elementOf(skin);
     std::uniform_int_distribution<int> dx(0, kTableSpanX);
     std::uniform_int_distribution<int> dy(0, kTableSpanY);

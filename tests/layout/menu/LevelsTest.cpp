@@ -56,26 +56,27 @@ TEST_F(LevelsTest, MarkersOpenByMedalsPiecesAndBosses) {
         QStringList cmp;
         QStringList found;
         QStringList boss;
-        int mode;
+        play::Mode mode;
         std::set<QString> shown;
         const char* hint; // the pieces hint ends with this, or nullptr for no hint
     } cases[] = {
-        {"new player", {}, {}, {}, 0, levelsUpTo(1), nullptr},
-        {"bronze on level 1", {QStringLiteral("bronze")}, {}, {}, 0, levelsUpTo(1), nullptr},
-        {"silver on level 1", {silver}, {}, {}, 0, levelsUpTo(2), nullptr},
-        {"gold on level 1", {gold}, {}, {}, 0, levelsUpTo(2), nullptr},
+        {"new player", {}, {}, {}, play::Mode::Play, levelsUpTo(1), nullptr},
+        {"bronze on level 1", {QStringLiteral("bronze")}, {}, {}, play::Mode::Play, levelsUpTo(1),
+         nullptr},
+        {"silver on level 1", {silver}, {}, {}, play::Mode::Play, levelsUpTo(2), nullptr},
+        {"gold on level 1", {gold}, {}, {}, play::Mode::Play, levelsUpTo(2), nullptr},
         {"level 10 gold, 20 pieces",
          world1Gold,
          {QStringLiteral("20")},
          {},
-         0,
+         play::Mode::Play,
          levelsUpTo(10),
          " 20/24"},
         {"level 10 silver, 24 pieces",
          world1Silver,
          {QStringLiteral("24")},
          {},
-         0,
+         play::Mode::Play,
          [] {
              auto s = levelsUpTo(10);
              s.insert(QStringLiteral("BOSS_10"));
@@ -86,14 +87,14 @@ TEST_F(LevelsTest, MarkersOpenByMedalsPiecesAndBosses) {
          world1Silver,
          {QStringLiteral("20")},
          {QStringLiteral("1")},
-         0,
+         play::Mode::Play,
          levelsUpTo(11),
          " 20/24"},
         {"25 pieces",
          world1Gold,
          {QStringLiteral("25")},
          {},
-         0,
+         play::Mode::Play,
          [] {
              auto s = levelsUpTo(10);
              s.insert(QStringLiteral("BOSS_10"));
@@ -104,7 +105,7 @@ TEST_F(LevelsTest, MarkersOpenByMedalsPiecesAndBosses) {
          world1Silver,
          {},
          {},
-         3,
+         play::Mode::Test,
          [] {
              auto s = levelsUpTo(10);
              s.insert(QStringLiteral("BOSS_10"));
@@ -180,14 +181,14 @@ TEST_F(LevelsTest, FirstTimeOverlayUntilTheFirstWin) {
         EXPECT_FALSE(zoneTexts(map).contains(app->getText(QStringLiteral("help4"))));
     }
     setColumn(QStringLiteral("PRC"), list(240, QStringLiteral("0")));
-    app->mode = 2;
+    app->mode = play::Mode::MapDesign;
     menu::Levels map(*app);
     EXPECT_FALSE(zoneTexts(map).contains(app->getText(QStringLiteral("help4"))));
 }
 
 TEST_F(LevelsTest, DesignModesShowTheWholeCampaignInGold) {
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (play::Mode mode : {play::Mode::BoardDesign, play::Mode::MapDesign}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         app->mode = mode;
         menu::Levels map(*app);
         std::set<QString> all = levelsUpTo(80);
@@ -200,13 +201,14 @@ TEST_F(LevelsTest, DesignModesShowTheWholeCampaignInGold) {
         EXPECT_TRUE(shows(marker->icon(), app->images.getIcon(QStringLiteral("gold_"))));
         EXPECT_TRUE(shows(marker->hoverIcon(), app->images.getIcon(QStringLiteral("gold_"))));
         // Only map design mode stops the markers from navigating and offers SAVE.
-        EXPECT_EQ(marker->listener() == nullptr, mode == 2);
-        EXPECT_EQ(testing_support::findByAction(&map, "SAVE") != nullptr, mode == 2);
+        EXPECT_EQ(marker->listener() == nullptr, mode == play::Mode::MapDesign);
+        EXPECT_EQ(testing_support::findByAction(&map, "SAVE") != nullptr,
+                  mode == play::Mode::MapDesign);
     }
 }
 
 TEST_F(LevelsTest, DraggedMarkerPositionIsSaved) {
-    app->mode = 2;
+    app->mode = play::Mode::MapDesign;
     menu::Levels map(*app);
     map.show();
     auto* marker = qobject_cast<items::gLabel*>(testing_support::findByAction(&map, "LEVEL_3"));

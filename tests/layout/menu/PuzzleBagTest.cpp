@@ -1,6 +1,6 @@
 #include "MenuFixture.h"
 
-#include "layout/games/level/gLevel.h"
+#include "rules/level/gLevel.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/PuzzleBag.h"
 
@@ -48,6 +48,12 @@ TEST_F(PuzzleBagTest, AnEmptyBagCountsZero) {
     EXPECT_TRUE(bag->pieces().empty());
     EXPECT_TRUE(hint(bag).endsWith(QStringLiteral(" 0/24")));
     EXPECT_EQ(label(QStringLiteral("LEVEL_1"))->text(), service().getText("menu.back3"));
+}
+
+TEST_F(PuzzleBagTest, AFullWorldCountsTwentyFourOfTwentyFour) {
+    sql(QStringLiteral("UPDATE PROFILES SET FND = '25,0,0,0,0,0,0,0' WHERE PRF_ID = 3"));
+    service().loadProfile();
+    EXPECT_TRUE(hint(openBag(1)).endsWith(QStringLiteral(" 24/24")));
 }
 
 TEST_F(PuzzleBagTest, ShowsTheWorldsPiecesScatteredOnTheTable) {

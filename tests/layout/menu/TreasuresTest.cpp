@@ -1,6 +1,6 @@
 #include "layout/menu/Treasures.h"
 #include "layout/games/level/FlowFixture.h"
-#include "layout/games/level/gLevel.h"
+#include "rules/level/gLevel.h"
 #include "layout/items/gTextZone.h"
 #include "support/TestSupport.h"
 
@@ -85,10 +85,20 @@ TEST_F(TreasuresTest, WonGameOpensItsChestAndPutsTheGameInReview) {
     EXPECT_EQ(label(screen, "PUZZLEBAG")->text(), QStringLiteral("\n\n1/24"));
 }
 
+// A world gives its 25th piece too; the bag counts against the 24 the boss waits for
+// and never reads 25/24.
+TEST_F(TreasuresTest, TheBagNeverCountsAboveItsTotal) {
+    for (const char* found : {"24", "25"}) {
+        setColumn(QStringLiteral("FND"), list(8, QStringLiteral("0"), {QLatin1String(found)}));
+        menu::Treasures screen(level, *app);
+        EXPECT_EQ(label(screen, "PUZZLEBAG")->text(), QStringLiteral("\n\n24/24")) << found;
+    }
+}
+
 TEST_F(TreasuresTest, BoardDesignModeKeepsEveryChestClosed) {
     setColumn(QStringLiteral("PRC"),
               list(240, QStringLiteral("0"), {QStringLiteral("1"), QStringLiteral("1")}));
-    app->mode = 1;
+    app->mode = play::Mode::BoardDesign;
     menu::Treasures screen(level, *app);
     EXPECT_TRUE(
         shows(label(screen, "CHEST_2")->icon(), app->images.getIcon(QStringLiteral("chest1"))));

@@ -12,6 +12,8 @@
 #include <QHideEvent>
 #include <QTimer>
 
+#include <limits>
+
 namespace level {
 namespace {
 
@@ -75,10 +77,7 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
     ticker_ = new QTimer(this);
     ticker_->setSingleShot(true);
     ticker_->setTimerType(Qt::PreciseTimer);
-    connect(ticker_, &QTimer::timeout, this, [this] {
-        catchUp();
-        scheduleTick();
-    });
+    connect(ticker_, &QTimer::timeout, this, &gGame::tick);
 }
 
 gGame::~gGame() {
@@ -156,7 +155,8 @@ void gGame::completeScreen(QWidget* board, const QRect& bounds) {
     services::AppService& s = app();
     countdown_->move(s.x0 + 510, s.y0 + setup_.countdownY);
     countdown_->setVisible(true);
-    sinceStart_.start();
+    if (s.realGameTime)
+        handedUpTo_ = s.monotonicMillis();
     session_->begin();
     scheduleTick();
 }
@@ -238,15 +238,21 @@ void gGame::advance(int millis) {
     scheduleTick();
 }
 
+void gGame::tick() {
+    catchUp();
+    scheduleTick();
+}
+
+int gGame::tickDue() const { return ticker_->isActive() ? ticker_->remainingTime() : -1; }
+
 void gGame::catchUp() {
-    if (!app().realGameTime || !sinceStart_.isValid())
+    if (!app().realGameTime || !handedUpTo_)
         return;
-    // Whole milliseconds since the countdown began, so no fraction is ever lost.
-    const long long now = sinceStart_.elapsed();
-    if (now > handedIn_) {
-        const int step = static_cast<int>(now - handedIn_);
-        handedIn_ = now;
-        handIn(step);
+    const qint64 now = app().monotonicMillis();
+    if (now > *handedUpTo_) {
+        const qint64 step = now - *handedUpTo_;
+        handedUpTo_ = now;
+        handIn(static_cast<int>(std::min<qint64>(step, std::numeric_limits<int>::max())));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "rules/play/SessionListener.h"
 #include "util/gui/MouseListener.h"
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -66,6 +65,11 @@ public:
 
     // Time has passed (tests and tools hand it in themselves).
     void advance(int millis);
+    // What the screen's timer does when it fires: hands the session the time that passed
+    // on the service's clock, and waits for the session's next event.
+    void tick();
+    // Milliseconds until the screen's timer fires; -1 when it waits for nothing.
+    int tickDue() const;
     // The game's own test of the board; on a solved board it ends the game.
     virtual void checkWin() = 0;
 
@@ -180,8 +184,7 @@ private:
     std::mt19937 random_;
     std::unique_ptr<play::PlaySession> session_;
     QTimer* ticker_ = nullptr;
-    QElapsedTimer sinceStart_;
-    long long handedIn_ = 0; // milliseconds of real time handed to the session
+    std::optional<qint64> handedUpTo_; // the clock's reading last handed to the session
 
     InfoColumn info_;
     gHelp* help_ = nullptr;

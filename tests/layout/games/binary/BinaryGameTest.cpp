@@ -1,9 +1,11 @@
+// The binary puzzle's screen: its board at every size, what its tiles show and how a
+// click reaches the cell under it. The puzzle's rules are tested beneath the screen.
+
 #include "layout/games/GameTestSupport.h"
-#include "layout/games/binary/BinaryRules.h"
-#include "layout/games/binary/board/Grid.h"
-#include "layout/games/level/BoardList.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gTextZone.h"
+#include "rules/binary/BinaryBoard.h"
+#include "rules/board/BoardList.h"
 
 #include <gtest/gtest.h>
 
@@ -11,242 +13,278 @@ namespace {
 
 using binary::bButton;
 using binary::gBinary;
+using game_testing::click;
 using game_testing::GameWorld;
-using level::Bonus;
+using play::Bonus;
+using Icon = std::optional<QPixmap>;
 using Phase = level::gGame::Phase;
 namespace colours = level::tileColours;
 
+bool samePicture(const Icon& shown, const Icon& expected) {
+    return shown && expected && !expected->isNull() && shown->toImage() == expected->toImage();
+}
+
 class BinaryGameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<gBinary> playing(std::shared_ptr<level::gLevel> l = nullptr, int speed = 5) {
-        world.service->speed = speed;
-        auto game = std::make_unique<gBinary>(*world.service, l ? l : lvl);
-        game->seed(5);
-        EXPECT_TRUE(game_testing::waitForPhase(*game, Phase::Playing));
+    std::unique_ptr<gBinary> build(const std::shared_ptr<level::gLevel>& lvl) {
+        return std::make_unique<gBinary>(*world.service, lvl);
+    }
+    // The screen with its countdown handed in: play runs.
+    std::unique_ptr<gBinary> playing(int id = 1) {
+        auto game = build(world.level(id));
+        game_testing::countDown(*game);
+        EXPECT_EQ(game->phase(), Phase::Playing);
         return game;
     }
-    static std::vector<bButton*> cells(const gBinary& game, const std::function<bool(bButton*)>& which) {
-        std::vector<bButton*> found;
+    // A picture of the game's skin as its tiles draw it.
+    Icon skinPicture(const gBinary& game, const QString& name) const {
+        return services::AppService::scaleIcon(
+            world.service->images.getSkinIcon(game.level().skin, name),
+            game.binaryBoard().player().scale);
+    }
+    Icon bonusPicture(const gBinary& game, Bonus b) const {
+        return services::AppService::scaleIcon(
+            world.service->images.getIcon(play::TileBonus::picture(b)),
+            game.binaryBoard().player().scale);
+    }
+    // What a tile without a bonus must show for the value it shows.
+    Icon cellPicture(const gBinary& game, const bButton* b) const {
+        const QString v = QString::number(b->value());
+        return skinPicture(game, b->given() ? v + QStringLiteral("_") : v);
+    }
+    static std::vector<int> cellsWhere(const gBinary& game, const std::function<bool(bButton*)>& test) {
+        std::vector<int> found;
         for (level::bTile* t : game.tiles())
-            if (which(static_cast<bButton*>(t)))
-                found.push_back(static_cast<bButton*>(t));
+            if (test(static_cast<bButton*>(t)))
+                found.push_back(t->cell());
         return found;
     }
-    static std::vector<bButton*> freeEmpty(const gBinary& game) {
-        return cells(game, [](bButton* b) { return !b->given() && b->value() == -1; });
-    }
+    static bButton* at(const gBinary& game, int cell) { return static_cast<bButton*>(game.tile(cell)); }
 
     GameWorld world;
-    std::shared_ptr<level::gLevel> lvl = world.level(1);
 };
 
-TEST(BinaryRulesTest, PlayCyclesAndDesignToggles) {
-    EXPECT_EQ(binary::BinaryRules::next(-1), 0);
-    EXPECT_EQ(binary::BinaryRules::next(0), 1);
-    EXPECT_EQ(binary::BinaryRules::next(1), -1);
-    EXPECT_EQ(binary::BinaryRules::designToggle(-1, 1), 1);
-    EXPECT_EQ(binary::BinaryRules::designToggle(-1, 0), 0);
-    EXPECT_EQ(binary::BinaryRules::designToggle(0, 1), -1);
-    EXPECT_EQ(binary::BinaryRules::designToggle(1, 1), -1);
+TEST_F(BinaryGameTest, TheBoardAndItsTilesShrinkAsTheBoardGrows) {
+    const struct {
+        int id;
+        int n;
+        int tile;
+        int side;
+    } cases[] = {{1, 8, 60, 512}, {21, 10, 48, 520}, {41, 12, 40, 528}, {61, 14, 34, 532}};
+    const services::AppService& s = *world.service;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto lvl = world.level(c.id);
+        ASSERT_EQ(lvl->rows, c.n);
+        auto game = build(lvl);
+        EXPECT_EQ(game->tileSide(), c.tile);
+        EXPECT_EQ(game->board()->geometry(),
+                  QRect(s.x0 + lvl->gridX, s.y0 + lvl->gridY, c.side, c.side));
+        EXPECT_EQ(game->board()->objectName(), QStringLiteral("board"));
+        ASSERT_EQ(game->tiles().size(), static_cast<size_t>(c.n * c.n));
+        const int step = c.tile + 4;
+        for (int cell : {0, 1, c.n + 2, c.n * c.n - 1}) {
+            bButton* b = game->button(cell / c.n, cell % c.n);
+            EXPECT_EQ(b->parentWidget(), game->board());
+            EXPECT_EQ(b->geometry(),
+                      QRect(2 + cell % c.n * step, 2 + cell / c.n * step, c.tile, c.tile))
+                << cell;
+        }
+        EXPECT_TRUE(game->board()->rect().contains(game->button(c.n - 1, c.n - 1)->geometry()));
+        // The pictures, a bonus's too, are scaled to the tile.
+        const auto size = [](const level::bTile* t) {
+            return t->icon() ? t->icon()->deviceIndependentSize().toSize() : QSize();
+        };
+        EXPECT_EQ(size(game->tile(0)), QSize(c.tile, c.tile));
+        game->tileSession().placeBonus(1, Bonus::Coin);
+        EXPECT_EQ(size(game->tile(1)), QSize(c.tile, c.tile));
+    }
 }
 
-TEST_F(BinaryGameTest, BoardOfLevelOne) {
+TEST_F(BinaryGameTest, GivenCellsShowTheirOwnPicturesAndFreeOnesTheirValue) {
     auto game = playing();
-    EXPECT_EQ(game->tileSide(), 60);
-    EXPECT_EQ(game->board()->geometry(), QRect(-15 + lvl->gridX, 60 + lvl->gridY, 512, 512));
-    EXPECT_EQ(game->board()->objectName(), QStringLiteral("board"));
-    EXPECT_EQ(game->button(0, 1)->geometry(), QRect(2 + 64, 2, 60, 60));
-    EXPECT_EQ(cells(*game, [](bButton* b) { return b->given(); }).size(), 34u);
-    EXPECT_EQ(freeEmpty(*game).size(), 30u);
-}
-
-TEST_F(BinaryGameTest, GivenCellsStayAndFreeCellsCycleBackToEmpty) {
-    auto game = playing();
-    bButton* given = game->button(0, 0);
-    ASSERT_TRUE(given->given());
-    const int value = given->value();
-    game_testing::click(given);
-    EXPECT_EQ(given->value(), value);
-    EXPECT_EQ(game->playerBoard().nodes[0][0].value, value);
-
-    bButton* free = game->button(0, 2);
-    ASSERT_FALSE(free->given());
-    std::vector<int> seen;
-    for (int i = 0; i < 3; ++i) {
-        game_testing::click(free);
-        seen.push_back(free->value());
-    }
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, -1}));
-    EXPECT_EQ(game->playerBoard().nodes[0][2].value, -1);
-    // Right and left buttons do the same.
-    game_testing::click(free, Qt::RightButton);
-    EXPECT_EQ(free->value(), 0);
-}
-
-TEST_F(BinaryGameTest, ACoinIsCollectedInsteadOfTheMove) {
-    auto game = playing(nullptr, 50);
-    bButton* free = game->button(0, 2);
-    game_testing::click(free);
-    ASSERT_EQ(free->value(), 0);
-    free->placeBonus(Bonus::Coin);
-    game_testing::click(free);
-    EXPECT_EQ(free->value(), 0);
-    EXPECT_EQ(game->score(), 15);
-    EXPECT_EQ(free->bonus(), Bonus::None);
-    game_testing::click(free);
-    EXPECT_EQ(free->value(), 1);
-}
-
-TEST_F(BinaryGameTest, OnlyTheStoredSolutionWins) {
-    // A 4 x 4 board without givens has several rule-keeping fillings.
-    QMap<QString, QString> row;
-    row.insert("LVL_ID", "1");
-    row.insert("LVL_SKIN", "reactor1");
-    row.insert("LVL_DIM", "4");
-    row.insert("NBR", "0");
-    row.insert("GRID_X", "380");
-    row.insert("GRID_Y", "20");
-    row.insert("GRID_P", "0");
-    row.insert("GRID_T", "0");
-    row.insert("BIN_DATA", "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1");
-    row.insert("BIN_SOLUTION", "0,1,0,1,1,0,1,0,0,1,1,0,1,0,0,1");
-    row.insert("PIP_SOLUTION", lvl->pipSolution);
-    auto small = std::make_shared<level::gLevel>(1, row);
-    auto game = playing(small);
-    const int other[16] = {1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0};
-    for (int i = 0; i < 16; ++i) {
-        bButton* b = game->button(i / 4, i % 4);
-        game_testing::clickUntil([b] { return b->value(); }, b, other[i]);
-    }
-    EXPECT_EQ(game->playerBoard().toCsv(), QStringLiteral("1,0,1,0,0,1,0,1,1,0,0,1,0,1,1,0"));
-    EXPECT_EQ(game->phase(), Phase::Playing);
-    for (int i = 0; i < 16; ++i) {
-        bButton* b = game->button(i / 4, i % 4);
-        game_testing::clickUntil([b] { return b->value(); }, b, 1 - other[i]);
-    }
-    EXPECT_EQ(game->phase(), Phase::Ending);
-    EXPECT_TRUE(game->victory());
-}
-
-TEST_F(BinaryGameTest, HintRevealsAnEmptyFreeCellAndNeverAWrongOne) {
-    world.set("hints", "1");
-    auto game = playing(nullptr, 50);
-    // Fill every free cell wrongly but one.
-    std::vector<bButton*> empty = freeEmpty(*game);
-    bButton* last = empty.back();
-    empty.pop_back();
-    for (bButton* b : empty)
-        game_testing::clickUntil([b] { return b->value(); }, b, 1 - b->solutionValue());
-
-    QTest::mousePress(game->hintSlot(1), Qt::LeftButton);
-    EXPECT_EQ(game->hintTokens(), 2);
-    EXPECT_EQ(last->value(), last->solutionValue());
-    EXPECT_EQ(last->borderColour(), colours::green);
-    for (bButton* b : empty)
-        EXPECT_NE(b->value(), b->solutionValue());
-
-    // No empty free cell left: the hint keeps its token.
-    QTest::mousePress(game->hintSlot(1), Qt::LeftButton);
-    EXPECT_EQ(game->hintTokens(), 2);
-    for (bButton* b : empty)
-        EXPECT_NE(b->value(), b->solutionValue());
-    // A revealed cell cannot be changed back by a hint, but the player may.
-    game_testing::click(last);
-    EXPECT_NE(last->value(), last->solutionValue());
-}
-
-TEST_F(BinaryGameTest, DisturbanceStrikesFreeCellsOnly) {
-    lvl->number = 60;
-    auto game = playing(nullptr, 50);
-    for (int i = 0; i < 60; ++i)
-        game->disturb();
-    const auto amber = cells(*game, [](bButton* b) { return b->borderColour() == colours::amber; });
-    ASSERT_GT(amber.size(), 10u);
-    bool hitAnEmptyOne = false;
-    for (bButton* b : amber) {
-        EXPECT_FALSE(b->given());
-        EXPECT_TRUE(b->value() == 0 || b->value() == 1);
-        hitAnEmptyOne = hitAnEmptyOne || lvl->binData[b->y() / 64][b->x() / 64] == -1;
-    }
-    EXPECT_TRUE(hitAnEmptyOne);
-    // The next press takes the amber frame off.
-    game_testing::click(amber.front());
-    EXPECT_EQ(amber.front()->borderColour(), colours::black);
-}
-
-TEST_F(BinaryGameTest, EndDisplayShowsTheSolutionFramedRightAndWrong) {
-    auto game = playing();
-    std::vector<bButton*> empty = freeEmpty(*game);
-    ASSERT_GE(empty.size(), 3u);
-    bButton* right = empty[0];
-    bButton* wrong = empty[1];
-    bButton* untouched = empty[2];
-    game_testing::clickUntil([right] { return right->value(); }, right, right->solutionValue());
-    game_testing::clickUntil([wrong] { return wrong->value(); }, wrong, 1 - wrong->solutionValue());
-    // Test mode ends the game at the next press, solved or not.
-    world.service->mode = 3;
-    QTest::mousePress(game->button(0, 0), Qt::LeftButton);
-    ASSERT_EQ(game->phase(), Phase::Ending);
-
+    // The test means something only while the two looks differ.
+    for (const char* v : {"0", "1"})
+        ASSERT_NE(skinPicture(*game, v)->toImage(),
+                  skinPicture(*game, QLatin1String(v) + QStringLiteral("_"))->toImage());
+    ASSERT_FALSE(cellsWhere(*game, [](bButton* b) { return b->given(); }).empty());
+    ASSERT_FALSE(cellsWhere(*game, [](bButton* b) { return b->value() == -1; }).empty());
     for (level::bTile* t : game->tiles()) {
         auto* b = static_cast<bButton*>(t);
-        EXPECT_EQ(b->value(), b->solutionValue());
-        if (b->given()) {
-            EXPECT_EQ(b->borderColour(), colours::green);
-        }
+        EXPECT_TRUE(samePicture(b->icon(), cellPicture(*game, b))) << "cell " << t->cell();
+        EXPECT_EQ(b->borderColour(), colours::black) << "cell " << t->cell();
     }
-    EXPECT_EQ(right->borderColour(), colours::green);
-    EXPECT_EQ(wrong->borderColour(), colours::lightRed);
-    EXPECT_EQ(untouched->borderColour(), colours::lightRed);
-    // The player's own board is left as it was.
-    EXPECT_EQ(game->playerBoard().nodes[wrong->y() / 64][wrong->x() / 64].value,
-              1 - wrong->solutionValue());
-    // Tiles take no more moves.
-    const int shown = wrong->value();
-    game_testing::click(wrong);
-    EXPECT_EQ(wrong->value(), shown);
 }
 
-TEST_F(BinaryGameTest, ReviewShowsTheSolutionWithTheGivenCellsMarked) {
-    lvl->gameStates.insert("1", "1");
-    world.service->speed = 5;
-    gBinary game(*world.service, lvl);
+TEST_F(BinaryGameTest, AClickCyclesTheCellUnderItAndNoOther) {
+    auto game = playing();
+    const std::vector<int> freeEmpty =
+        cellsWhere(*game, [](bButton* b) { return !b->given() && b->value() == -1; });
+    ASSERT_GE(freeEmpty.size(), 2u);
+    bButton* cell = at(*game, freeEmpty[1]);
+    std::vector<int> expected = game_testing::shownCells(*game);
+    // Any button is a move in this game.
+    const struct {
+        Qt::MouseButton button;
+        int value;
+    } steps[] = {{Qt::LeftButton, 0}, {Qt::RightButton, 1}, {Qt::LeftButton, -1}};
+    for (const auto& step : steps) {
+        click(cell, step.button);
+        expected[static_cast<size_t>(cell->cell())] = step.value;
+        EXPECT_EQ(game_testing::shownCells(*game), expected);
+        EXPECT_TRUE(samePicture(cell->icon(), skinPicture(*game, QString::number(step.value))));
+    }
+
+    const std::vector<int> given = cellsWhere(*game, [](bButton* b) { return b->given(); });
+    ASSERT_FALSE(given.empty());
+    bButton* fixed = at(*game, given.back());
+    const QImage before = fixed->icon()->toImage();
+    click(fixed);
+    EXPECT_EQ(game_testing::shownCells(*game), expected);
+    EXPECT_EQ(fixed->icon()->toImage(), before);
+    EXPECT_EQ(game->phase(), Phase::Playing);
+}
+
+TEST_F(BinaryGameTest, ABonusShowsOnItsTileUntilCollectedOrGone) {
+    auto game = playing();
+    const int coin = 2, time = 4, multi = 8, hint = 20;
+    const struct {
+        int cell;
+        Bonus bonus;
+    } placed[] = {{coin, Bonus::Coin}, {time, Bonus::Time}, {multi, Bonus::Multi}, {hint, Bonus::Hint}};
+    for (const auto& p : placed) {
+        game->tileSession().placeBonus(p.cell, p.bonus);
+        EXPECT_TRUE(samePicture(game->tile(p.cell)->icon(), bonusPicture(*game, p.bonus)))
+            << static_cast<int>(p.bonus);
+    }
+    // The click takes the coin instead of changing the cell.
+    bButton* tile = at(*game, coin);
+    const int value = tile->value();
+    click(tile);
+    EXPECT_EQ(tile->value(), value);
+    EXPECT_TRUE(samePicture(tile->icon(), cellPicture(*game, tile)));
+    EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("15"));
+
+    // The others go by themselves after three ticks.
+    game_testing::passTicks(*game, 2);
+    EXPECT_TRUE(samePicture(game->tile(multi)->icon(), bonusPicture(*game, Bonus::Multi)));
+    game_testing::passTicks(*game, 1);
+    for (int cell : {time, multi, hint})
+        EXPECT_TRUE(samePicture(game->tile(cell)->icon(), cellPicture(*game, at(*game, cell))))
+            << "cell " << cell;
+    EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("15"));
+}
+
+TEST_F(BinaryGameTest, ADisturbedCellIsFramedAmberUntilItsNextPress) {
+    // Level 60 is one of the hard ones: its board is disturbed now and then.
+    auto game = playing(60);
+    ASSERT_TRUE(game->tileSession().scheduleRunning(play::Event::Disturbance));
+    const std::vector<int> before = game_testing::shownCells(*game);
+    game_testing::passTicks(*game, play::BonusTimetable::firstDelay(play::Event::Disturbance));
+    const std::vector<int> amber =
+        cellsWhere(*game, [](bButton* b) { return b->borderColour() == colours::amber; });
+    ASSERT_EQ(amber.size(), 1u);
+    bButton* struck = at(*game, amber[0]);
+    EXPECT_FALSE(struck->given());
+    // Whatever it holds now, the tile shows it.
+    if (game->tileSession().bonus(struck->cell()) == Bonus::None) {
+        EXPECT_TRUE(samePicture(struck->icon(), cellPicture(*game, struck)));
+    }
+    for (int cell = 0; cell < static_cast<int>(before.size()); ++cell)
+        if (cell != struck->cell()) {
+            EXPECT_EQ(at(*game, cell)->borderColour(), colours::black) << cell;
+        }
+    click(struck);
+    EXPECT_EQ(struck->borderColour(), colours::black);
+}
+
+TEST_F(BinaryGameTest, TheEndShowsTheSolutionFramedRightOrWrong) {
+    // Won: every tile is right.
+    {
+        auto game = playing();
+        ASSERT_TRUE(game_testing::playBinary(*game));
+        ASSERT_EQ(game->phase(), Phase::Ending);
+        EXPECT_TRUE(cellsWhere(*game, [](bButton* b) { return b->borderColour() != colours::green; })
+                        .empty());
+    }
+    // Lost on the clock, with one cell right, one wrong and the rest left empty.
+    auto game = playing();
+    const binary::BinaryBoard& board = game->binaryBoard();
+    const std::vector<int> freeEmpty =
+        cellsWhere(*game, [](bButton* b) { return !b->given() && b->value() == -1; });
+    const int right = freeEmpty[0], wrong = freeEmpty[1];
+    bButton* r = at(*game, right);
+    bButton* w = at(*game, wrong);
+    game_testing::clickUntil([r] { return r->value(); }, r, board.solutionValue(right));
+    game_testing::clickUntil([w] { return w->value(); }, w, 1 - board.solutionValue(wrong));
+    game_testing::passTicks(*game, static_cast<int>(gBinary::timeLimit));
+    ASSERT_EQ(game->phase(), Phase::Ending);
+    ASSERT_FALSE(game->victory());
+    for (level::bTile* t : game->tiles()) {
+        auto* b = static_cast<bButton*>(t);
+        const int cell = t->cell();
+        EXPECT_EQ(b->value(), board.solutionValue(cell)) << cell;
+        EXPECT_TRUE(samePicture(b->icon(), cellPicture(*game, b))) << cell;
+        const bool isRight = board.given(cell) || cell == right;
+        EXPECT_EQ(b->borderColour(), isRight ? colours::green : colours::lightRed) << cell;
+    }
+    // The tiles take no more moves.
+    const std::vector<int> shown = game_testing::shownCells(*game);
+    click(w);
+    EXPECT_EQ(game_testing::shownCells(*game), shown);
+}
+
+TEST_F(BinaryGameTest, AReviewShowsTheSolvedBoardWithItsGivensAndTakesNoPresses) {
+    auto lvl = world.level(1);
+    lvl->gameStates.insert(QStringLiteral("1"), QStringLiteral("1"));
+    auto game = build(lvl);
+    ASSERT_EQ(game->phase(), Phase::Review);
+    EXPECT_FALSE(game->board()->isHidden());
     const auto solution = lvl->binarySolutionGrid();
     for (int r = 0; r < lvl->rows; ++r) {
         for (int c = 0; c < lvl->cols; ++c) {
-            bButton* b = game.button(r, c);
+            bButton* b = game->button(r, c);
             EXPECT_EQ(b->value(), solution->nodes[r][c].value);
             EXPECT_EQ(b->given(), lvl->binData[r][c] != -1);
+            EXPECT_TRUE(samePicture(b->icon(), cellPicture(*game, b)));
             EXPECT_EQ(b->borderColour(), colours::black);
             EXPECT_EQ(b->listener(), nullptr);
         }
     }
 }
 
-TEST_F(BinaryGameTest, DesignModeTogglesCellsAndSavesTheStartingBoard) {
-    world.service->mode = 1;
-    auto game = playing();
-    EXPECT_TRUE(cells(*game, [](bButton* b) { return b->given(); }).empty());
-    bButton* given = game->button(0, 0);
-    ASSERT_NE(lvl->binData[0][0], -1);
-    game_testing::click(given); // no longer given: it becomes empty
-    EXPECT_EQ(given->value(), -1);
-    bButton* empty = game->button(0, 2);
-    ASSERT_EQ(lvl->binData[0][2], -1);
-    game_testing::click(empty); // shows its solution value
-    EXPECT_EQ(empty->value(), empty->solutionValue());
-    game_testing::click(empty);
-    game_testing::click(empty);
-    EXPECT_EQ(empty->value(), empty->solutionValue());
+TEST_F(BinaryGameTest, TheDesignModeSavesTheBoardAndSaysSo) {
+    EXPECT_EQ(playing()->saveButton(), nullptr); // only when designing boards
 
-    QTest::mousePress(game->saveButton(), Qt::LeftButton);
-    EXPECT_EQ(game->saveButton()->textColor(), QColor(102, 255, 51));
-    EXPECT_EQ(level::BoardList::encode(world.level(1)->binData), game->playerBoard().toCsv());
+    world.service->mode = play::Mode::BoardDesign;
+    auto game = playing();
+    const services::AppService& s = *world.service;
+    ASSERT_NE(game->saveButton(), nullptr);
+    EXPECT_EQ(game->saveButton()->geometry(), QRect(s.x0 + 148, s.y0 + 220, 190, 45));
+    // Nothing is given while designing: every cell shows its plain picture.
+    EXPECT_TRUE(cellsWhere(*game, [](bButton* b) { return b->given(); }).empty());
+    EXPECT_TRUE(samePicture(game->tile(0)->icon(), cellPicture(*game, at(*game, 0))));
+    const int cleared = 0, set = 2;
+    ASSERT_NE(at(*game, cleared)->value(), -1);
+    ASSERT_EQ(at(*game, set)->value(), -1);
+    click(game->tile(cleared));
+    click(game->tile(set));
+    EXPECT_EQ(at(*game, cleared)->value(), -1);
+    EXPECT_NE(at(*game, set)->value(), -1);
+
+    click(game->saveButton());
+    EXPECT_EQ(board::BoardList::encode(world.level(1)->binData),
+              game->tileSession().board().toCsv());
+    EXPECT_EQ(game->saveButton()->textColor(), s.green);
     auto* dialog = game->findChild<items::gDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isHidden());
     EXPECT_EQ(dialog->message()->text(), QStringLiteral("Saved !"));
-    // A design game is never won.
+    QWidget* close = testing_support::findByAction(dialog, QStringLiteral("CLOSE"));
+    ASSERT_NE(close, nullptr);
+    click(close);
+    EXPECT_TRUE(dialog->isHidden());
+    // A design board is never won.
     EXPECT_EQ(game->phase(), Phase::Playing);
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 
 // A player of the boss's sliding picture: it knows the finished picture, looks at the
-// pieces where they stand on the board and slides them home.
+// pieces where they stand on the board and slides them home by clicking them.
 
 #include "layout/games/GameTestSupport.h"
-#include "layout/games/boss/board/Grid.h"
 #include "layout/games/boss/board/Node.h"
 #include "layout/games/boss/gBoss.h"
-#include "layout/games/level/gBoss.h"
-#include "layout/games/level/gEnd.h"
 #include "layout/games/match/PictureKey.h"
+#include "rules/level/gBoss.h"
 #include "support/SlidingSolver.h"
 
 #include <map>
@@ -22,6 +20,7 @@ class BossPlayer {
 public:
     static constexpr int side = 5;
     static constexpr int emptyCell = side * side - 1;
+    static constexpr int cell = 99; // pixels
 
     BossPlayer(boss::gBoss& game, services::AppService& service) : game_(game) {
         const QString type = game.record().LVL_TYPE;
@@ -29,19 +28,20 @@ public:
             for (int c = 1; c <= side; ++c)
                 home_[pictureKey(service.images.getPieceIcon(
                     type, QStringLiteral("p_r%1_c%2").arg(r).arg(c)))] = (r - 1) * side + c - 1;
-        // The empty cell, unless its picture is the corner piece's (a finished picture).
+        // The corner piece and the empty picture both stand for the corner's home.
         home_.try_emplace(pictureKey(service.images.getIcon(QStringLiteral("void"))), emptyCell);
     }
 
-    // The node at a cell of the board as the player sees it.
+    // The node the player sees at a cell of the board, by where it stands.
     boss::Node* at(int row, int col) const {
+        const QPoint centre(col * cell + cell / 2, row * cell + cell / 2);
         for (boss::Node* n : game_.board()->findChildren<boss::Node*>())
-            if (n->geometry().contains(col * cell + cell / 2, row * cell + cell / 2))
+            if (n->geometry().contains(centre))
                 return n;
         return nullptr;
     }
 
-    // The home index of the picture at each cell; empty when a picture is unknown.
+    // The home index of the picture at each cell; nothing when a picture is unknown.
     std::optional<std::vector<std::vector<int>>> seen() const {
         std::vector<std::vector<int>> board(side, std::vector<int>(side));
         for (int r = 0; r < side; ++r)
@@ -64,23 +64,18 @@ public:
                      : std::vector<std::pair<int, int>>{};
     }
 
-    // Plays the plan, all but the last `keep` presses; returns the presses kept back.
+    // Plays the plan but for its last `keep` presses; returns the presses kept back.
     std::vector<std::pair<int, int>> play(int keep = 0) {
-        std::vector<std::pair<int, int>> presses = plan();
+        const std::vector<std::pair<int, int>> presses = plan();
         const int now = std::max(0, static_cast<int>(presses.size()) - keep);
         for (int i = 0; i < now; ++i)
-            press(presses[i].first, presses[i].second);
+            press(presses[static_cast<size_t>(i)].first, presses[static_cast<size_t>(i)].second);
         return {presses.begin() + now, presses.end()};
     }
 
 private:
-    static constexpr int cell = 99;
     boss::gBoss& game_;
     std::map<QByteArray, int> home_;
 };
-
-inline bool waitForPhase(const boss::gBoss& game, boss::gBoss::Phase phase, int timeoutMs = 5000) {
-    return waitFor([&] { return game.phase() == phase; }, timeoutMs);
-}
 
 } // namespace game_testing

@@ -19,8 +19,7 @@ protected:
         service.dao->saveProfile(p, QStringLiteral("Tester"), 1);
         service.dao->setDefaultProfile(1);
         service.loadProfile();
-        service.speed = 5;
-        service.mode = 0;
+        service.realGameTime = false;
     }
     template <class Game> Game* open(const QString& action) {
         window.listener().perform(action);
@@ -39,13 +38,14 @@ TEST_F(GameNavigationTest, ChestsOpenTheGamesWithTheirMusicAndButtons) {
     ASSERT_NE(game, nullptr);
     EXPECT_NE(testing_support::findByAction(game, QStringLiteral("LEVEL_1")), nullptr);
     EXPECT_NE(testing_support::findByAction(game, QStringLiteral("CHEST_1")), nullptr);
-    EXPECT_TRUE(game_testing::waitFor(
+    // The track follows once the screen is up.
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] { return service.sound.currentTrack() == QLatin1String("sounds/type1.mp3"); }));
 
     auto* pipes = open<pipes::gPipes>(QStringLiteral("CHEST_2"));
     ASSERT_NE(pipes, nullptr);
     EXPECT_NE(testing_support::findByAction(pipes, QStringLiteral("CHEST_2")), nullptr);
-    EXPECT_TRUE(game_testing::waitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] { return service.sound.currentTrack() == QLatin1String("sounds/type3.mp3"); }));
 }
 
@@ -53,28 +53,32 @@ TEST_F(GameNavigationTest, ResetAndBackLeaveAGameThatNeverEndsOnItsOwn) {
     window.listener().perform(QStringLiteral("LEVEL_1"));
     QPointer<binary::gBinary> first = open<binary::gBinary>(QStringLiteral("CHEST_1"));
     ASSERT_TRUE(first);
-    ASSERT_TRUE(game_testing::waitForPhase(*first, Phase::Playing));
+    game_testing::countDown(*first);
+    ASSERT_EQ(first->phase(), Phase::Playing);
 
-    // RESET builds a fresh game; the old one stops and goes.
+    // RESET builds a fresh game; the old one stops for good and goes.
     QPointer<binary::gBinary> second = open<binary::gBinary>(QStringLiteral("CHEST_1"));
     ASSERT_TRUE(second);
     EXPECT_NE(first.data(), second.data());
-    if (first) {
-        EXPECT_EQ(first->phase(), Phase::Left);
-        EXPECT_FALSE(first->isTicking());
-    }
-    EXPECT_TRUE(game_testing::waitFor([&] { return first.isNull(); }));
-    ASSERT_TRUE(game_testing::waitForPhase(*second, Phase::Playing));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->phase(), Phase::Left);
+    EXPECT_FALSE(first->isTicking());
+    // Long past its time limit, a game left stays left.
+    first->advance(10'000'000);
+    EXPECT_EQ(first->phase(), Phase::Left);
+    EXPECT_EQ(first->session().millisToNextEvent(), -1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+    game_testing::countDown(*second);
+    ASSERT_EQ(second->phase(), Phase::Playing);
 
     // The back button's action leaves it for the level screen.
     window.listener().perform(QStringLiteral("LEVEL_1"));
     EXPECT_EQ(qobject_cast<binary::gBinary*>(window.screen()), nullptr);
-    if (second) {
-        EXPECT_EQ(second->phase(), Phase::Left);
-    }
-    EXPECT_TRUE(game_testing::waitFor([&] { return second.isNull(); }));
-    // Long after the time limit, nothing was stored.
-    QTest::qWait(200);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->phase(), Phase::Left);
+    second->advance(10'000'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+    // Nothing was stored for either.
     EXPECT_EQ(service.dao->getProfile(1).value(QStringLiteral("totalTime")), QStringLiteral("0"));
 }
 

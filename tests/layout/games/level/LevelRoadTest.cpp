@@ -1,11 +1,11 @@
 #include "NavigationListener.h"
 #include "Start.h"
+#include "layout/games/GameTestSupport.h"
 #include "layout/games/boss/board/Node.h"
 #include "layout/games/boss/gBoss.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gGame.h"
-#include "layout/games/level/gLevel.h"
 #include "layout/menu/Levels.h"
 #include "layout/menu/Treasures.h"
 #include "services/AppService.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // One level game from the map to the stored result and back, through the real screens,
-// in test mode (any press wins) with fast ticks.
+// in test mode (any press wins), with the game's time handed in.
 class LevelRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,8 +28,8 @@ protected:
         s.dao->saveProfile(p, QStringLiteral("Ann"), 1);
         s.dao->setDefaultProfile(1);
         s.loadProfile();
-        s.mode = 3;
-        s.speed = 5;
+        s.mode = play::Mode::Test;
+        s.realGameTime = false;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -73,14 +73,15 @@ TEST_F(LevelRoadTest, MapLevelChestGameEndAndBackToReview) {
     auto* game = qobject_cast<level::gGame*>(screen());
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->reviewMode());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return game->phase() == level::gGame::Phase::Playing; }, 3000));
+    game_testing::countDown(*game);
+    ASSERT_EQ(game->phase(), level::gGame::Phase::Playing);
 
     QWidget* tile = game->board()->findChildren<QWidget*>().value(0);
     ASSERT_TRUE(tile);
     QTest::mousePress(tile, Qt::LeftButton);
     QTest::mouseRelease(tile, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game->endPanel() != nullptr; }, 5000));
+    game_testing::playOut(*game);
+    ASSERT_TRUE(game->endPanel());
 
     // Stored: the binary game of level 1 won, bronze, its gift.
     const services::ProfileMap row = app().dao->getProfile(1);
@@ -91,6 +92,13 @@ TEST_F(LevelRoadTest, MapLevelChestGameEndAndBackToReview) {
     EXPECT_EQ(row.value("cmp").split(QLatin1Char(','))[0], QStringLiteral("bronze"));
     EXPECT_EQ(app().dao->getPuzzlePieces(1, QStringLiteral("reactor1")),
               QStringList{QStringLiteral("p_r1_c5")});
+    // The game's totals column already shows the stored total.
+    const QString total = services::AppService::formatNumber(row.value("totalScore").toLongLong());
+    ASSERT_NE(total, QStringLiteral("0"));
+    bool shown = false;
+    for (auto* l : game->findChildren<items::gLabel*>(Qt::FindDirectChildrenOnly))
+        shown = shown || (l->text() == total && l->isVisible());
+    EXPECT_TRUE(shown) << total.toStdString();
 
     // Back to the level: the chest is open and its game is shown, not played.
     QTest::mouseClick(game->backButton(), Qt::LeftButton);
@@ -134,8 +142,8 @@ TEST_F(LevelRoadTest, BossFromTheMapOpensTheNextWorld) {
     settle();
     auto* game = qobject_cast<boss::gBoss*>(screen());
     ASSERT_TRUE(game);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return game->phase() == boss::gBoss::Phase::Playing; }, 3000));
+    game_testing::countDown(*game);
+    ASSERT_EQ(game->phase(), boss::gBoss::Phase::Playing);
     // Any piece that slides ends a boss game in test mode.
     for (auto* node : game->board()->findChildren<boss::Node*>()) {
         if (game->phase() != boss::gBoss::Phase::Playing)
@@ -143,7 +151,8 @@ TEST_F(LevelRoadTest, BossFromTheMapOpensTheNextWorld) {
         QTest::mousePress(node, Qt::LeftButton);
         QTest::mouseRelease(node, Qt::LeftButton);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game->endPanel() != nullptr; }, 5000));
+    game_testing::playOut(*game);
+    ASSERT_TRUE(game->endPanel());
 
     const services::ProfileMap row = app().dao->getProfile(1);
     EXPECT_EQ(row.value("boss"), QStringLiteral("1,0,0,0,0,0,0,0"));

@@ -1,10 +1,10 @@
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gAch.h"
-#include "layout/games/level/gBoss.h"
 #include "layout/games/level/gGift.h"
-#include "layout/games/level/gLevel.h"
 #include "layout/games/level/gStatus.h"
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "layout/items/gTextZone.h"
 #include "util/console/Console.h"
 
@@ -18,12 +18,14 @@ QStringList entries(const QString& list) {
     return list.split(QLatin1Char(','));
 }
 
-// A game screen's three labels the level end takes over, on a screen of their own.
+// A game screen's labels the level end takes over, on a screen of their own.
 struct GameLabels {
     QWidget screen;
     items::gLabel* caption = new items::gLabel(&screen);
     items::gLabel* score = new items::gLabel(&screen);
     items::gLabel* medal = new items::gLabel(&screen);
+    items::gLabel* totalTime = new items::gLabel(&screen);
+    items::gLabel* totalScore = new items::gLabel(&screen);
     GameLabels() { medal->hide(); }
 };
 
@@ -43,13 +45,15 @@ protected:
     level::gEnd& play(int levelId, int game, bool won, long long seconds, int score) {
         end = std::make_unique<level::gEnd>(*app);
         end->showGameResult(labels.caption, labels.score, labels.medal, game,
-                            *app->dao->getLevel(levelId), won, seconds, nullptr, nullptr, score);
+                            *app->dao->getLevel(levelId), won, seconds, labels.totalTime,
+                            labels.totalScore, score);
         return *end;
     }
 
     level::gEnd& fightBoss(int bossId, bool won, long long seconds, int score) {
         end = std::make_unique<level::gEnd>(*app);
-        end->showBossResult(*app->dao->getBoss(bossId), won, seconds, nullptr, nullptr, score);
+        end->showBossResult(*app->dao->getBoss(bossId), won, seconds, labels.totalTime,
+                            labels.totalScore, score);
         return *end;
     }
 
@@ -126,7 +130,26 @@ TEST_F(gEndTest, FirstBinaryWinOnLevelOne) {
 
     // The service holds the player as stored.
     EXPECT_EQ(app->profile.value("totalScore"), row.value("totalScore"));
-    EXPECT_EQ(app->prc[1], 1);
+    EXPECT_TRUE(app->progress.won(0, 1));
+}
+
+// The game screen's totals column shows the stored totals as soon as they are stored,
+// not the ones from before the game.
+TEST_F(gEndTest, TheTotalsColumnShowsWhatWasStored) {
+    setColumn(QStringLiteral("SCORE"), QStringLiteral("7000"));
+    setColumn(QStringLiteral("PLAYTIME"), QStringLiteral("3600"));
+    play(1, 1, true, 42, 100);
+    EXPECT_EQ(labels.totalScore->text(),
+              services::AppService::formatNumber(stored().value("totalScore").toLongLong()));
+    EXPECT_EQ(labels.totalTime->text(), services::AppService::formatTime(3642));
+    // A loss stores its time only, and the column says so.
+    play(1, 3, false, 18, 900);
+    EXPECT_EQ(labels.totalTime->text(), services::AppService::formatTime(3660));
+    EXPECT_EQ(labels.totalScore->text(),
+              services::AppService::formatNumber(stored().value("totalScore").toLongLong()));
+    // So does a boss fight's.
+    fightBoss(10, true, 40, 300);
+    EXPECT_EQ(labels.totalTime->text(), services::AppService::formatTime(3700));
 }
 
 TEST_F(gEndTest, LossAddsOnlyThePlayTime) {
@@ -245,6 +268,19 @@ TEST_F(gEndTest, BossLossStillCountsAsAFight) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->id(), QStringLiteral("1"));
     EXPECT_FALSE(texts().join(QLatin1Char('|')).contains(QStringLiteral("bonus!")));
+}
+
+// A lost fight's score is never stored, so it cannot earn the achievement for a total
+// of 100,000 points either.
+TEST_F(gEndTest, ALostBossFightEarnsNothingOnTheScoreItDoesNotStore) {
+    setColumn(QStringLiteral("SCORE"), QStringLiteral("95000"));
+    fightBoss(20, false, 30, 9990);
+    EXPECT_EQ(stored().value("totalScore"), QStringLiteral("95000"));
+    EXPECT_EQ(app->dao->getAchievements(slot), QStringList{QStringLiteral("2")});
+    // Won, the same fight does take the total past 100,000.
+    fightBoss(20, true, 30, 9990);
+    EXPECT_EQ(app->dao->getAchievements(slot),
+              (QStringList{QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("2")}));
 }
 
 TEST_F(gEndTest, AchievementCardsStackInCheckOrder) {

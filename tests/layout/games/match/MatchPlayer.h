@@ -1,16 +1,14 @@
 #pragma once
 
 // A player of the memory board with perfect memory: it sees only the pictures the
-// tiles show and remembers every face it has turned up.
+// tiles show, remembers every face it has turned up, and after each try waits the
+// look-again pause out (the test hands that time in; nobody waits for it).
 
 #include "layout/games/GameTestSupport.h"
 #include "layout/games/match/PictureKey.h"
 #include "layout/games/match/bButton.h"
 #include "layout/games/match/gMatch.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
+#include "rules/play/MatchSession.h"
 
 #include <map>
 #include <set>
@@ -18,36 +16,23 @@
 
 namespace game_testing {
 
-inline QTimer* lookAgainPause(match::gMatch& game) {
-    return game.findChild<QTimer*>("Pauze");
-}
-
-// Until the look-again pause is over: the event loop runs until its timer has fired.
-inline bool waitOutPause(match::gMatch& game, int timeoutMs = 2000) {
-    QTimer* pause = lookAgainPause(game);
-    if (!pause)
-        return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (pause->isActive() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return !pause->isActive();
-}
-
 class MatchPlayer {
 public:
     explicit MatchPlayer(match::gMatch& game) : game_(game) {}
 
-    void press(int index) {
-        match::bButton* tile = game_.tiles()[index];
-        QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+    void press(int index) { click(game_.tiles()[static_cast<size_t>(index)]); }
+    QByteArray shown(int index) const {
+        return pictureKey(game_.tiles()[static_cast<size_t>(index)]->icon());
     }
-    QByteArray shown(int index) const { return pictureKey(game_.tiles()[index]->icon()); }
 
-    // One try of two tiles, then the pause is waited out. False when nothing is left.
+    // One try of two tiles and the pause after it. False when no try is left to make.
     bool playTry() {
-        std::vector<int> two = knownPair();
-        if (two.empty()) {
+        const std::vector<int> two = knownPair();
+        if (!two.empty()) {
+            press(two[0]);
+            press(two[1]);
+            paired(two[0], two[1], shown(two[0]));
+        } else {
             const int a = unseen();
             if (a < 0)
                 return false;
@@ -59,32 +44,29 @@ public:
             if (b < 0)
                 return false;
             press(b);
+            const QByteArray other = shown(b);
             remember(a, face);
-            remember(b, shown(b));
-            if (shown(b) == face)
+            remember(b, other);
+            if (other == face)
                 paired(a, b, face);
-        } else {
-            press(two[0]);
-            press(two[1]);
-            paired(two[0], two[1], shown(two[0]));
         }
-        return waitOutPause(game_);
+        // The last pair ends the game at once; only a running game has a pause to sit out.
+        if (game_.phase() == level::gGame::Phase::Playing)
+            game_.advance(play::MatchSession::lookAgainMillis);
+        return true;
     }
 
-    // Plays until only `left` tiles are left (by its own count) or the game stops.
+    // Plays until only `left` tiles are left by its own count, or the game stops.
     bool playUntil(int left = 0) {
         const int tiles = static_cast<int>(game_.tiles().size());
-        while (tiles - static_cast<int>(done_.size()) > left && playing())
+        while (tiles - static_cast<int>(done_.size()) > left &&
+               game_.phase() == level::gGame::Phase::Playing)
             if (!playTry())
                 return false;
         return tiles - static_cast<int>(done_.size()) <= left;
     }
 
 private:
-    bool playing() const {
-        return game_.phase() == level::gGame::Phase::Playing ||
-               game_.phase() == level::gGame::Phase::Countdown;
-    }
     std::vector<int> knownPair() const {
         for (const auto& [face, where] : faces_)
             if (where.size() >= 2)
@@ -104,8 +86,7 @@ private:
     void paired(int a, int b, const QByteArray& face) {
         done_.insert(a);
         done_.insert(b);
-        std::vector<int>& where = faces_[face];
-        std::erase_if(where, [&](int i) { return i == a || i == b; });
+        std::erase_if(faces_[face], [&](int i) { return i == a || i == b; });
     }
 
     match::gMatch& game_;
