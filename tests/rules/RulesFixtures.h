@@ -8,6 +8,7 @@
 #include "rules/pipes/PipesBoard.h"
 #include "rules/play/SessionListener.h"
 #include "rules/play/TileSession.h"
+#include "rules/profile/Progress.h"
 
 #include <QMap>
 #include <QStringList>
@@ -51,6 +52,19 @@ inline QMap<QString, QString> levelOneRow() {
 inline const level::gLevel& levelOne() {
     static const level::gLevel level(1, levelOneRow());
     return level;
+}
+
+// A fresh player's lists, the first levels' game order as given ("2,1,3,...").
+inline QMap<QString, QString> playerLists(const QString& seqStart) {
+    std::mt19937 random(7);
+    QMap<QString, QString> lists;
+    profile::Progress::fresh(random).writeTo(lists);
+    QStringList seq = lists["seq"].split(',');
+    const QStringList start = seqStart.split(',');
+    for (int i = 0; i < start.size(); ++i)
+        seq[i] = start[i];
+    lists["seq"] = seq.join(',');
+    return lists;
 }
 
 // A tick of one millisecond keeps the sums short: n ticks are n milliseconds.

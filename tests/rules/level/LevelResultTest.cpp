@@ -18,16 +18,8 @@ using profile::Progress;
 
 // A player whose first levels have a known game order, and its totals.
 StoredPlayer player(const QString& seqStart, long long score = 0, long long time = 0) {
-    std::mt19937 random(7);
-    QMap<QString, QString> lists;
-    Progress::fresh(random).writeTo(lists);
-    QStringList seq = lists["seq"].split(',');
-    const QStringList start = seqStart.split(',');
-    for (int i = 0; i < start.size(); ++i)
-        seq[i] = start[i];
-    lists["seq"] = seq.join(',');
     StoredPlayer p;
-    p.progress = Progress(lists);
+    p.progress = Progress(rules_testing::playerLists(seqStart));
     p.totalScore = score;
     p.totalTime = time;
     return p;

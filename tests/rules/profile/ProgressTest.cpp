@@ -1,3 +1,4 @@
+#include "RulesFixtures.h"
 #include "rules/profile/Progress.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,7 @@ using profile::Progress;
 
 namespace {
 
-// A fresh player whose first levels have a known game order.
-QMap<QString, QString> player(const QString& seqStart) {
-    std::mt19937 random(7);
-    QMap<QString, QString> profile;
-    Progress::fresh(random).writeTo(profile);
-    QStringList seq = profile["seq"].split(',');
-    const QStringList start = seqStart.split(',');
-    for (int i = 0; i < start.size(); ++i)
-        seq[i] = start[i];
-    profile["seq"] = seq.join(',');
-    return profile;
-}
+QMap<QString, QString> player(const QString& seqStart) { return rules_testing::playerLists(seqStart); }
 
 QString entry(const QString& list, int index) {
     return list.split(',').value(index);
