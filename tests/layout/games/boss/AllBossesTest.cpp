@@ -2,6 +2,8 @@
 // pieces off the board.
 
 #include "layout/games/boss/BossPlayer.h"
+#include "layout/games/level/gEnd.h"
+#include "layout/items/gLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +13,39 @@
 
 namespace {
 
-using Phase = boss::gBoss::Phase;
+using Phase = level::gGame::Phase;
 
 TEST(BossAllBosses, EveryPictureCanBeSlidHome) {
-    game_testing::GameWorld world(1);
+    game_testing::GameWorld world;
     QElapsedTimer t;
     t.start();
     for (int id = 10; id <= 80; id += 10) {
-        // Untimed, so a win ends at once; the end panel reloads the stored profile.
-        world.set("timed", "0");
+        // The result panel reloads the stored profile: the switch is set for each game.
+        world.set("timed", "1");
         auto record = world.service->dao->getBoss(id);
+        ASSERT_NE(record, nullptr) << id;
         boss::gBoss game(*world.service, record, false, "BOSS_" + QString::number(id));
-        ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Playing)) << id;
+        game_testing::countDown(game);
+        ASSERT_EQ(game.phase(), Phase::Playing) << id;
         game_testing::BossPlayer player(game, *world.service);
         const auto presses = player.plan();
         ASSERT_FALSE(presses.empty()) << id;
         player.play();
+        ASSERT_EQ(game.phase(), Phase::Ending) << id;
         EXPECT_TRUE(game.won()) << id;
-        EXPECT_TRUE(game.grid().isSolved()) << id;
-        EXPECT_EQ(game.score(), boss::gBoss::startScore -
-                                    boss::gBoss::pressCost * static_cast<int>(presses.size()))
+        // What the player sees is the picture, every piece at home.
+        const auto seen = player.seen();
+        ASSERT_TRUE(seen.has_value()) << id;
+        for (int i = 0; i < 25; ++i)
+            EXPECT_EQ((*seen)[i / 5][i % 5], i) << id;
+        EXPECT_EQ(game.scoreValue()->text(),
+                  QString::number(play::BossSession::startScore -
+                                  play::BossSession::pressCost * static_cast<int>(presses.size())))
             << id;
-        ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Finished)) << id;
+        game_testing::playOut(game);
+        ASSERT_EQ(game.phase(), Phase::Finished) << id;
         ASSERT_NE(game.endPanel(), nullptr) << id;
+        // After the last boss the end screen follows instead of the panel.
         EXPECT_EQ(game.endPanel()->isHidden(), id == boss::gBoss::lastBoss) << id;
         std::cout << "boss " << id << ": " << presses.size() << " presses\n";
     }

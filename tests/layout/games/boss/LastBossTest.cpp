@@ -1,9 +1,10 @@
 // The last boss leads straight to the end screen, won or lost, through the real
-// navigation of a main window.
+// navigation of a main window; and a boss's own buttons lead where they say.
 
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/games/boss/BossPlayer.h"
+#include "layout/games/level/gEnd.h"
 #include "layout/menu/Levels.h"
 #include "layout/menu/TheEnd.h"
 
@@ -15,7 +16,7 @@
 namespace {
 
 using boss::gBoss;
-using Phase = boss::gBoss::Phase;
+using Phase = level::gGame::Phase;
 
 class LastBossTest : public ::testing::Test {
 protected:
@@ -27,33 +28,40 @@ protected:
         s.dao->saveProfile(p, QStringLiteral("Tester"), 1);
         s.dao->setDefaultProfile(1);
         s.loadProfile();
-        s.speed = 1;
+        // The test hands the games their time.
+        s.realGameTime = false;
+        s.fixSeeds(7);
     }
     void TearDown() override {
         window.reset();
         home.reset();
     }
     services::AppService& service() { return *cindermoor::Start::service(); }
+    // Stores a switch of the player's, so it survives the reload at a game's end.
+    void store(const char* key, const QString& value) {
+        service().profile.insert(QLatin1String(key), value);
+        service().dao->saveProfile(service().profile, QStringLiteral("Tester"), 1);
+    }
 
     gBoss* openBoss(const QString& action) {
         window->listener().perform(action);
         auto* game = qobject_cast<gBoss*>(window->screen());
-        EXPECT_NE(game, nullptr);
+        EXPECT_NE(game, nullptr) << action.toStdString();
         if (game) {
-            EXPECT_TRUE(game_testing::waitForPhase(*game, Phase::Playing));
+            game_testing::countDown(*game);
+            EXPECT_EQ(game->phase(), Phase::Playing);
         }
         return game;
     }
-    gBoss* openLastBoss() { return openBoss(QStringLiteral("BOSS_80")); }
     void release(const QString& action) {
         auto* label =
             qobject_cast<items::gLabel*>(testing_support::findByAction(window->screen(), action));
         ASSERT_NE(label, nullptr) << action.toStdString();
         game_testing::click(label);
     }
-    bool waitForTheEnd() {
-        return game_testing::waitFor(
-            [this] { return qobject_cast<menu::TheEnd*>(window->screen()) != nullptr; }, 8000);
+    bool showsTheEnd() const { return qobject_cast<menu::TheEnd*>(window->screen()) != nullptr; }
+    QString bossResult(int world) {
+        return service().dao->getProfile(1).value("boss").split(',').value(world - 1);
     }
 
     std::unique_ptr<testing_support::ScopedDataHome> home;
@@ -62,32 +70,51 @@ protected:
 };
 
 TEST_F(LastBossTest, AWinOpensTheEndScreen) {
-    service().profile.insert("timed", "0");
-    QPointer<gBoss> game = openLastBoss();
+    store("timed", "1");
+    QPointer<gBoss> game = openBoss(QStringLiteral("BOSS_80"));
     ASSERT_TRUE(game);
     EXPECT_EQ(game->record().LVL_ID, 80);
     game_testing::BossPlayer player(*game, service());
     player.play();
     ASSERT_TRUE(game->won());
-    ASSERT_TRUE(waitForTheEnd());
+    EXPECT_FALSE(showsTheEnd());
+    // The end screen waits for the time bonus to be counted.
+    game_testing::playOut(*game);
+    EXPECT_TRUE(showsTheEnd());
     // The result was kept although its panel was never shown.
-    EXPECT_EQ(service().dao->getProfile(1).value("boss").split(',').value(7), "1");
+    EXPECT_EQ(bossResult(8), "1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(game.isNull());
 }
 
 TEST_F(LastBossTest, ALossOpensTheEndScreenToo) {
-    service().profile.insert("timed", "1");
-    QPointer<gBoss> game = openLastBoss();
+    store("timed", "1");
+    QPointer<gBoss> game = openBoss(QStringLiteral("BOSS_80"));
     ASSERT_TRUE(game);
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Ending));
+    game_testing::passTicks(*game, static_cast<int>(gBoss::timeLimit));
+    ASSERT_EQ(game->phase(), Phase::Ending);
     EXPECT_FALSE(game->won());
-    ASSERT_TRUE(waitForTheEnd());
-    EXPECT_EQ(service().dao->getProfile(1).value("boss").split(',').value(7), "0");
+    EXPECT_FALSE(showsTheEnd());
+    game->advance(play::PlaySession::lossPauseMillis);
+    EXPECT_TRUE(showsTheEnd());
+    EXPECT_EQ(bossResult(8), "0");
+}
+
+TEST_F(LastBossTest, AnEarlierBossEndsOnItsResultPanel) {
+    store("timed", "0");
+    QPointer<gBoss> game = openBoss(QStringLiteral("BOSS_70"));
+    ASSERT_TRUE(game);
+    game_testing::BossPlayer(*game, service()).play();
+    game_testing::playOut(*game);
+    ASSERT_EQ(game->phase(), Phase::Finished);
+    EXPECT_EQ(window->screen(), game.data());
+    ASSERT_NE(game->endPanel(), nullptr);
+    EXPECT_FALSE(game->endPanel()->isHidden());
+    EXPECT_EQ(bossResult(7), "1");
 }
 
 TEST_F(LastBossTest, ResetBuildsAFreshGameAndBackLeadsToTheMap) {
-    service().profile.insert("timed", "1");
+    store("timed", "1");
     QPointer<gBoss> first = openBoss(QStringLiteral("BOSS_20"));
     ASSERT_TRUE(first);
     release(QStringLiteral("BOSS_20"));
@@ -96,12 +123,18 @@ TEST_F(LastBossTest, ResetBuildsAFreshGameAndBackLeadsToTheMap) {
     EXPECT_NE(second.data(), first.data());
     EXPECT_EQ(second->phase(), Phase::Countdown);
     EXPECT_EQ(second->record().LVL_ID, 20);
+    // The game taken out of the window has stopped for good.
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->phase(), Phase::Left);
+    EXPECT_EQ(first->session().millisToNextEvent(), -1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull()); // and its timers with it
+    EXPECT_TRUE(first.isNull());
 
-    ASSERT_TRUE(game_testing::waitForPhase(*second, Phase::Playing));
+    game_testing::countDown(*second);
+    ASSERT_EQ(second->phase(), Phase::Playing);
     release(QStringLiteral("LEVELS"));
     EXPECT_NE(qobject_cast<menu::Levels*>(window->screen()), nullptr);
+    EXPECT_EQ(second->phase(), Phase::Left);
 }
 
 } // namespace

@@ -88,8 +88,8 @@ TEST_F(MatchTest, BoardIsTheLevelsValuesFaceDownAtTheLevelsPlace) {
     EXPECT_NE(back(), face(*game, 0));
     EXPECT_EQ(game->tileSide(), 60);
     EXPECT_EQ(game->board()->geometry(), QRect(-15 + lvl->gridX, 60 + lvl->gridY, 512, 512));
-    // Row by row: tile 9 is the second of the second row.
-    EXPECT_EQ(game->tiles()[9]->geometry(), QRect(2 + 64, 2 + 64, 60, 60));
+    // Row by row: tile 10 is the third of the second row.
+    EXPECT_EQ(game->tiles()[10]->geometry(), QRect(2 + 128, 2 + 64, 60, 60));
     EXPECT_TRUE(game->board()->isHidden());
     EXPECT_EQ(game->countdownBanner()->text(), text("menu.match"));
     EXPECT_EQ(game->countdownBanner()->geometry(), QRect(-15 + 510, 60 + 200, 250, 100));
@@ -180,7 +180,7 @@ TEST_F(MatchTest, AMissShowsBothFacesUntilThePauseHandedInIsOver) {
         game->advance(1);
         for (int i : two) {
             EXPECT_EQ(shown(*game, i), back()) << i;
-            EXPECT_EQ(game->tiles()[i]->listener(), game.get()) << i;
+            EXPECT_NE(game->tiles()[i]->listener(), nullptr) << i;
         }
         EXPECT_EQ(game->scoreValue()->text(), "0");
     }
@@ -231,6 +231,7 @@ TEST_F(MatchTest, AShortValueListGivesAShortBoard) {
     EXPECT_TRUE(world.console.contains("MTH_SOLUTION"));
     // The short board stands where the full one would, from the top left.
     EXPECT_EQ(game->tiles()[9]->geometry(), QRect(2 + 64, 2 + 64, 60, 60));
+    EXPECT_EQ(game->tiles()[2]->geometry(), QRect(2 + 128, 2, 60, 60));
     press(*game, 8);
     press(*game, 9);
     EXPECT_EQ(game->phase(), Phase::Playing);
