@@ -108,13 +108,13 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("MAIN"), QStringLiteral("06-main-player"));
     g.go(QStringLiteral("LEVELS"), QStringLiteral("07-levels-new"));
     g.go(QStringLiteral("LEVEL_1"), QStringLiteral("08-level-1"));
-    // A tick into the countdown, then 40 ticks on.
-    g.go(QStringLiteral("CHEST_1"), QStringLiteral("09-binary-countdown"), 5);
-    g.shoot(QStringLiteral("10-binary-play"), 200);
-    g.go(QStringLiteral("CHEST_2"), QStringLiteral("11-pipes-countdown"), 5);
-    g.shoot(QStringLiteral("12-pipes-play"), 200);
-    g.go(QStringLiteral("CHEST_3"), QStringLiteral("13-match-countdown"), 5);
-    g.shoot(QStringLiteral("14-match-play"), 200);
+    // The countdown as it begins, then the board as play begins (4 ticks of 5 ms).
+    g.go(QStringLiteral("CHEST_1"), QStringLiteral("09-binary-countdown"));
+    g.shoot(QStringLiteral("10-binary-play"), 20);
+    g.go(QStringLiteral("CHEST_2"), QStringLiteral("11-pipes-countdown"));
+    g.shoot(QStringLiteral("12-pipes-play"), 20);
+    g.go(QStringLiteral("CHEST_3"), QStringLiteral("13-match-countdown"));
+    g.shoot(QStringLiteral("14-match-play"), 20);
     g.go(QStringLiteral("LEVEL_1"), QStringLiteral("15-level-1-again"));
     g.go(QStringLiteral("PUZZLEBAG"), QStringLiteral("16-puzzle-bag"));
     for (int page = 1; page <= 6; ++page)
@@ -147,12 +147,13 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("MAIN"), QStringLiteral("22-main-advanced"));
     g.go(QStringLiteral("LEVELS"), QStringLiteral("23-levels-advanced"));
     g.go(QStringLiteral("LEVEL_51"), QStringLiteral("24-level-51"));
-    g.go(QStringLiteral("CHEST_1"), QStringLiteral("25-binary-12"), 200);
+    g.go(QStringLiteral("CHEST_1"), QStringLiteral("25-binary-12"), 20);
     g.go(QStringLiteral("ACHIEVEMENTS"), QStringLiteral("26-achievements-advanced"));
     g.press(QStringLiteral("ACHIEVEMENT3"));
     g.shoot(QStringLiteral("27-achievement-card"));
-    g.go(QStringLiteral("BOSS_60"), QStringLiteral("28-boss-countdown"), 5);
-    g.shoot(QStringLiteral("29-boss-play"), 200);
+    // The boss counts one step fewer.
+    g.go(QStringLiteral("BOSS_60"), QStringLiteral("28-boss-countdown"));
+    g.shoot(QStringLiteral("29-boss-play"), 15);
     g.go(QStringLiteral("SCORES"), QStringLiteral("30-high-scores-advanced"));
     g.go(QStringLiteral("THEEND"), QStringLiteral("31-the-end"));
 

@@ -159,6 +159,9 @@ void gBoss::clicked(const gui::MouseEvent& e) {
 }
 
 bool gBoss::keyPressed(int key) {
+    // Keys reach the pieces the player can see, as clicks do.
+    if (board()->isHidden())
+        return false;
     Grid::Cell target = grid().voidCell();
     // Array cell [a][b] stands at screen column a, row b.
     switch (key) {

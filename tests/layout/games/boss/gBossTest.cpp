@@ -153,6 +153,22 @@ TEST_F(BossTest, AClickReachesThePieceUnderThePointerAndTheScoreLabelFollows) {
     EXPECT_EQ(game->phase(), Phase::Playing);
 }
 
+// Keys reach only the pieces the player sees: while the countdown hides the board they
+// slide nothing and cost nothing.
+TEST_F(BossTest, ArrowKeysWaitForTheBoardToBeShown) {
+    auto game = build();
+    const auto before = game->grid();
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+        EXPECT_FALSE(game->keyPressed(key)) << key;
+    EXPECT_EQ(game->score(), BossSession::startScore);
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b)
+            EXPECT_EQ(game->grid().at(a, b), before.at(a, b));
+    game->advance(2 * tick()); // the board is up
+    EXPECT_TRUE(game->keyPressed(Qt::Key_Left) || game->keyPressed(Qt::Key_Right));
+    EXPECT_EQ(game->score(), BossSession::startScore - BossSession::pressCost);
+}
+
 TEST_F(BossTest, ArrowKeysSlideThePieceBesideTheGapAndSpaceSlidesItBack) {
     auto game = playing();
     BossPlayer player(*game, *world.service);
