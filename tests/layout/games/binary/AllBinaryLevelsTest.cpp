@@ -2,6 +2,7 @@
 // who knows only the rules of the puzzle and the cells shown.
 
 #include "layout/games/GameTestSupport.h"
+#include "layout/games/level/gEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,27 @@ namespace {
 using Phase = level::gGame::Phase;
 
 TEST(AllBinaryLevelsTest, EveryLevelHasOneRuleSolutionAndItWins) {
-    game_testing::GameWorld world(1);
+    game_testing::GameWorld world;
     world.set("timed", "0");
     world.storeSwitches();
     int levels = 0;
     for (const auto& row : world.service->dao->getLevels()) {
         const int id = row.get(QStringLiteral("LVL_ID")).toInt();
-        auto lvl = world.level(id);
-        binary::gBinary game(*world.service, lvl);
-        ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Playing)) << "level " << id;
+        SCOPED_TRACE(id);
+        binary::gBinary game(*world.service, world.level(id));
+        game_testing::countDown(game);
+        ASSERT_EQ(game.phase(), Phase::Playing);
         int solutions = 0;
-        EXPECT_TRUE(game_testing::playBinary(game, &solutions)) << "level " << id;
-        EXPECT_EQ(solutions, 1) << "level " << id;
-        EXPECT_EQ(game.phase(), Phase::Ending) << "level " << id;
-        EXPECT_TRUE(game.victory()) << "level " << id;
-        EXPECT_TRUE(game_testing::waitForPhase(game, Phase::Finished)) << "level " << id;
+        EXPECT_TRUE(game_testing::playBinary(game, &solutions));
+        EXPECT_EQ(solutions, 1);
+        ASSERT_EQ(game.phase(), Phase::Ending);
+        EXPECT_TRUE(game.victory());
+        for (level::bTile* t : game.tiles())
+            EXPECT_EQ(t->borderColour(), level::tileColours::green) << "cell " << t->cell();
+        game_testing::playOut(game);
+        ASSERT_EQ(game.phase(), Phase::Finished);
+        ASSERT_NE(game.endPanel(), nullptr);
+        EXPECT_TRUE(game.endPanel()->result().won);
         ++levels;
     }
     EXPECT_EQ(levels, 80);

@@ -1,410 +1,600 @@
-// The frame shared by the board games, driven through the binary puzzle on level 1
-// with ticks of a few milliseconds.
+// The frame the two tile games share: the countdown banner, the hint slots, the score
+// and the clock bar, the end banners and the hand-over to the end panel, the review,
+// the first-time overlays, the buttons and leaving the screen. Mostly seen through the
+// binary puzzle on level 1; where the two games set the frame up differently, both.
 
 #include "layout/games/GameTestSupport.h"
-#include "layout/games/level/EndCount.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/items/gTextZone.h"
+#include "rules/binary/BinaryBoard.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QPointer>
+#include <QEnterEvent>
 
 namespace {
 
+using game_testing::click;
 using game_testing::GameWorld;
-using level::Bonus;
-using level::Event;
-using level::gGame;
+using play::Bonus;
+using Icon = std::optional<QPixmap>;
 using Phase = level::gGame::Phase;
+namespace colours = level::tileColours;
+
+enum class Game { Binary, Pipes };
+
+const char* nameOf(Game g) { return g == Game::Binary ? "binary" : "pipes"; }
+
+bool samePicture(const Icon& shown, const Icon& expected) {
+    return shown && expected && !expected->isNull() && shown->toImage() == expected->toImage();
+}
+
+std::unique_ptr<level::gBoardGame> open(GameWorld& world, Game g,
+                                        const std::shared_ptr<level::gLevel>& lvl) {
+    if (g == Game::Binary)
+        return std::make_unique<binary::gBinary>(*world.service, lvl);
+    return std::make_unique<pipes::gPipes>(*world.service, lvl);
+}
+
+std::unique_ptr<level::gBoardGame> open(GameWorld& world, Game g, int id = 1) {
+    return open(world, g, world.level(id));
+}
+
+QString resetAction(Game g) { return g == Game::Binary ? "CHEST_1" : "CHEST_2"; }
 
 class GameFrameTest : public ::testing::Test {
 protected:
-    std::unique_ptr<binary::gBinary> build(int speed = 5) {
-        world.service->speed = speed;
-        auto game = std::make_unique<binary::gBinary>(*world.service, lvl);
-        game->seed(11);
+    std::unique_ptr<binary::gBinary> binaryGame(int id = 1) {
+        return std::make_unique<binary::gBinary>(*world.service, world.level(id));
+    }
+    std::unique_ptr<binary::gBinary> playing(int id = 1) {
+        auto game = binaryGame(id);
+        game_testing::countDown(*game);
+        EXPECT_EQ(game->phase(), Phase::Playing);
         return game;
     }
-    // Until play has begun.
-    std::unique_ptr<binary::gBinary> playing(int speed = 5) {
-        auto game = build(speed);
-        EXPECT_TRUE(game_testing::waitForPhase(*game, Phase::Playing));
-        return game;
-    }
-    QString text(const char* id) const { return world.service->getText(QLatin1String(id)); }
-    // A free, still empty cell of level 1.
-    binary::bButton* freeCell(const binary::gBinary& game) const {
-        for (level::bTile* t : game.tiles()) {
-            auto* b = static_cast<binary::bButton*>(t);
-            if (!b->given() && b->value() == -1)
-                return b;
+    QString text(const QString& id) const { return world.service->getText(id); }
+    Icon icon(const char* name) const { return world.service->images.getIcon(QLatin1String(name)); }
+    // Which slots show a token ready to use, top to bottom.
+    std::vector<bool> litSlots(const level::gBoardGame& game) const {
+        std::vector<bool> lit;
+        for (int slot = 1; slot <= 3; ++slot) {
+            items::gLabel* label = game.hintSlot(slot);
+            const bool on = label->objectName() == QLatin1String("HINT");
+            // Plain or under the pointer (the grey slots start in the latter).
+            const char* plain = on ? "shint_" : "ghint_";
+            const char* over = on ? "shint" : "ghint";
+            EXPECT_TRUE(samePicture(label->icon(), icon(plain)) ||
+                        samePicture(label->icon(), icon(over)))
+                << "slot " << slot;
+            lit.push_back(on);
         }
-        return nullptr;
+        return lit;
     }
+    QStringList navigated() const { return world.navigation.actions; }
+    static std::vector<int> values(const binary::gBinary& game) { return game_testing::shownCells(game); }
 
     GameWorld world;
-    std::shared_ptr<level::gLevel> lvl = world.level(1);
 };
 
-TEST_F(GameFrameTest, CountdownShowsTheTitleThenFourStepsOneATick) {
+TEST_F(GameFrameTest, TheCountdownBannerStepsThroughItsTextsAndPutsTheBoardUpAtTheThird) {
     world.set("hints", "1");
-    auto game = build(40);
-    struct Seen {
-        QString text;
-        bool board;
-        int tokens;
-        bool help;
-        bool banner;
-        bool operator==(const Seen&) const = default;
-    };
-    std::vector<Seen> seen;
-    game_testing::waitFor([&] {
-        const Seen now{game->countdownBanner()->text(), !game->board()->isHidden(),
-                       game->hintTokens(),
-                       !testing_support::findByAction(game.get(), "HELP")->isHidden(),
-                       !game->countdownBanner()->isHidden()};
-        if (seen.empty() || !(seen.back() == now))
-            seen.push_back(now);
-        return game->phase() == Phase::Playing;
-    });
-    ASSERT_EQ(seen.size(), 5u);
-    EXPECT_EQ(seen[0].text, text("menu.binary"));
-    EXPECT_FALSE(seen[0].board);
-    EXPECT_EQ(seen[1].text, text("info.rsg1"));
-    EXPECT_EQ(seen[2].text, text("info.rsg2"));
-    EXPECT_FALSE(seen[2].board);
-    EXPECT_FALSE(seen[2].help);
-    // The third step puts the board up with three hints and the HELP button.
-    EXPECT_EQ(seen[3].text, text("info.rsg3"));
-    EXPECT_TRUE(seen[3].board);
-    EXPECT_EQ(seen[3].tokens, 3);
-    EXPECT_TRUE(seen[3].help);
-    EXPECT_EQ(seen[4].text, text("info.rsg4"));
-    EXPECT_FALSE(seen[4].banner);
-    EXPECT_TRUE(seen[3].banner);
-    EXPECT_TRUE(game->isTicking());
-    EXPECT_TRUE(game->scheduleRunning(Event::Coin));
+    const services::AppService& s = *world.service;
+    for (Game g : {Game::Binary, Game::Pipes}) {
+        SCOPED_TRACE(nameOf(g));
+        auto game = open(world, g);
+        QWidget* help = testing_support::findByAction(game.get(), QStringLiteral("HELP"));
+        QWidget* reset = testing_support::findByAction(game.get(), resetAction(g));
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(reset, nullptr);
+        EXPECT_EQ(game->countdownBanner()->geometry(), QRect(s.x0 + 510, s.y0 + 200, 250, 100));
+        struct Look {
+            QString text;
+            bool banner;
+            bool board; // with HELP and RESET
+            std::vector<bool> lit; // hint slots
+            Phase phase;
+        };
+        const std::vector<bool> none(3, false), all(3, true);
+        const Look steps[] = {
+            {text(g == Game::Binary ? "menu.binary" : "menu.pipes"), true, false, none, Phase::Countdown},
+            {text("info.rsg1"), true, false, none, Phase::Countdown},
+            {text("info.rsg2"), true, false, none, Phase::Countdown},
+            {text("info.rsg3"), true, true, all, Phase::Countdown},
+            {text("info.rsg4"), false, true, all, Phase::Playing},
+        };
+        for (int step = 0; step < 5; ++step) {
+            SCOPED_TRACE(step);
+            if (step > 0)
+                game_testing::passTicks(*game, 1);
+            const Look& want = steps[step];
+            EXPECT_EQ(game->countdownBanner()->text(), want.text);
+            EXPECT_EQ(!game->countdownBanner()->isHidden(), want.banner);
+            EXPECT_EQ(!game->board()->isHidden(), want.board);
+            EXPECT_EQ(!help->isHidden(), want.board);
+            EXPECT_EQ(!reset->isHidden(), want.board);
+            EXPECT_EQ(litSlots(*game), want.lit);
+            EXPECT_EQ(game->phase(), want.phase);
+        }
+    }
 }
 
-TEST_F(GameFrameTest, SolvedBoardWinsAndCountsTheTimeLeftIntoTheScore) {
-    auto game = playing(3);
-    int solutions = 0;
-    ASSERT_TRUE(game_testing::playBinary(*game, &solutions));
-    EXPECT_EQ(solutions, 1);
-    ASSERT_EQ(game->phase(), Phase::Ending);
-    EXPECT_TRUE(game->victory());
-    EXPECT_FALSE(game->boardActive());
-    EXPECT_EQ(game->resultBanner()->text(), text("menu.victory"));
-    EXPECT_EQ(game->resultBanner()->textColor(), QColor(180, 0, 0));
-    // The player cannot leave while the bonus is counted.
-    EXPECT_EQ(game->backButton()->listener(), nullptr);
+TEST_F(GameFrameTest, HintSlotsGoGreyAsTheirTokensAreUsedAndLightAgainForAHintBonus) {
+    EXPECT_EQ(playing()->hintSlot(1), nullptr); // no slots with hints off
 
-    level::EndCount expected(game->clock().left(), true);
-    int points = 0;
-    for (; expected.pending(); expected.next())
-        ++points;
-    ASSERT_GT(points, 100);
-    const int atWin = game->score();
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Finished, 10000));
-    EXPECT_EQ(game->score(), atWin + points);
-    EXPECT_TRUE(game->bonusBanner()->isHidden());
-    EXPECT_TRUE(game->board()->isHidden());
-    ASSERT_NE(game->endPanel(), nullptr);
-    EXPECT_EQ(game->endPanel()->geometry(),
-              QRect(-15 + lvl->gridX - 2, 60 + lvl->gridY - 2, 512, 700));
-    EXPECT_EQ(game->backButton()->listener(), world.service->actionListener);
-}
-
-TEST_F(GameFrameTest, UntimedWinFinishesAtOnceWithoutEndBonus) {
-    world.set("timed", "0");
-    auto game = playing(3);
-    ASSERT_TRUE(game_testing::playBinary(*game));
-    ASSERT_EQ(game->phase(), Phase::Ending);
-    const int atWin = game->score();
-    QElapsedTimer t;
-    t.start();
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Finished, 2000));
-    EXPECT_LT(t.elapsed(), 500);
-    EXPECT_EQ(game->score(), atWin);
-    EXPECT_EQ(game->clockBar(), nullptr);
-}
-
-TEST_F(GameFrameTest, TimedLossEndsTwoSecondsAfterTheClockReachesZero) {
-    auto game = playing(1);
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Ending, 10000));
-    QElapsedTimer t;
-    t.start();
-    EXPECT_LE(game->clock().left(), 0.0f);
-    EXPECT_FALSE(game->victory());
-    EXPECT_EQ(game->resultBanner()->text(), text("menu.fail"));
-    EXPECT_FALSE(game->resultBanner()->isHidden());
-    EXPECT_EQ(game->resultBanner()->pos(), QPoint(-15 + 507, 60 + 156));
-    // The clock ended it: the back button keeps working.
-    EXPECT_NE(game->backButton()->listener(), nullptr);
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Finished, 5000));
-    EXPECT_NEAR(static_cast<double>(t.elapsed()), 2000.0, 150.0);
-    EXPECT_NE(game->endPanel(), nullptr);
-    EXPECT_FALSE(game->isTicking());
-}
-
-TEST_F(GameFrameTest, TimeBonusAddsAFiftiethOnlyWellBelowTheTotal) {
-    world.set("clocks", "1");
-    auto game = playing(20);
-    binary::bButton* tile = game->button(0, 2);
-    const int value = tile->value();
-
-    // At the start the clock is nearly full: points but no time.
-    ASSERT_GT(game->clock().left(), 660.0f - 6.6f);
-    tile->placeBonus(Bonus::Time);
-    const float full = game->clock().left();
-    game_testing::click(tile);
-    EXPECT_EQ(game->score(), 75);
-    EXPECT_FLOAT_EQ(game->clock().left(), full);
-
-    ASSERT_TRUE(game_testing::waitFor([&] { return game->clock().left() <= 650.0f; }));
-    tile->placeBonus(Bonus::Time);
-    const float before = game->clock().left();
-    game_testing::click(tile);
-    EXPECT_EQ(game->score(), 150);
-    EXPECT_FLOAT_EQ(game->clock().left(), before + 13.2f);
-    EXPECT_EQ(game->clockBar()->width(), level::GameClock::barWidth(before + 13.2f, 660.0f));
-    EXPECT_EQ(game->clockBar()->x(), -15 + 380);
-    // Collecting does not change the cell.
-    EXPECT_EQ(tile->value(), value);
-    EXPECT_EQ(tile->bonus(), Bonus::None);
-}
-
-TEST_F(GameFrameTest, BonusesOnATileAndTheirExpiry) {
-    auto game = playing(30);
-    binary::bButton* tile = game->button(0, 2);
-    ASSERT_TRUE(tile->placeBonus(Bonus::Hint));
-    EXPECT_FALSE(tile->placeBonus(Bonus::Coin));
-    EXPECT_EQ(tile->bonus(), Bonus::Hint);
-    ASSERT_TRUE(game_testing::waitFor([&] { return tile->bonus() == Bonus::None; }, 1000));
-
-    // A second coin restarts the 3 tick expiry.
-    QElapsedTimer t;
-    t.start();
-    ASSERT_TRUE(tile->placeBonus(Bonus::Coin));
-    QTest::qWait(60);
-    ASSERT_TRUE(tile->placeBonus(Bonus::Coin));
-    ASSERT_TRUE(game_testing::waitFor([&] { return tile->bonus() == Bonus::None; }, 1000));
-    EXPECT_GE(t.elapsed(), 60 + 3 * 30 - 5);
-    EXPECT_FALSE(tile->expiryRunning());
-}
-
-TEST_F(GameFrameTest, CollectingAHintAtThreeTokensStillGivesItsPoints) {
     world.set("hints", "1");
     auto game = playing();
-    ASSERT_EQ(game->hintTokens(), 3);
-    game->addHint();
-    EXPECT_EQ(game->hintTokens(), 3);
+    const services::AppService& s = *world.service;
     for (int slot = 1; slot <= 3; ++slot)
-        EXPECT_EQ(game->hintSlot(slot)->objectName(), QStringLiteral("HINT"));
+        EXPECT_EQ(game->hintSlot(slot)->geometry(),
+                  QRect(s.x0 + 924, s.y0 + 173 + 50 * (slot - 1), 21, 33));
+    const binary::BinaryBoard& board = game->binaryBoard();
 
-    binary::bButton* tile = game->button(0, 2);
-    tile->placeBonus(Bonus::Hint);
-    game_testing::click(tile);
-    EXPECT_EQ(game->hintTokens(), 3);
-    EXPECT_EQ(game->score(), 30);
+    std::vector<int> before = values(*game);
+    click(game->hintSlot(1));
+    EXPECT_EQ(litSlots(*game), (std::vector<bool>{true, true, false}));
+    // One cell shows its solution, framed green; nothing else changed.
+    int revealed = -1;
+    for (int cell = 0; cell < static_cast<int>(before.size()); ++cell)
+        if (values(*game)[static_cast<size_t>(cell)] != before[static_cast<size_t>(cell)]) {
+            EXPECT_EQ(revealed, -1) << "a second cell changed: " << cell;
+            revealed = cell;
+        }
+    ASSERT_GE(revealed, 0);
+    EXPECT_EQ(values(*game)[static_cast<size_t>(revealed)], board.solutionValue(revealed));
+    EXPECT_EQ(game->tile(revealed)->borderColour(), colours::green);
 
-    // Spend one, then a hint bonus fills the slot again.
-    QTest::mousePress(game->hintSlot(1), Qt::LeftButton);
+    // A grey slot is no button.
+    before = values(*game);
+    click(game->hintSlot(3));
     EXPECT_EQ(game->hintTokens(), 2);
-    EXPECT_TRUE(game->hintSlot(3)->objectName().isEmpty());
-    tile->placeBonus(Bonus::Hint);
-    game_testing::click(tile);
-    EXPECT_EQ(game->hintTokens(), 3);
-    EXPECT_EQ(game->hintSlot(3)->objectName(), QStringLiteral("HINT"));
-    EXPECT_EQ(game->score(), 60);
+    EXPECT_EQ(values(*game), before);
+
+    click(game->hintSlot(2));
+    EXPECT_EQ(litSlots(*game), (std::vector<bool>{true, false, false}));
+    click(game->hintSlot(1));
+    EXPECT_EQ(litSlots(*game), (std::vector<bool>{false, false, false}));
+    before = values(*game);
+    click(game->hintSlot(1));
+    EXPECT_EQ(values(*game), before);
+
+    game->tileSession().placeBonus(2, Bonus::Hint);
+    click(game->tile(2));
+    EXPECT_EQ(litSlots(*game), (std::vector<bool>{true, false, false}));
+    click(game->hintSlot(1));
+    EXPECT_EQ(game->hintTokens(), 0);
 }
 
-TEST_F(GameFrameTest, SchedulesFollowTheProfileSwitches) {
+TEST_F(GameFrameTest, TheScoreLabelShowsEveryPointCollected) {
+    auto game = playing();
+    const services::AppService& s = *world.service;
+    EXPECT_EQ(game->scoreValue()->geometry(), QRect(s.x0 + 125, s.y0 + 187, 230, 37));
+    EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("0"));
+    const struct {
+        Bonus bonus;
+        const char* shown;
+    } steps[] = {{Bonus::Coin, "15"}, {Bonus::Multi, "265"}, {Bonus::Coin, "280"}};
+    for (const auto& step : steps) {
+        game->tileSession().placeBonus(2, step.bonus);
+        click(game->tile(2));
+        EXPECT_EQ(game->scoreValue()->text(), QLatin1String(step.shown));
+    }
+}
+
+TEST_F(GameFrameTest, TheClockBarFollowsTheTicksLeft) {
+    const services::AppService& s = *world.service;
+    const struct {
+        Game game;
+        float limit;
+    } cases[] = {{Game::Binary, binary::gBinary::timeLimit}, {Game::Pipes, pipes::gPipes::timeLimit}};
+    world.set("clocks", "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nameOf(c.game));
+        auto game = open(world, c.game);
+        game_testing::countDown(*game);
+        items::gLabel* bar = game->clockBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->width(), play::GameClock::barLength);
+        const auto barFor = [&](float left) {
+            return QRect(s.x0 + 380, s.y0 + 587, play::GameClock::barWidth(left, c.limit), 30);
+        };
+        game_testing::passTicks(*game, 1);
+        EXPECT_EQ(bar->geometry(), barFor(c.limit - 1));
+        game_testing::passTicks(*game, 99);
+        EXPECT_EQ(bar->geometry(), barFor(c.limit - 100));
+        // A time bonus gives a fiftieth of the limit back, and the bar shows it.
+        game->tileSession().placeBonus(5, Bonus::Time);
+        click(game->tile(5));
+        EXPECT_EQ(bar->geometry(), barFor(c.limit - 100 + c.limit / 50));
+        EXPECT_NE(barFor(c.limit - 100), barFor(c.limit - 100 + c.limit / 50));
+    }
+    world.set("timed", "0");
+    EXPECT_EQ(playing()->clockBar(), nullptr);
+}
+
+TEST_F(GameFrameTest, AWinShowsItsBannersLocksTheWayBackThenHandsOverToTheEndPanel) {
+    world.set("hints", "1");
+    auto game = playing();
+    const services::AppService& s = *world.service;
+    const auto lvl = world.level(1);
+    QWidget* help = testing_support::findByAction(game.get(), QStringLiteral("HELP"));
+    QWidget* reset = testing_support::findByAction(game.get(), QStringLiteral("CHEST_1"));
+    EXPECT_TRUE(game->resultBanner()->isHidden());
+    EXPECT_TRUE(game->bonusBanner()->isHidden());
+    ASSERT_TRUE(game_testing::playBinary(*game));
+    ASSERT_EQ(game->phase(), Phase::Ending);
+
+    EXPECT_FALSE(game->resultBanner()->isHidden());
+    EXPECT_EQ(game->resultBanner()->pos(), QPoint(s.x0 + 507, s.y0 + 156));
+    EXPECT_EQ(game->resultBanner()->text(), text("menu.victory"));
+    EXPECT_EQ(game->resultBanner()->textColor(), s.red);
+    EXPECT_FALSE(game->bonusBanner()->isHidden());
+    EXPECT_EQ(game->bonusBanner()->pos(), QPoint(s.x0 + 507, s.y0 + 247));
+    EXPECT_TRUE(help->isHidden());
+    EXPECT_TRUE(reset->isHidden());
+    // Until the result is there, the way back is shut.
+    click(game->backButton());
+    EXPECT_TRUE(navigated().isEmpty());
+
+    // The time left is counted into the score, the bonus banner counting along.
+    int steps = 0;
+    while (game->phase() == Phase::Ending && steps < 100000) {
+        game->advance(std::max(1, game->session().millisToNextEvent()));
+        ++steps;
+        if (game->phase() == Phase::Ending) {
+            EXPECT_EQ(game->bonusBanner()->text(),
+                      text("menu.bonus") + QStringLiteral(" ") + game->scoreValue()->text());
+            if (game->backButton()->listener() != nullptr)
+                ADD_FAILURE() << "the way back opened during the count, step " << steps;
+        }
+    }
+    ASSERT_EQ(game->phase(), Phase::Finished);
+    EXPECT_GT(game->score(), 100);
+
+    EXPECT_TRUE(game->resultBanner()->isHidden());
+    EXPECT_TRUE(game->bonusBanner()->isHidden());
+    EXPECT_TRUE(game->board()->isHidden());
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_TRUE(game->hintSlot(slot)->isHidden());
+    ASSERT_NE(game->endPanel(), nullptr);
+    EXPECT_FALSE(game->endPanel()->isHidden());
+    EXPECT_EQ(game->endPanel()->geometry(),
+              QRect(s.x0 + lvl->gridX - 2, s.y0 + lvl->gridY - 2, 512, 700));
+    EXPECT_TRUE(game->endPanel()->result().won);
+    click(game->backButton());
+    EXPECT_EQ(navigated(), QStringList{QStringLiteral("LEVEL_1")});
+}
+
+TEST_F(GameFrameTest, ALossOnTheClockLeavesTheWayBackOpen) {
+    auto game = playing();
+    game_testing::passTicks(*game, static_cast<int>(binary::gBinary::timeLimit));
+    ASSERT_EQ(game->phase(), Phase::Ending);
+    EXPECT_FALSE(game->resultBanner()->isHidden());
+    EXPECT_EQ(game->resultBanner()->text(), text("menu.fail"));
+    EXPECT_EQ(game->bonusBanner()->text(), text("menu.bonus") + QStringLiteral(" 0"));
+    EXPECT_FALSE(testing_support::findByAction(game.get(), QStringLiteral("HELP"))->isHidden());
+    click(game->backButton());
+    EXPECT_EQ(navigated(), QStringList{QStringLiteral("LEVEL_1")});
+
+    game_testing::playOut(*game);
+    ASSERT_EQ(game->phase(), Phase::Finished);
+    ASSERT_NE(game->endPanel(), nullptr);
+    EXPECT_FALSE(game->endPanel()->result().won);
+}
+
+TEST_F(GameFrameTest, AReviewShowsTheBoardAtOnceAndRunsNothing) {
+    world.set("hints", "1");
+    for (Game g : {Game::Binary, Game::Pipes}) {
+        SCOPED_TRACE(nameOf(g));
+        auto lvl = world.level(1);
+        lvl->gameStates.insert(QString::number(g == Game::Binary ? 1 : 2), QStringLiteral("1"));
+        auto game = open(world, g, lvl);
+        ASSERT_EQ(game->phase(), Phase::Review);
+        EXPECT_FALSE(game->board()->isHidden());
+        EXPECT_TRUE(game->countdownBanner()->isHidden());
+        EXPECT_TRUE(testing_support::findByAction(game.get(), QStringLiteral("HELP"))->isHidden());
+        EXPECT_TRUE(testing_support::findByAction(game.get(), resetAction(g))->isHidden());
+        EXPECT_EQ(game->clockBar(), nullptr); // a review is never timed
+        EXPECT_EQ(litSlots(*game), std::vector<bool>(3, false));
+        for (level::bTile* t : game->tiles())
+            EXPECT_EQ(t->listener(), nullptr) << t->cell();
+        EXPECT_EQ(game->session().millisToNextEvent(), -1);
+        game->advance(1'000'000);
+        EXPECT_EQ(game->phase(), Phase::Review);
+        EXPECT_EQ(game->endPanel(), nullptr);
+    }
+}
+
+TEST_F(GameFrameTest, FirstTimeOverlays) {
+    struct Case {
+        const char* what;
+        Game game;
+        const char* hints;
+        const char* manual; // hints_man
+        bool wonBefore;
+        play::Mode mode;
+        const char* text; // nullptr: no overlay
+        const char* arrow;
+        std::vector<QPoint> arrows;
+        bool recordsManual;
+    };
+    const std::vector<QPoint> hintArrows{{950, 230}, {950, 286}, {950, 332}};
+    const std::vector<QPoint> beginnerArrows{{929, 650}, {929, 696}};
+    const Case cases[] = {
+        {"hint manual, binary", Game::Binary, "1", "N", false, play::Mode::Play, "help8",
+         "point_left", hintArrows, false},
+        {"hint manual, pipes", Game::Pipes, "1", "N", false, play::Mode::Play, "help8", "point_left",
+         hintArrows, true},
+        {"hint manual read", Game::Binary, "1", "Y", false, play::Mode::Play, "help5", "point_right",
+         beginnerArrows, false},
+        {"hints off", Game::Pipes, "0", "N", false, play::Mode::Play, "help5", "point_right",
+         beginnerArrows, false},
+        {"a game won", Game::Binary, "0", "N", true, play::Mode::Play, nullptr, nullptr, {}, false},
+        {"map design", Game::Binary, "0", "N", false, play::Mode::MapDesign, nullptr, nullptr, {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorld w;
+        w.set("hints", QLatin1String(c.hints));
+        w.set("hints_man", QLatin1String(c.manual));
+        w.service->mode = c.mode;
+        if (c.wonBefore) {
+            QString prc = w.service->profile.value(QStringLiteral("prc"));
+            prc[0] = QLatin1Char('1');
+            w.set("prc", prc);
+            w.service->parseProfileProgress();
+            ASSERT_TRUE(w.service->progress.anyGameWon());
+        }
+        const QString storedBefore = w.service->dao->getProfile(1).value(QStringLiteral("hints_man"));
+        auto game = open(w, c.game);
+        QStringList texts;
+        for (auto* zone : game->findChildren<items::gTextZone*>(Qt::FindDirectChildrenOnly))
+            texts << zone->text();
+        EXPECT_EQ(texts, c.text ? QStringList{w.service->getText(QLatin1String(c.text))} : QStringList());
+        std::vector<QPoint> arrows;
+        for (const char* name : {"point_left", "point_right"}) {
+            const Icon arrow = w.service->images.getIcon(QLatin1String(name));
+            for (auto* label : game->findChildren<items::gLabel*>(Qt::FindDirectChildrenOnly))
+                if (samePicture(label->icon(), arrow)) {
+                    EXPECT_STREQ(name, c.arrow);
+                    arrows.push_back(label->pos());
+                }
+        }
+        std::sort(arrows.begin(), arrows.end(),
+                  [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+        EXPECT_EQ(arrows, c.arrows);
+        // Only the pipes game counts its overlay as the manual read, in the store and
+        // for the next game.
+        const QString nowStored = w.service->dao->getProfile(1).value(QStringLiteral("hints_man"));
+        if (c.recordsManual) {
+            EXPECT_EQ(nowStored, QStringLiteral("Y"));
+            EXPECT_EQ(w.service->profile.value(QStringLiteral("hints_man")), QStringLiteral("Y"));
+            auto next = open(w, c.game);
+            EXPECT_EQ(next->findChildren<items::gTextZone*>(Qt::FindDirectChildrenOnly).size(), 1);
+            EXPECT_EQ(next->findChild<items::gTextZone*>()->text(), w.service->getText("help5"));
+        } else {
+            EXPECT_EQ(nowStored, storedBefore);
+            EXPECT_EQ(w.service->profile.value(QStringLiteral("hints_man")), QLatin1String(c.manual));
+        }
+    }
+}
+
+TEST_F(GameFrameTest, OnlyTheBinaryPuzzleGivesItsHelpAndHintButtonsHoverLooks) {
+    world.set("hints", "1");
+    const auto hover = [](QWidget* w, bool in) {
+        if (in) {
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(w, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(w, &leave);
+        }
+    };
+    for (Game g : {Game::Binary, Game::Pipes}) {
+        SCOPED_TRACE(nameOf(g));
+        auto game = open(world, g);
+        game_testing::countDown(*game);
+        const bool looks = g == Game::Binary;
+        auto* help = qobject_cast<items::gLabel*>(
+            testing_support::findByAction(game.get(), QStringLiteral("HELP")));
+        ASSERT_NE(help, nullptr);
+        items::gLabel* slot = game->hintSlot(1);
+        const struct {
+            items::gLabel* label;
+            const char* normal;
+            const char* over;
+        } buttons[] = {{help, "help_", "help"}, {slot, "shint_", "shint"}};
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.normal);
+            ASSERT_TRUE(samePicture(b.label->icon(), icon(b.normal)));
+            hover(b.label, true);
+            EXPECT_TRUE(samePicture(b.label->icon(), icon(looks ? b.over : b.normal)));
+            hover(b.label, false);
+            EXPECT_TRUE(samePicture(b.label->icon(), icon(b.normal)));
+        }
+        // A tile keeps its looks under the pointer in both games.
+        const QImage tile = game->tile(3)->icon()->toImage();
+        hover(game->tile(3), true);
+        EXPECT_EQ(game->tile(3)->icon()->toImage(), tile);
+    }
+}
+
+TEST_F(GameFrameTest, HelpOpensAndClosesItsPanelAndResetAsksForAFreshGame) {
+    const struct {
+        Game game;
+        bool fullScreen;
+        QPoint help;
+        QPoint reset;
+        QPoint panel;
+    } cases[] = {
+        {Game::Binary, false, {969, 650}, {969, 696}, {70, 83}},
+        {Game::Pipes, false, {969, 650}, {969, 696}, {70, 83}},
+        {Game::Binary, true, {971, 678}, {971, 724}, {70, 84}},
+        {Game::Pipes, true, {971, 676}, {971, 724}, {70, 84}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.game)) + (c.fullScreen ? " full screen" : ""));
+        world.service->fullScreen = c.fullScreen;
+        world.navigation.actions.clear();
+        auto game = open(world, c.game);
+        game_testing::countDown(*game);
+        QWidget* help = testing_support::findByAction(game.get(), QStringLiteral("HELP"));
+        QWidget* reset = testing_support::findByAction(game.get(), resetAction(c.game));
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(reset, nullptr);
+        EXPECT_EQ(help->geometry(), QRect(c.help, QSize(36, 35)));
+        EXPECT_EQ(reset->geometry(), QRect(c.reset, QSize(36, 35)));
+        ASSERT_TRUE(game->helpPanel()->isHidden());
+        click(help);
+        EXPECT_FALSE(game->helpPanel()->isHidden());
+        EXPECT_EQ(game->helpPanel()->pos(), c.panel);
+        click(help);
+        EXPECT_TRUE(game->helpPanel()->isHidden());
+        EXPECT_EQ(game->helpPanel()->pos(), QPoint(2000, 2000));
+        // The frame only hands the action on; the game goes on until it is left.
+        click(reset);
+        EXPECT_EQ(navigated(), QStringList{resetAction(c.game)});
+        EXPECT_EQ(game->phase(), Phase::Playing);
+    }
+}
+
+TEST_F(GameFrameTest, TheProfileSwitchesAndTheLevelReachTheSession) {
     struct Case {
         const char* hints;
         const char* clocks;
         const char* multi;
         const char* timed;
-        int number;
-        std::vector<Event> running;
-        std::vector<Event> absent;
+        int id; // levels past NBR 50 are disturbed
+        bool disturb;
     };
     const Case cases[] = {
-        {"0", "0", "0", "1", 0, {Event::Coin}, {Event::Hint, Event::Time, Event::Multi, Event::Disturbance}},
-        {"1", "1", "1", "1", 0, {Event::Coin, Event::Hint, Event::Time, Event::Multi}, {Event::Disturbance}},
-        {"0", "1", "0", "0", 50, {Event::Coin}, {Event::Time, Event::Disturbance}},
-        {"0", "0", "0", "1", 51, {Event::Coin, Event::Disturbance}, {Event::Hint}},
+        {"0", "0", "0", "1", 1, false},
+        {"1", "1", "1", "0", 1, false},
+        {"1", "0", "1", "1", 51, false},
+        {"0", "1", "0", "1", 52, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
         world.set("hints", QLatin1String(c.hints));
         world.set("clocks", QLatin1String(c.clocks));
         world.set("multi", QLatin1String(c.multi));
         world.set("timed", QLatin1String(c.timed));
-        lvl = world.level(1);
-        lvl->number = c.number;
-        auto game = playing(10);
-        for (Event e : c.running) {
-            EXPECT_TRUE(game->scheduleRunning(e)) << static_cast<int>(e);
-            EXPECT_EQ(game->scheduleInterval(e), level::BonusTimetable::firstDelay(e) * 10);
-        }
-        for (Event e : c.absent)
-            EXPECT_FALSE(game->scheduleRunning(e)) << static_cast<int>(e);
+        world.service->speed = 40;
+        auto game = open(world, Game::Pipes, c.id);
+        const play::TileSwitches& sw = game->tileSession().switches();
+        EXPECT_EQ(sw.hints, *c.hints == '1');
+        EXPECT_EQ(sw.clocks, *c.clocks == '1');
+        EXPECT_EQ(sw.multi, *c.multi == '1');
+        EXPECT_EQ(sw.disturb, c.disturb);
+        EXPECT_EQ(game->session().timed(), *c.timed == '1');
+        EXPECT_EQ(game->session().setup().tickMillis, 40);
+        EXPECT_EQ(game->session().mode(), play::Mode::Play);
     }
 }
 
-TEST_F(GameFrameTest, ScheduleFiringsPutBonusesOnTheBoardAndDrawAgain) {
-    world.set("multi", "1");
-    auto game = playing(2);
-    // The coin comes after 23 ticks, then every 10..19.
-    ASSERT_TRUE(game_testing::waitFor([&] {
-        for (level::bTile* t : game->tiles())
-            if (t->bonus() == Bonus::Coin)
-                return true;
-        return false;
-    }));
-    const int later = game->scheduleInterval(Event::Coin);
-    EXPECT_GE(later, 10 * 2);
-    EXPECT_LE(later, 19 * 2);
-}
-
-TEST_F(GameFrameTest, HelpButtonShowsAndHidesTheHelpPanel) {
-    auto game = playing();
-    QWidget* help = testing_support::findByAction(game.get(), "HELP");
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->geometry(), QRect(969, 650, 36, 35));
-    QTest::mousePress(help, Qt::LeftButton);
-    EXPECT_FALSE(game->helpPanel()->isHidden());
-    EXPECT_EQ(game->helpPanel()->pos(), QPoint(70, 83));
-    QTest::mouseRelease(help, Qt::LeftButton);
-    QTest::mousePress(help, Qt::LeftButton);
-    EXPECT_TRUE(game->helpPanel()->isHidden());
-    EXPECT_EQ(game->helpPanel()->pos(), QPoint(2000, 2000));
-    QWidget* reset = testing_support::findByAction(game.get(), "CHEST_1");
-    ASSERT_NE(reset, nullptr);
-    EXPECT_FALSE(reset->isHidden());
-}
-
-TEST_F(GameFrameTest, OnlyTheBinaryPuzzleGivesItsButtonsHoverLooks) {
-    world.service->speed = 5;
-    binary::gBinary binaryGame(*world.service, lvl);
-    pipes::gPipes pipesGame(*world.service, lvl);
-    const auto hover = world.service->images.getIcon(QStringLiteral("help"));
-    ASSERT_TRUE(hover);
-    for (QWidget* game : {static_cast<QWidget*>(&binaryGame), static_cast<QWidget*>(&pipesGame)}) {
-        auto* help = qobject_cast<items::gLabel*>(testing_support::findByAction(game, "HELP"));
-        ASSERT_NE(help, nullptr);
-        help->listener()->entered(gui::MouseEvent{help, 1, 1, 0});
-        const bool hovered = help->icon() && help->icon()->cacheKey() == hover->cacheKey();
-        EXPECT_EQ(hovered, game == &binaryGame);
-    }
-}
-
-TEST_F(GameFrameTest, ReviewModeShowsTheSolutionAndRunsNothing) {
-    world.set("hints", "1");
-    lvl->gameStates.insert(QStringLiteral("1"), QStringLiteral("1"));
-    auto game = build(2);
-    EXPECT_EQ(game->phase(), Phase::Review);
-    EXPECT_FALSE(game->board()->isHidden());
-    EXPECT_TRUE(game->countdownBanner()->isHidden());
-    EXPECT_EQ(game->clockBar(), nullptr); // review is never timed
-    QTest::qWait(40);
-    EXPECT_FALSE(game->isTicking());
-    EXPECT_EQ(game->hintTokens(), 0);
-    EXPECT_TRUE(game->hintSlot(1)->objectName().isEmpty());
-    EXPECT_TRUE(testing_support::findByAction(game.get(), "HELP")->isHidden());
-    EXPECT_TRUE(testing_support::findByAction(game.get(), "CHEST_1")->isHidden());
-    binary::bButton* tile = freeCell(*game);
-    EXPECT_EQ(tile, nullptr); // every cell shows its solution value
-    binary::bButton* b = game->button(0, 2);
-    const int before = b->value();
-    game_testing::click(b);
-    EXPECT_EQ(b->value(), before);
-    EXPECT_EQ(game->phase(), Phase::Review);
-}
-
-TEST_F(GameFrameTest, TestModeEndsAtTheFirstPressAsWon) {
-    world.service->mode = 3;
-    auto game = build(5);
-    ASSERT_TRUE(game_testing::waitForBoard(*game));
-    QTest::mousePress(freeCell(*game), Qt::LeftButton);
+TEST_F(GameFrameTest, InTestModeThePressThatEndsTheGameCountsAsAWin) {
+    world.service->mode = play::Mode::Test;
+    auto game = binaryGame();
+    game_testing::countDown(*game);
+    EXPECT_FALSE(game->isTicking()); // no clock outside normal play
+    click(game->tile(2));
     ASSERT_EQ(game->phase(), Phase::Ending);
     EXPECT_FALSE(game->victory());
     EXPECT_EQ(game->resultBanner()->text(), text("menu.fail"));
-    EXPECT_FALSE(game->isTicking()); // no clock outside normal play
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Finished, 5000));
-    // The end panel was told the game was won: it shows the win bonus.
-    bool bonusShown = false;
-    for (auto* label : game->endPanel()->findChildren<items::gLabel*>())
-        bonusShown = bonusShown || label->text().startsWith(QStringLiteral("+ "));
-    EXPECT_TRUE(bonusShown);
+    game_testing::playOut(*game);
+    ASSERT_NE(game->endPanel(), nullptr);
+    EXPECT_TRUE(game->endPanel()->result().won);
 }
 
-TEST_F(GameFrameTest, DesignModesRunNoClockNorSchedules) {
-    for (int mode : {1, 2}) {
+TEST_F(GameFrameTest, TheDesignModesRunNoClockAndOnlyBoardDesignSaves) {
+    for (play::Mode mode : {play::Mode::BoardDesign, play::Mode::MapDesign}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         world.service->mode = mode;
-        auto game = playing(2);
-        EXPECT_FALSE(game->isTicking());
-        EXPECT_FALSE(game->scheduleRunning(Event::Coin));
-        EXPECT_EQ(game->saveButton() != nullptr, mode == 1);
+        for (Game g : {Game::Binary, Game::Pipes}) {
+            auto game = open(world, g);
+            game_testing::countDown(*game);
+            EXPECT_EQ(game->phase(), Phase::Playing);
+            EXPECT_FALSE(game->isTicking());
+            EXPECT_EQ(game->saveButton() != nullptr, mode == play::Mode::BoardDesign);
+        }
     }
 }
 
-TEST_F(GameFrameTest, FirstTimeOverlays) {
-    auto zoneTexts = [](QWidget* game) {
-        QStringList texts;
-        for (auto* zone : game->findChildren<items::gTextZone*>(Qt::FindDirectChildrenOnly))
-            texts << zone->text();
-        return texts;
-    };
-    // A new player who has won nothing gets the beginner overlay...
-    {
-        auto game = build();
-        EXPECT_EQ(zoneTexts(game.get()), QStringList{text("help5")});
-    }
-    // ... the hint manual first when hints are on and it was never read ...
-    world.set("hints", "1");
-    world.set("hints_man", "N");
-    {
-        auto game = build();
-        EXPECT_EQ(zoneTexts(game.get()), QStringList{text("help8")});
-        // The binary puzzle does not count it as read.
-        EXPECT_EQ(world.service->dao->getProfile(1).value("hints_man"), QStringLiteral("N"));
-    }
-    // ... and nothing in MODE 2.
-    world.set("hints", "0");
-    world.service->mode = 2;
-    {
-        auto game = build();
-        EXPECT_TRUE(zoneTexts(game.get()).isEmpty());
-    }
-}
-
-TEST_F(GameFrameTest, LeavingTheScreenStopsEveryTimer) {
-    world.set("hints", "1");
-    auto game = playing(2);
+TEST_F(GameFrameTest, LeavingTheScreenStopsTheGameForGood) {
+    const services::ProfileMap stored = world.service->dao->getProfile(1);
+    auto game = playing();
+    game->tileSession().placeBonus(2, Bonus::Coin);
     game->show();
-    game->hide();
+    game->hide(); // as the window does when it puts up another screen
     EXPECT_EQ(game->phase(), Phase::Left);
     EXPECT_FALSE(game->isTicking());
-    EXPECT_FALSE(game->scheduleRunning(Event::Coin));
-    EXPECT_FALSE(game->scheduleRunning(Event::Hint));
-    // Long past the 660 tick limit, nothing has ended the game.
-    QTest::qWait(1600);
+    EXPECT_EQ(game->session().millisToNextEvent(), -1);
+    // The press that would collect the coin, or move a cell, does nothing.
+    const std::vector<int> before = values(*game);
+    click(game->tile(2));
+    click(game->tile(3));
+    EXPECT_EQ(values(*game), before);
+    EXPECT_EQ(game->score(), 0);
+    // Long past the time limit, nothing has ended it.
+    game->advance(10'000'000);
     EXPECT_EQ(game->phase(), Phase::Left);
     EXPECT_EQ(game->endPanel(), nullptr);
+    EXPECT_EQ(world.service->dao->getProfile(1), stored);
 }
 
-TEST_F(GameFrameTest, LeavingDuringTheEndSequenceStoresNothing) {
-    auto game = playing(1);
-    ASSERT_TRUE(game_testing::waitForPhase(*game, Phase::Ending, 10000));
+TEST_F(GameFrameTest, LeavingDuringTheEndSequenceStoresNoResult) {
+    const services::ProfileMap stored = world.service->dao->getProfile(1);
+    auto game = playing();
+    ASSERT_TRUE(game_testing::playBinary(*game));
+    ASSERT_EQ(game->phase(), Phase::Ending);
     game->show();
     game->hide();
-    QTest::qWait(2300);
+    EXPECT_EQ(game->phase(), Phase::Left);
+    game_testing::playOut(*game);
+    game->advance(10'000'000);
     EXPECT_EQ(game->endPanel(), nullptr);
-    EXPECT_EQ(world.service->dao->getProfile(1).value("totalTime"), QStringLiteral("0"));
+    EXPECT_EQ(world.service->dao->getProfile(1), stored);
+}
+
+// GAME FAULT, fails until fixed: TileSession::useHint does not ask whether the game
+// is still in play (release does), and the frame leaves the lit slots listening after
+// the end. During the two seconds of "time is up" a press on a slot spends a token and
+// turns a light red tile of the end display green.
+TEST_F(GameFrameTest, FAULT_AHintSlotChangesNothingOnceTheGameHasEnded) {
+    world.set("hints", "1");
+    auto game = playing();
+    game_testing::passTicks(*game, static_cast<int>(binary::gBinary::timeLimit));
+    ASSERT_EQ(game->phase(), Phase::Ending);
+    ASSERT_EQ(game->hintTokens(), 3);
+    const auto frames = [&] {
+        std::vector<std::string> names;
+        for (level::bTile* t : game->tiles())
+            names.push_back(t->borderColour().name().toStdString());
+        return names;
+    };
+    const std::vector<std::string> before = frames();
+    click(game->hintSlot(1));
+    EXPECT_EQ(game->hintTokens(), 3);
+    EXPECT_EQ(frames(), before);
+}
+
+// GAME FAULT, fails until fixed: only the start of play takes the countdown banner
+// down. A game that ends before that (in MODE 3 a press on the board at the third
+// step ends it) keeps "info.rsg3" on screen over the result banners and, after them,
+// over the end panel.
+TEST_F(GameFrameTest, FAULT_AGameEndedDuringTheCountdownTakesItsBannerDown) {
+    world.service->mode = play::Mode::Test;
+    auto game = binaryGame();
+    game_testing::passTicks(*game, 3); // the board is up, play has not begun
+    ASSERT_FALSE(game->board()->isHidden());
+    click(game->tile(2));
+    ASSERT_EQ(game->phase(), Phase::Ending);
+    EXPECT_TRUE(game->countdownBanner()->isHidden());
+    game_testing::playOut(*game);
+    ASSERT_NE(game->endPanel(), nullptr);
+    EXPECT_TRUE(game->countdownBanner()->isHidden());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// How the two board games look mid-play (bonuses on the board) and at their end, on
-// the smallest and the largest boards. Set CM_GAME_SHOTS to a folder to keep the
-// pictures for review.
+// How the two tile games look mid-play (bonuses and a disturbed tile on the board), at
+// their end and in review, on the smallest and the largest boards: what is drawn, not
+// what the widgets hold. Set CM_GAME_SHOTS to a folder to keep the pictures for review.
 
 #include "layout/games/GameTestSupport.h"
 #include "layout/games/level/gEnd.h"
@@ -13,8 +13,9 @@
 namespace {
 
 using game_testing::GameWorld;
-using level::Bonus;
+using play::Bonus;
 using Phase = level::gGame::Phase;
+namespace colours = level::tileColours;
 
 void keep(QWidget* screen, const QString& name) {
     const QString folder = qEnvironmentVariable("CM_GAME_SHOTS");
@@ -24,63 +25,90 @@ void keep(QWidget* screen, const QString& name) {
     screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-// The tile drawn with a bonus differs from the tile drawn without it.
-void expectBonusShows(level::bTile* tile, Bonus b) {
+// The colour drawn on the tile's left edge, halfway down: its frame.
+QColor drawnFrame(level::bTile* tile) {
+    return tile->grab().toImage().pixelColor(0, tile->height() / 2);
+}
+
+// A bonus put on a tile changes what the tile draws, and its going changes it back.
+void expectBonusShows(level::gBoardGame& game, int cell, Bonus b) {
+    level::bTile* tile = game.tile(cell);
     const QImage before = tile->grab().toImage();
-    ASSERT_TRUE(tile->placeBonus(b));
-    const QImage with = tile->grab().toImage();
-    EXPECT_NE(before, with);
+    game.tileSession().placeBonus(cell, b);
+    ASSERT_EQ(game.tileSession().bonus(cell), b);
+    EXPECT_NE(tile->grab().toImage(), before) << "cell " << cell;
+}
+
+// Every tile draws the frame of its cell's mark.
+void expectFramesDrawn(level::gBoardGame& game) {
+    for (level::bTile* t : game.tiles())
+        EXPECT_EQ(drawnFrame(t), colours::of(game.tileSession().mark(t->cell()))) << "cell " << t->cell();
+}
+
+// Plays on until the clock ends the game, draws the end, then the end panel.
+void playToTheEnd(level::gBoardGame& game, const QString& name) {
+    game_testing::passTicks(game, static_cast<int>(game.session().setup().timeLimit));
+    ASSERT_EQ(game.phase(), Phase::Ending);
+    EXPECT_FALSE(game.resultBanner()->isHidden());
+    bool right = false, wrong = false;
+    for (level::bTile* t : game.tiles()) {
+        const QColor frame = drawnFrame(t);
+        EXPECT_TRUE(frame == colours::green || frame == colours::lightRed) << "cell " << t->cell();
+        right = right || frame == colours::green;
+        wrong = wrong || frame == colours::lightRed;
+    }
+    EXPECT_TRUE(right && wrong);
+    keep(&game, name + QStringLiteral("-end-display"));
+    game_testing::playOut(game);
+    ASSERT_EQ(game.phase(), Phase::Finished);
+    EXPECT_TRUE(game.board()->isHidden());
+    ASSERT_NE(game.endPanel(), nullptr);
+    EXPECT_FALSE(game.endPanel()->isHidden());
+    keep(&game, name + QStringLiteral("-end-panel"));
 }
 
 class GameLooksTest : public ::testing::TestWithParam<int> {
 protected:
-    GameWorld world{50};
+    GameWorld world;
 };
 
 TEST_P(GameLooksTest, BinaryMidPlayAndAtTheEnd) {
     world.set("hints", "1");
+    world.set("clocks", "1");
     auto lvl = world.level(GetParam());
     binary::gBinary game(*world.service, lvl);
-    ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Playing));
-    // A few cells filled, four bonuses out.
+    game_testing::countDown(game);
+    // A row filled, four bonuses out, one cell struck.
     for (int c = 0; c < lvl->cols; ++c)
         game_testing::click(game.button(1, c));
-    expectBonusShows(game.button(2, 1), Bonus::Coin);
-    expectBonusShows(game.button(3, 4), Bonus::Time);
-    expectBonusShows(game.button(5, 2), Bonus::Multi);
-    expectBonusShows(game.button(6, 6), Bonus::Hint);
-    const QString size = QString::number(lvl->rows);
-    keep(&game, QStringLiteral("binary-") + size + QStringLiteral("-play"));
-
-    world.service->mode = 3;
-    QTest::mousePress(game.button(0, 0), Qt::LeftButton);
-    ASSERT_EQ(game.phase(), Phase::Ending);
-    EXPECT_FALSE(game.resultBanner()->isHidden());
-    keep(&game, QStringLiteral("binary-") + size + QStringLiteral("-end-display"));
-    ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Finished));
-    EXPECT_TRUE(game.board()->isHidden());
-    keep(&game, QStringLiteral("binary-") + size + QStringLiteral("-end-panel"));
+    const int n = lvl->cols;
+    expectBonusShows(game, 2 * n + 1, Bonus::Coin);
+    expectBonusShows(game, 3 * n + 4, Bonus::Time);
+    expectBonusShows(game, 5 * n + 2, Bonus::Multi);
+    expectBonusShows(game, 6 * n + 6, Bonus::Hint);
+    game.tileSession().disturb();
+    expectFramesDrawn(game);
+    const QString name = QStringLiteral("binary-") + QString::number(lvl->rows);
+    keep(&game, name + QStringLiteral("-play"));
+    playToTheEnd(game, name);
 }
 
 TEST_P(GameLooksTest, PipesMidPlayAndAtTheEnd) {
     world.set("hints", "1");
+    world.set("clocks", "1");
     auto lvl = world.level(GetParam());
     pipes::gPipes game(*world.service, lvl);
-    ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Playing));
-    expectBonusShows(game.button(2, 1), Bonus::Coin);
-    expectBonusShows(game.button(3, 4), Bonus::Time);
-    expectBonusShows(game.button(7, 8), Bonus::Multi);
-    expectBonusShows(game.button(6, 6), Bonus::Hint);
-    game.disturb();
-    const QString size = QString::number(lvl->rows);
-    keep(&game, QStringLiteral("pipes-level") + size + QStringLiteral("-play"));
-
-    world.service->mode = 3;
-    QTest::mousePress(game.button(0, 0), Qt::LeftButton);
-    ASSERT_EQ(game.phase(), Phase::Ending);
-    keep(&game, QStringLiteral("pipes-level") + size + QStringLiteral("-end-display"));
-    ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Finished));
-    keep(&game, QStringLiteral("pipes-level") + size + QStringLiteral("-end-panel"));
+    game_testing::countDown(game);
+    expectBonusShows(game, 21, Bonus::Coin);
+    expectBonusShows(game, 34, Bonus::Time);
+    expectBonusShows(game, 78, Bonus::Multi);
+    expectBonusShows(game, 66, Bonus::Hint);
+    game.tileSession().disturb();
+    game_testing::click(game.hintSlot(1));
+    expectFramesDrawn(game);
+    const QString name = QStringLiteral("pipes-level") + QString::number(GetParam());
+    keep(&game, name + QStringLiteral("-play"));
+    playToTheEnd(game, name);
 }
 
 TEST_P(GameLooksTest, ReviewWithTheHintManualOverlay) {
@@ -89,12 +117,15 @@ TEST_P(GameLooksTest, ReviewWithTheHintManualOverlay) {
     auto lvl = world.level(GetParam());
     lvl->gameStates.insert(QStringLiteral("1"), QStringLiteral("1"));
     binary::gBinary game(*world.service, lvl);
-    EXPECT_EQ(game.phase(), Phase::Review);
-    int arrows = 0;
+    ASSERT_EQ(game.phase(), Phase::Review);
     const auto arrow = world.service->images.getIcon(QStringLiteral("point_left"));
+    ASSERT_TRUE(arrow);
+    int arrows = 0;
     for (auto* label : game.findChildren<items::gLabel*>(Qt::FindDirectChildrenOnly))
-        arrows += label->icon() && arrow && label->icon()->cacheKey() == arrow->cacheKey() ? 1 : 0;
+        arrows += label->icon() && label->icon()->toImage() == arrow->toImage() ? 1 : 0;
     EXPECT_EQ(arrows, 3);
+    for (level::bTile* t : game.tiles())
+        EXPECT_EQ(drawnFrame(t), colours::black) << "cell " << t->cell();
     keep(&game, QStringLiteral("binary-") + QString::number(lvl->rows) + QStringLiteral("-review"));
 }
 

@@ -2,6 +2,8 @@
 // connects the pipes shown without a leak.
 
 #include "layout/games/GameTestSupport.h"
+#include "layout/games/level/gEnd.h"
+#include "rules/pipes/PipesBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +12,33 @@ namespace {
 using Phase = level::gGame::Phase;
 
 TEST(AllPipesLevelsTest, EveryBoardHasOneLeakFreeOrientationAndItWins) {
-    game_testing::GameWorld world(1);
+    game_testing::GameWorld world;
     world.set("timed", "0");
     world.storeSwitches();
     int levels = 0;
     for (const auto& row : world.service->dao->getLevels()) {
         const int id = row.get(QStringLiteral("LVL_ID")).toInt();
+        SCOPED_TRACE(id);
         pipes::gPipes game(*world.service, world.level(id));
-        ASSERT_TRUE(game_testing::waitForPhase(game, Phase::Playing)) << "level " << id;
-        // Only crosses and straights may start in their place.
+        game_testing::countDown(game);
+        ASSERT_EQ(game.phase(), Phase::Playing);
+        // What the player is shown first: only crosses and straights may be in place.
         for (level::bTile* t : game.tiles()) {
-            auto* b = static_cast<pipes::bButton*>(t);
-            EXPECT_TRUE(b->solutionCode() <= 2 || b->code() != b->solutionCode()) << "level " << id;
+            const int cell = t->cell();
+            EXPECT_TRUE(game.pipesBoard().solutionValue(cell) <= 2 || !game.pipesBoard().right(cell))
+                << "cell " << cell;
         }
         int solutions = 0;
-        EXPECT_TRUE(game_testing::playPipes(game, &solutions)) << "level " << id;
-        EXPECT_EQ(solutions, 1) << "level " << id;
-        EXPECT_EQ(game.phase(), Phase::Ending) << "level " << id;
-        EXPECT_TRUE(game.victory()) << "level " << id;
-        EXPECT_TRUE(game_testing::waitForPhase(game, Phase::Finished)) << "level " << id;
+        EXPECT_TRUE(game_testing::playPipes(game, &solutions));
+        EXPECT_EQ(solutions, 1);
+        ASSERT_EQ(game.phase(), Phase::Ending);
+        EXPECT_TRUE(game.victory());
+        for (level::bTile* t : game.tiles())
+            EXPECT_EQ(t->borderColour(), level::tileColours::green) << "cell " << t->cell();
+        game_testing::playOut(game);
+        ASSERT_EQ(game.phase(), Phase::Finished);
+        ASSERT_NE(game.endPanel(), nullptr);
+        EXPECT_TRUE(game.endPanel()->result().won);
         ++levels;
     }
     EXPECT_EQ(levels, 80);
