@@ -6,6 +6,7 @@
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/games/boss/BossPlayer.h"
+#include "layout/games/level/gEnd.h"
 #include "layout/games/match/MatchPlayer.h"
 #include "layout/items/gTextFld.h"
 
@@ -108,6 +109,8 @@ public:
         click(label);
         ASSERT_EQ(screenClass(), QLatin1String(next))
             << action.toStdString() << " gave " << screenClass().toStdString();
+        // The screen left behind goes now, as the event loop would let it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The level and time the end panel shows, added to the running sums.

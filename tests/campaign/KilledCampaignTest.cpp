@@ -78,6 +78,7 @@ TEST(KilledCampaign, EveryShownResultSurvivesAKill) {
     std::mt19937 random(1220);
     std::set<std::pair<int, int>> shown;
     constexpr int kills = 12;
+    int killed = 0; // kills that struck a game still playing
     bool done = false;
     for (int round = 0; round <= kills + 3 && !done; ++round) {
         QProcess game;
@@ -89,9 +90,12 @@ TEST(KilledCampaign, EveryShownResultSurvivesAKill) {
                     QStringLiteral("--gtest_also_run_disabled_tests")});
         ASSERT_TRUE(game.waitForStarted());
         if (round < kills) {
-            const int lifetime = std::uniform_int_distribution<int>(400, 3000)(random);
-            if (!game.waitForFinished(lifetime))
+            // The whole campaign plays in a few seconds: short lives strike it mid-game.
+            const int lifetime = std::uniform_int_distribution<int>(150, 900)(random);
+            if (!game.waitForFinished(lifetime)) {
                 game.kill(); // SIGKILL: no handler, no clean-up
+                ++killed;
+            }
         }
         game.waitForFinished(240000);
         for (const QByteArray& line : game.readAllStandardOutput().split('\n')) {
@@ -109,6 +113,8 @@ TEST(KilledCampaign, EveryShownResultSurvivesAKill) {
                 << round;
     }
     EXPECT_TRUE(done) << "the campaign never reached its end";
+    // Most kills must have struck a game at play, or the test would prove little.
+    EXPECT_GE(killed, kills / 2);
     // A game may be stored just before a kill and never shown; the end is whole anyway.
     const Stored end = readDatabase(database);
     EXPECT_EQ(end.prc, QStringList(240, QStringLiteral("1")));

@@ -121,7 +121,8 @@ void TileSession::addHint() {
 }
 
 void TileSession::useHint() {
-    if (tokens_.count() < 1)
+    // Once the game is over the board shows the solution: no hint changes it.
+    if (!inPlay() || tokens_.count() < 1)
         return;
     const int cell = pick(board_->hintCandidates());
     if (cell < 0)

@@ -115,6 +115,23 @@ TEST(TileSession, SchedulesFollowTheSwitchesAndDrawTheirLaterDelays) {
     EXPECT_EQ(*delays.rbegin(), 19);
 }
 
+TEST(TileSession, NoHintChangesTheBoardOnceTheGameIsOver) {
+    auto s = binarySession({/*hints*/ true});
+    startPlay(*s);
+    s->advance(660 * kTick); // lost by the clock: the end shows the solution
+    ASSERT_EQ(s->phase(), play::Phase::Ending);
+    const std::vector<play::Mark> marks = [&] {
+        std::vector<play::Mark> m;
+        for (int cell = 0; cell < 64; ++cell)
+            m.push_back(s->mark(cell));
+        return m;
+    }();
+    s->useHint();
+    EXPECT_EQ(s->hintTokens(), 3);
+    for (int cell = 0; cell < 64; ++cell)
+        EXPECT_EQ(s->mark(cell), marks[static_cast<size_t>(cell)]) << cell;
+}
+
 TEST(TileSession, TheEndTakesEveryBonusOffTheBoard) {
     auto s = binarySession({true, false, true});
     startPlay(*s);

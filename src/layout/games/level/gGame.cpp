@@ -307,6 +307,8 @@ void gGame::effect(const QString& sound) {
 
 void gGame::ending(bool won, bool byPlayer) {
     services::AppService& s = app();
+    // A game can end before its countdown does (test mode).
+    playStarted();
     result_->move(s.x0 + 507, s.y0 + 156);
     bonusBanner_->move(s.x0 + 507, s.y0 + 247);
     result_->setVisible(true);

@@ -558,11 +558,9 @@ TEST_F(GameFrameTest, LeavingDuringTheEndSequenceStoresNoResult) {
     EXPECT_EQ(world.service->dao->getProfile(1), stored);
 }
 
-// GAME FAULT, fails until fixed: TileSession::useHint does not ask whether the game
-// is still in play (release does), and the frame leaves the lit slots listening after
-// the end. During the two seconds of "time is up" a press on a slot spends a token and
-// turns a light red tile of the end display green.
-TEST_F(GameFrameTest, FAULT_AHintSlotChangesNothingOnceTheGameHasEnded) {
+// During the two seconds of "time is up" the lit slots are still on screen: a press on
+// one must neither spend a token nor turn a light red tile of the end display green.
+TEST_F(GameFrameTest, AHintSlotChangesNothingOnceTheGameHasEnded) {
     world.set("hints", "1");
     auto game = playing();
     game_testing::passTicks(*game, static_cast<int>(binary::gBinary::timeLimit));
@@ -580,11 +578,9 @@ TEST_F(GameFrameTest, FAULT_AHintSlotChangesNothingOnceTheGameHasEnded) {
     EXPECT_EQ(frames(), before);
 }
 
-// GAME FAULT, fails until fixed: only the start of play takes the countdown banner
-// down. A game that ends before that (in MODE 3 a press on the board at the third
-// step ends it) keeps "info.rsg3" on screen over the result banners and, after them,
-// over the end panel.
-TEST_F(GameFrameTest, FAULT_AGameEndedDuringTheCountdownTakesItsBannerDown) {
+// A game can end before play begins (in MODE 3 a press on the board at the third
+// countdown step ends it): its countdown banner must not stay over the result.
+TEST_F(GameFrameTest, AGameEndedDuringTheCountdownTakesItsBannerDown) {
     world.service->mode = play::Mode::Test;
     auto game = binaryGame();
     game_testing::passTicks(*game, 3); // the board is up, play has not begun
