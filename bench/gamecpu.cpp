@@ -10,14 +10,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
-#include <ctime>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -56,8 +56,8 @@ void measure(cindermoor::Start& window, const char* name, const char* chest, int
     const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
     const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
     std::printf("%-22s %8.1f s %8.0f %12.2f %% %14.2f %%\n", name, elapsed,
-                static_cast<double>(left0 - game->session().clock().left()), 100.0 * thread / elapsed,
-                100.0 * process / elapsed);
+                static_cast<double>(left0 - game->session().clock().left()),
+                100.0 * thread / elapsed, 100.0 * process / elapsed);
     std::fflush(stdout);
 }
 

@@ -6,9 +6,9 @@
 #include "services/AppService.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
@@ -48,7 +48,8 @@ double idleShare(double seconds) {
     QEventLoop idle;
     QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
     idle.exec();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return (cpuSeconds() - cpu0) / wall * 100.0;
 }
 
@@ -68,8 +69,8 @@ int main(int argc, char** argv) {
     s.dao->saveProfile(slot, QStringLiteral("Bench"), 1);
     window.listener().perform(QStringLiteral("LOGIN1"));
 
-    const QStringList round = {"MAIN", "LEVELS", "LEVEL_1", "PUZZLEBAG", "LEVEL_1",
-                               "PROFILES", "PLAYER1", "ACHIEVEMENTS", "SCORES", "HELP"};
+    const QStringList round = {"MAIN",     "LEVELS",  "LEVEL_1",      "PUZZLEBAG", "LEVEL_1",
+                               "PROFILES", "PLAYER1", "ACHIEVEMENTS", "SCORES",    "HELP"};
     // Warm up: caches of pictures and fonts fill on the first visits.
     for (const QString& action : round)
         window.listener().perform(action);
@@ -103,8 +104,10 @@ int main(int argc, char** argv) {
     std::printf("growth over 1000 screen switches: %.2f MB (target under 2 MB)\n", after - before);
     std::printf("peak resident memory: %.1f MB (target under 150 MB)\n", peakMb());
     std::printf("idle on the main menu: %.2f %% of one core with music, %.2f %% without "
-                "(target under 1 %%)\n", menuIdle, menuQuiet);
+                "(target under 1 %%)\n",
+                menuIdle, menuQuiet);
     std::printf("idle in a running binary puzzle: %.2f %% of one core with music, %.2f %% "
-                "without (target under 1 %%)\n", gameIdle, gameQuiet);
+                "without (target under 1 %%)\n",
+                gameIdle, gameQuiet);
     return 0;
 }

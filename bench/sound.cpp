@@ -28,7 +28,9 @@ double cpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-std::string beside(const char* name) { return files::beside(QString::fromLatin1(name)).toStdString(); }
+std::string beside(const char* name) {
+    return files::beside(QString::fromLatin1(name)).toStdString();
+}
 
 // Decoding alone, as fast as it goes: CPU per minute of music.
 void decoding() {
@@ -137,7 +139,8 @@ int main(int argc, char** argv) {
     if (!device)
         utils::Mixer::useSilentSink();
     auto mixer = utils::Mixer::instance();
-    std::printf("output: %s%s\n", mixer->driverName().c_str(), mixer->isSilent() ? " (silent sink)" : "");
+    std::printf("output: %s%s\n", mixer->driverName().c_str(),
+                mixer->isSilent() ? " (silent sink)" : "");
     decoding();
     latency();
     switching();

@@ -26,14 +26,17 @@ public:
         if (event->type() == QEvent::Paint && !done_ && window) {
             if (watched == window->screen()) {
                 done_ = true;
-                QMetaObject::invokeMethod(qApp, [] {
-                    const double ms = std::chrono::duration<double, std::milli>(
-                                          std::chrono::steady_clock::now() - g_processStart)
-                                          .count();
-                    std::printf("%.2f\n", ms);
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [] {
+                        const double ms = std::chrono::duration<double, std::milli>(
+                                              std::chrono::steady_clock::now() - g_processStart)
+                                              .count();
+                        std::printf("%.2f\n", ms);
+                        std::fflush(stdout);
+                        QCoreApplication::exit(0);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
@@ -88,9 +91,11 @@ int main(int argc, char** argv) {
     }
     std::printf("startup to first painted screen (ms, %d runs, splash wait excluded)\n", runs);
     std::printf("  cold database: median %.1f  min %.1f  max %.1f\n", median(cold),
-                *std::min_element(cold.begin(), cold.end()), *std::max_element(cold.begin(), cold.end()));
+                *std::min_element(cold.begin(), cold.end()),
+                *std::max_element(cold.begin(), cold.end()));
     std::printf("  warm database: median %.1f  min %.1f  max %.1f\n", median(warm),
-                *std::min_element(warm.begin(), warm.end()), *std::max_element(warm.begin(), warm.end()));
+                *std::min_element(warm.begin(), warm.end()),
+                *std::max_element(warm.begin(), warm.end()));
     std::printf("  target: cold and warm under 150 ms\n");
     return 0;
 }

@@ -24,8 +24,9 @@ void KeyboardControl::click(items::gLabel* label) {
         listener->released(event);
 }
 
-items::gLabel* KeyboardControl::visibleLabel(
-    QWidget* screen, const std::function<bool(items::gLabel*)>& test) const {
+items::gLabel*
+KeyboardControl::visibleLabel(QWidget* screen,
+                              const std::function<bool(items::gLabel*)>& test) const {
     if (!screen)
         return nullptr;
     // Children added earlier lie on top, so the first match is the one a player sees.

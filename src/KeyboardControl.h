@@ -38,7 +38,8 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override;
 
 private:
-    items::gLabel* visibleLabel(QWidget* screen, const std::function<bool(items::gLabel*)>& test) const;
+    items::gLabel* visibleLabel(QWidget* screen,
+                                const std::function<bool(items::gLabel*)>& test) const;
     bool escape(QWidget* screen);
     bool enter(QWidget* screen);
 

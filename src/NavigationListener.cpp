@@ -1,13 +1,13 @@
 #include "NavigationListener.h"
 
+#include "ScreenManager.h"
 #include "Start.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
-#include "services/AppService.h"
-#include "util/console/Console.h"
-#include "ScreenManager.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
 
 #include <QApplication>
 
@@ -95,9 +95,7 @@ void NavigationListener::dispatch(const QString& name) {
     const auto slotAfter = [&](int prefix) { return argument(name, name.mid(prefix).trimmed()); };
 
     if (name == QLatin1String("LEVELS")) {
-        show(service.playerId() == -1
-                 ? QStringLiteral("Profiles")
-                 : QStringLiteral("Levels"));
+        show(service.playerId() == -1 ? QStringLiteral("Profiles") : QStringLiteral("Levels"));
     } else if (name.contains(QLatin1String("LEVEL_"))) {
         const QStringList pieces = name.split(QLatin1Char('_'));
         const int id = argument(name, pieces.value(1));
@@ -149,9 +147,8 @@ void NavigationListener::dispatch(const QString& name) {
     } else if (name == QLatin1String("CREDITS")) {
         show(QStringLiteral("Credits"));
     } else if (name == QLatin1String("STORY")) {
-        show(service.progress.allBossesBeaten()
-                 ? QStringLiteral("TheEnd")
-                 : QStringLiteral("Story"));
+        show(service.progress.allBossesBeaten() ? QStringLiteral("TheEnd")
+                                                : QStringLiteral("Story"));
     } else if (name == QLatin1String("THEEND")) {
         show(QStringLiteral("TheEnd"));
     } else if (name == QLatin1String("SCORES")) {

@@ -65,7 +65,9 @@ void ScreenManager::enterFullScreen() {
     followScreenChanges();
 }
 
-void ScreenManager::leaveFullScreen() { showWindowed(false); }
+void ScreenManager::leaveFullScreen() {
+    showWindowed(false);
+}
 
 void ScreenManager::showWindowed(bool startUp) {
     adaptPictures(false);

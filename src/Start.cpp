@@ -1,12 +1,12 @@
 #include "Start.h"
 
+#include "KeyboardControl.h"
 #include "NavigationListener.h"
+#include "ScreenManager.h"
 #include "layout/ScreenFactory.h"
 #include "layout/menu/Splash.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-#include "KeyboardControl.h"
-#include "ScreenManager.h"
 #include "util/gui/Stage.h"
 
 #include <QApplication>
@@ -42,7 +42,8 @@ Start::Start() {
     else
         console::err(QStringLiteral("Screen not available: Book"));
 
-    keyboard_ = std::make_unique<cindermoor::KeyboardControl>(*service_, [this] { return screen(); });
+    keyboard_ =
+        std::make_unique<cindermoor::KeyboardControl>(*service_, [this] { return screen(); });
     stage_->installEventFilter(keyboard_.get());
     stage_->setFocusPolicy(Qt::StrongFocus);
     stage_->setFocus();
@@ -57,7 +58,9 @@ Start::~Start() {
         g_service = nullptr;
 }
 
-services::AppService* Start::service() { return g_service; }
+services::AppService* Start::service() {
+    return g_service;
+}
 
 void Start::launch(int splashMillis) {
     if (splashMillis > 0) {
@@ -80,9 +83,13 @@ void Start::launch(int splashMillis) {
     }
 }
 
-void Start::setScreen(QWidget* screen) { stage_->setScreen(screen); }
+void Start::setScreen(QWidget* screen) {
+    stage_->setScreen(screen);
+}
 
-QWidget* Start::screen() const { return stage_ ? stage_->screen() : nullptr; }
+QWidget* Start::screen() const {
+    return stage_ ? stage_->screen() : nullptr;
+}
 
 void Start::exitGame() {
     service_->sound.stopAll();

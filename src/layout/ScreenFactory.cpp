@@ -16,7 +16,9 @@ void ScreenFactory::add(const QString& name, ScreenBuilder builder) {
     builders().insert(name, std::move(builder));
 }
 
-bool ScreenFactory::has(const QString& name) { return builders().contains(name); }
+bool ScreenFactory::has(const QString& name) {
+    return builders().contains(name);
+}
 
 QWidget* ScreenFactory::create(const QString& name, const ScreenArgs& args) {
     const auto it = builders().constFind(name);

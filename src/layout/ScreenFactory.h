@@ -23,7 +23,7 @@ struct ScreenArgs {
     QString levelAction;                  // currentLevelAction
     QString chestCode;
     int gameNumber = 0;
-    QString action;                       // the action name that built the screen
+    QString action; // the action name that built the screen
     std::shared_ptr<level::gBoss> boss;
     bool beaten = false;
     int slot = 0; // profile slot

@@ -1,9 +1,9 @@
 #include "services/AppService.h"
 
-#include "util/gui/MouseListener.h"
 #include "rules/profile/Counting.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
+#include "util/gui/MouseListener.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,11 +41,16 @@ int settingInt(const QString& text, int fallback, const QString& key) {
 // The MODE setting; a number that is no mode plays normally.
 play::Mode modeSetting(int value) {
     switch (value) {
-    case 0: return play::Mode::Play;
-    case 1: return play::Mode::BoardDesign;
-    case 2: return play::Mode::MapDesign;
-    case 3: return play::Mode::Test;
-    default: break;
+    case 0:
+        return play::Mode::Play;
+    case 1:
+        return play::Mode::BoardDesign;
+    case 2:
+        return play::Mode::MapDesign;
+    case 3:
+        return play::Mode::Test;
+    default:
+        break;
     }
     console::err(QStringLiteral("Setting MODE has no mode %1; playing normally").arg(value));
     return play::Mode::Play;
@@ -150,16 +155,20 @@ void AppService::loadProfile() {
 void AppService::parseProfileProgress() {
     // No lists (a free slot): forget those of a player loaded before.
     progress = profile.value(QStringLiteral("seq")).isEmpty() ? profile::Progress()
-                                                               : profile::Progress(profile);
+                                                              : profile::Progress(profile);
 }
 
-unsigned AppService::seed() { return static_cast<unsigned>(seeds_()); }
+unsigned AppService::seed() {
+    return static_cast<unsigned>(seeds_());
+}
 
 int AppService::getProfileInt(const QString& key) const {
     return profile.value(key).trimmed().toInt();
 }
 
-ProfileMap AppService::getProfileById(int slot) { return dao->getProfile(slot); }
+ProfileMap AppService::getProfileById(int slot) {
+    return dao->getProfile(slot);
+}
 
 void AppService::initCursors() {
     if (!customMouse) {
@@ -277,7 +286,9 @@ int AppService::countOccurrences(const QString& text, const QString& part) {
     return profile::countOccurrences(text, part);
 }
 
-float AppService::roundTo(float value, int decimals) { return profile::roundTo(value, decimals); }
+float AppService::roundTo(float value, int decimals) {
+    return profile::roundTo(value, decimals);
+}
 
 void AppService::setQualityHints(QPainter& painter) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

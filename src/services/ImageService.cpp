@@ -36,7 +36,9 @@ constexpr qsizetype kCacheBudgetKib = 64 * 1024;
 
 } // namespace
 
-ImageService::ImageService() : cache_(kCacheBudgetKib) { registerPictures(); }
+ImageService::ImageService() : cache_(kCacheBudgetKib) {
+    registerPictures();
+}
 
 void ImageService::registerPictures(int ratio) {
     static bool registered[3] = {};
@@ -89,7 +91,8 @@ ImageService::Icon ImageService::getGiftIcon(int doll, const QString& name) {
 
 ImageService::Icon ImageService::getElemIcon(const QString& name, int kind) {
     const QString folder = QString(name).remove(QLatin1Char('_'));
-    const QString file = kind == 2 ? name + QStringLiteral("___.png") : name + QStringLiteral(".png");
+    const QString file =
+        kind == 2 ? name + QStringLiteral("___.png") : name + QStringLiteral(".png");
     return loadResourceIcon(QStringLiteral("elem/") + folder + QLatin1Char('/') + file);
 }
 

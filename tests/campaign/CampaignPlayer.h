@@ -122,13 +122,14 @@ public:
             if (l->geometry() == QRect(196, 238, 100, 37)) {
                 const QStringList hms = l->text().split(QRegularExpression("[:.]"));
                 ASSERT_EQ(hms.size(), 3) << l->text().toStdString();
-                shownTime += hms[0].toLongLong() * 3600 + hms[1].toLongLong() * 60 + hms[2].toLongLong();
+                shownTime +=
+                    hms[0].toLongLong() * 3600 + hms[1].toLongLong() * 60 + hms[2].toLongLong();
             }
         }
     }
 
     void playChest(const QString& chest, int levelId) {
-        press(chest, chest == "CHEST_1" ? "binary::gBinary"
+        press(chest, chest == "CHEST_1"   ? "binary::gBinary"
                      : chest == "CHEST_2" ? "pipes::gPipes"
                                           : "match::gMatch");
         auto* game = qobject_cast<level::gGame*>(screen());

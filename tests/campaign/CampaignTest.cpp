@@ -40,7 +40,8 @@ TEST_F(Campaign, EveryLevelAndEveryBossToTheEnd) {
     EXPECT_EQ(p.value("found"), QStringLiteral("25,25,25,25,25,25,25,25"));
     EXPECT_EQ(p.value("pct"), QStringLiteral("(100.0%)"));
     for (int w = 1; w <= 8; ++w)
-        EXPECT_EQ(service().dao->getPuzzlePieces(1, QStringLiteral("reactor%1").arg(w)).size(), 25) << w;
+        EXPECT_EQ(service().dao->getPuzzlePieces(1, QStringLiteral("reactor%1").arg(w)).size(), 25)
+            << w;
     QStringList gear;
     const db::RowSet owned = service().dao->getProfileGear(1);
     for (int i = 0; i < owned.size(); ++i)

@@ -18,25 +18,32 @@ enum class Damage { Missing, Empty, Truncated, Garbage };
 
 QByteArray damaged(const QByteArray& original, Damage d) {
     switch (d) {
-    case Damage::Empty: return {};
-    case Damage::Truncated: return original.left(original.size() / 2);
+    case Damage::Empty:
+        return {};
+    case Damage::Truncated:
+        return original.left(original.size() / 2);
     case Damage::Garbage: {
         QByteArray junk = original;
         for (qsizetype i = 0; i < junk.size(); i += 7)
             junk[i] = static_cast<char>(junk[i] * 31 + 17);
         return junk;
     }
-    case Damage::Missing: break;
+    case Damage::Missing:
+        break;
     }
     return {};
 }
 
 const char* name(Damage d) {
     switch (d) {
-    case Damage::Missing: return "missing";
-    case Damage::Empty: return "empty";
-    case Damage::Truncated: return "truncated";
-    case Damage::Garbage: return "garbage";
+    case Damage::Missing:
+        return "missing";
+    case Damage::Empty:
+        return "empty";
+    case Damage::Truncated:
+        return "truncated";
+    case Damage::Garbage:
+        return "garbage";
     }
     return "";
 }
@@ -136,7 +143,8 @@ TEST(DamagedDatabase, ACorruptFileIsSetAsideAndTheGameStarts) {
     console::Capture capture;
     cindermoor::Start window;
     playARound(window);
-    EXPECT_EQ(cindermoor::Start::service()->dao->getProfile(1).value("name"), QStringLiteral("Tess"));
+    EXPECT_EQ(cindermoor::Start::service()->dao->getProfile(1).value("name"),
+              QStringLiteral("Tess"));
     const QStringList kept = QDir(home.databaseFolder()).entryList(QDir::Files);
     EXPECT_GE(kept.size(), 2) << kept.join(' ').toStdString(); // the damaged one is kept
 }

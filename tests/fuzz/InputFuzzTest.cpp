@@ -31,8 +31,14 @@ const char* const kExpressions[] = {
 
 QMap<QString, QString> levelOne() {
     return {
-        {"LVL_ID", "1"}, {"LVL_SKIN", "reactor1"}, {"LVL_DIM", "8"}, {"NBR", "0"},
-        {"GRID_X", "373"}, {"GRID_Y", "55"}, {"GRID_P", "469"}, {"GRID_T", "152"},
+        {"LVL_ID", "1"},
+        {"LVL_SKIN", "reactor1"},
+        {"LVL_DIM", "8"},
+        {"NBR", "0"},
+        {"GRID_X", "373"},
+        {"GRID_Y", "55"},
+        {"GRID_P", "469"},
+        {"GRID_T", "152"},
         {"GIFT", "p_r1_c5,p_r2_c5,p_r4_c1"},
         {"BIN_DATA", "0,1,-1,0,-1,0,1,0,-1,-1,0,0,1,-1,-1,0,0,0,-1,1,-1,-1,1,-1,-1,-1,0,-1,-1,-1,"
                      "0,-1,1,0,-1,-1,1,1,-1,0,0,-1,0,-1,1,-1,1,0,-1,0,-1,1,-1,0,-1,-1,1,-1,1,0,"

@@ -9,9 +9,9 @@
 
 namespace {
 
-const char* const kScreens[] = {"Book",     "Main",    "Levels",  "Treasures",  "PuzzleBag",
-                                "gBinary",  "gPipes",  "gMatch",  "gBoss",      "Profiles",
-                                "Profile",  "Story",   "TheEnd",  "Credits",    "HighScores",
+const char* const kScreens[] = {"Book",         "Main",    "Levels", "Treasures", "PuzzleBag",
+                                "gBinary",      "gPipes",  "gMatch", "gBoss",     "Profiles",
+                                "Profile",      "Story",   "TheEnd", "Credits",   "HighScores",
                                 "Achievements", "Tutorial"};
 
 // Stands in for a screen: remembers its name and what it was built with.
@@ -82,10 +82,10 @@ TEST_F(NavigationTest, FixedActionsShowTheirScreens) {
         const char* action;
         const char* target;
     } cases[] = {
-        {"LEVELS", "Levels"},         {"PROFILES", "Profiles"},   {"BOOK", "Book"},
-        {"CREDITS", "Credits"},       {"STORY", "Story"},         {"THEEND", "TheEnd"},
-        {"SCORES", "HighScores"},     {"MAIN", "Main"},           {"ACHIEVEMENTS", "Achievements"},
-        {"PLAYER4", "Profile"},       {"HELP", "Tutorial"},       {"PUZZLEBAG", "PuzzleBag"},
+        {"LEVELS", "Levels"},     {"PROFILES", "Profiles"}, {"BOOK", "Book"},
+        {"CREDITS", "Credits"},   {"STORY", "Story"},       {"THEEND", "TheEnd"},
+        {"SCORES", "HighScores"}, {"MAIN", "Main"},         {"ACHIEVEMENTS", "Achievements"},
+        {"PLAYER4", "Profile"},   {"HELP", "Tutorial"},     {"PUZZLEBAG", "PuzzleBag"},
     };
     for (const auto& c : cases) {
         go(QString::fromLatin1(c.action));
@@ -197,8 +197,8 @@ TEST_F(NavigationTest, SettingTogglesStoreBothSettingsAndRebuildTheBook) {
 TEST_F(NavigationTest, BadArgumentsChangeNothingAndSayOneLine) {
     createPlayer(1, QStringLiteral("Ann"));
     go(QStringLiteral("MAIN"));
-    const char* const bad[] = {"LEVEL_x", "LOGIN ", "PLAYERtwo", "DELETE", "HELPme", "BOSS_x",
-                               "LEVEL_999"};
+    const char* const bad[] = {"LEVEL_x", "LOGIN ", "PLAYERtwo", "DELETE",
+                               "HELPme",  "BOSS_x", "LEVEL_999"};
     for (const char* action : bad) {
         console::Capture capture;
         go(QString::fromLatin1(action));

@@ -11,8 +11,8 @@ TEST(AppServiceHelpers, FormatTimeWritesHoursMinutesSeconds) {
         long long seconds;
         const char* shown;
     } cases[] = {
-        {0, "00:00.00"},     {59, "00:00.59"},     {60, "00:01.00"},
-        {3725, "01:02.05"},  {86399, "23:59.59"},  {360000, "100:00.00"},
+        {0, "00:00.00"},    {59, "00:00.59"},    {60, "00:01.00"},
+        {3725, "01:02.05"}, {86399, "23:59.59"}, {360000, "100:00.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AppService::formatTime(c.seconds), QString::fromLatin1(c.shown)) << c.seconds;

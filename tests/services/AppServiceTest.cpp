@@ -11,11 +11,10 @@
 
 namespace {
 
-const QByteArray kDictionary =
-    "<results_table>"
-    "<row id=\"title\"><EN>Cindermoor</EN><FR>Cendrelande</FR></row>"
-    "<row id=\"menu.start\"><EN>Start</EN><FR>Jouer</FR></row>"
-    "</results_table>";
+const QByteArray kDictionary = "<results_table>"
+                               "<row id=\"title\"><EN>Cindermoor</EN><FR>Cendrelande</FR></row>"
+                               "<row id=\"menu.start\"><EN>Start</EN><FR>Jouer</FR></row>"
+                               "</results_table>";
 const QByteArray kStory =
     "<results_table><row id=\"1\"><EN>Once</EN><FR>Il etait</FR><IMG>char3</IMG></row>"
     "</results_table>";
@@ -109,7 +108,8 @@ TEST(AppService, MissingTextFilesLeaveTextsEmptyButTheGameStarts) {
     const QStringList lines = capture.lines().filter(QStringLiteral("node not found: "));
     EXPECT_EQ(lines.filter(QStringLiteral("settings/")),
               QStringList{QStringLiteral("node not found: settings/LANGUAGE")});
-    EXPECT_EQ(lines.filter(QStringLiteral("results_table/")).size(), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("results_table/")).size(), 2)
+        << lines.join('\n').toStdString();
     // Nobody is logged in on a fresh machine.
     EXPECT_EQ(service.profile.value("id"), QStringLiteral("-1"));
 }
@@ -125,7 +125,8 @@ TEST(AppService, LoadProfileParsesTheProgressLists) {
     EXPECT_EQ(service.getProfileInt("id"), 4);
     EXPECT_EQ(service.progress.prc(), service.profile.value("prc"));
     EXPECT_EQ(service.progress.seq().split(',').size(), 240);
-    EXPECT_EQ(service.progress.gameBehind(79, 2), service.profile.value("seq").section(',', 239, 239).toInt());
+    EXPECT_EQ(service.progress.gameBehind(79, 2),
+              service.profile.value("seq").section(',', 239, 239).toInt());
     EXPECT_EQ(service.progress.cmp().split(',').size(), 80);
     EXPECT_EQ(service.progress.boss(), QStringLiteral("0,0,0,0,0,0,0,0"));
     EXPECT_EQ(service.progress.found(), QStringLiteral("0,0,0,0,0,0,0,0"));

@@ -122,7 +122,8 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     console::Capture console;
     service.usePixelRatios({2, 2});
     const auto sharpButton = service.images.getIcon(QStringLiteral("btn"));
-    const auto sharpPiece = service.images.getPieceIcon(QStringLiteral("elem_1"), QStringLiteral("p_r3_c4"));
+    const auto sharpPiece =
+        service.images.getPieceIcon(QStringLiteral("elem_1"), QStringLiteral("p_r3_c4"));
     ASSERT_TRUE(sharpButton && service.bookBackground && sharpPiece);
     EXPECT_EQ(sharpButton->devicePixelRatio(), 2.0);
     EXPECT_EQ(sharpButton->deviceIndependentSize(), plainButton->deviceIndependentSize());

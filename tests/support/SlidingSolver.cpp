@@ -84,9 +84,7 @@ struct Puzzle {
         return false;
     }
 
-    void lock(int piece) {
-        locked[piece / n][piece % n] = true;
-    }
+    void lock(int piece) { locked[piece / n][piece % n] = true; }
 };
 
 } // namespace

@@ -57,7 +57,9 @@ ProgramCopy::ProgramCopy() : source_(files::programDir()) {
     files::setProgramDir(dir_.path());
 }
 
-ProgramCopy::~ProgramCopy() { files::setProgramDir(QString()); }
+ProgramCopy::~ProgramCopy() {
+    files::setProgramDir(QString());
+}
 
 void ProgramCopy::write(const QString& relative, const QByteArray& content) {
     QFile f(dir_.filePath(relative));
@@ -66,7 +68,9 @@ void ProgramCopy::write(const QString& relative, const QByteArray& content) {
         f.write(content);
 }
 
-void ProgramCopy::remove(const QString& relative) { QFile::remove(dir_.filePath(relative)); }
+void ProgramCopy::remove(const QString& relative) {
+    QFile::remove(dir_.filePath(relative));
+}
 
 QByteArray ProgramCopy::original(const QString& relative) const {
     QFile f(source_ + QLatin1Char('/') + relative);

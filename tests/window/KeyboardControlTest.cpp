@@ -1,10 +1,10 @@
+#include "KeyboardControl.h"
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gTextFld.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
-#include "KeyboardControl.h"
 
 #include <gtest/gtest.h>
 

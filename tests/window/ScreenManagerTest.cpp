@@ -21,12 +21,12 @@ TEST(PixelRatio, FollowsTheMagnificationOfTheContent) {
         {1.0, true, {1920, 1080}, 2, 1},  // full screen enlarged 1.4 times
         {1.0, true, {800, 600}, 1, 1},    // full screen shrunk
         {2.0, true, {1280, 800}, 2, 2},
-        {1.0, true, {1024, 700}, 1, 1},   // the shorter side decides
-        {1.0, true, {}, 1, 1},            // no screen size known: as in a window
+        {1.0, true, {1024, 700}, 1, 1}, // the shorter side decides
+        {1.0, true, {}, 1, 1},          // no screen size known: as in a window
     };
     for (const auto& c : cases) {
-        const auto ratios =
-            cindermoor::ScreenManager::pixelRatiosFor(c.devicePixelRatio, c.fullScreen, c.screen, game);
+        const auto ratios = cindermoor::ScreenManager::pixelRatiosFor(c.devicePixelRatio,
+                                                                      c.fullScreen, c.screen, game);
         EXPECT_EQ(ratios.pictures, c.pictures)
             << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
         EXPECT_EQ(ratios.cursors, c.cursors)

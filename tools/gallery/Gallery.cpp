@@ -26,16 +26,20 @@ public:
         for (const QString& name : {QStringLiteral("dictionary.xml"), QStringLiteral("story.xml")})
             QFile::copy(from.filePath(QStringLiteral("res/xml/") + name),
                         dir_.filePath(QStringLiteral("res/xml/") + name));
-        QFile::link(from.filePath(QStringLiteral("res/img")), dir_.filePath(QStringLiteral("res/img")));
-        QFile::link(from.filePath(QStringLiteral("sounds")), dir_.filePath(QStringLiteral("sounds")));
+        QFile::link(from.filePath(QStringLiteral("res/img")),
+                    dir_.filePath(QStringLiteral("res/img")));
+        QFile::link(from.filePath(QStringLiteral("sounds")),
+                    dir_.filePath(QStringLiteral("sounds")));
         for (const QString& set : {QStringLiteral("images.rcc"), QStringLiteral("images@2x.rcc")})
             QFile::link(from.filePath(set), dir_.filePath(set));
         QFile props(dir_.filePath(QStringLiteral("res/xml/props.xml")));
         props.open(QIODevice::WriteOnly);
-        props.write(QStringLiteral("<settings><LANGUAGE>%1</LANGUAGE><MODE></MODE><SPEED>%2</SPEED></settings>")
-                        .arg(language)
-                        .arg(speed)
-                        .toUtf8());
+        props.write(
+            QStringLiteral(
+                "<settings><LANGUAGE>%1</LANGUAGE><MODE></MODE><SPEED>%2</SPEED></settings>")
+                .arg(language)
+                .arg(speed)
+                .toUtf8());
     }
     QString path() const { return dir_.path(); }
 
@@ -135,8 +139,8 @@ void renderSet(const QString& original, const QString& out, const QString& langu
         }
         cmp << (won ? "gold" : "none");
     }
-    s.dao->saveLevelResult(id, prc.join(','), QStringLiteral("62.5"), cmp.join(','),
-                           puzz.join(','), QStringLiteral("25,25,25,25,25,0,0,0"), 123456, 45678);
+    s.dao->saveLevelResult(id, prc.join(','), QStringLiteral("62.5"), cmp.join(','), puzz.join(','),
+                           QStringLiteral("25,25,25,25,25,0,0,0"), 123456, 45678);
     s.dao->saveBossResult(id, QStringLiteral("1,1,1,1,1,0,0,0"), true, 133456, 45999);
     for (const char* item : {"body", "necklace", "feetleft", "feetright", "handleft", "handright",
                              "cloak1", "cloak2", "pants", "shield", "sword", "helmet"})
@@ -189,7 +193,7 @@ int main(int argc, char** argv) {
         languages = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
     for (const QString& language : languages)
         for (bool full : {false, true})
-            renderSet(original, QDir(out).filePath(language + (full ? "-full" : "-window")), language,
-                      full);
+            renderSet(original, QDir(out).filePath(language + (full ? "-full" : "-window")),
+                      language, full);
     return 0;
 }

@@ -14,20 +14,27 @@ namespace imagegen {
 
 namespace {
 
-struct GearRect { const char* item; int x, y, w, h; };
+struct GearRect {
+    const char* item;
+    int x, y, w, h;
+};
 
 // Gear rectangles relative to the doll picture (table position minus 192, 67).
 const GearRect kGear1[] = {
-    {"helmet", 175, 66, 52, 89}, {"body", 137, 113, 128, 135}, {"pants", 153, 221, 95, 152},
-    {"handleft", 127, 179, 38, 89}, {"handright", 239, 179, 38, 89}, {"feetleft", 162, 346, 37, 82},
-    {"feetright", 204, 346, 36, 82}, {"shield", 219, 147, 87, 192}, {"sword", 63, 242, 98, 188},
-    {"cloak1", 126, 123, 148, 284}, {"cloak2", 125, 122, 98, 30}, {"necklace", 144, 133, 114, 224},
+    {"helmet", 175, 66, 52, 89},     {"body", 137, 113, 128, 135},
+    {"pants", 153, 221, 95, 152},    {"handleft", 127, 179, 38, 89},
+    {"handright", 239, 179, 38, 89}, {"feetleft", 162, 346, 37, 82},
+    {"feetright", 204, 346, 36, 82}, {"shield", 219, 147, 87, 192},
+    {"sword", 63, 242, 98, 188},     {"cloak1", 126, 123, 148, 284},
+    {"cloak2", 125, 122, 98, 30},    {"necklace", 144, 133, 114, 224},
 };
 const GearRect kGear2[] = {
-    {"helmet", 168, 84, 67, 70}, {"body", 167, 158, 68, 96}, {"pants", 153, 228, 96, 114},
-    {"handleft", 130, 160, 38, 101}, {"handright", 234, 160, 38, 102}, {"feetleft", 165, 315, 36, 111},
-    {"feetright", 201, 315, 36, 111}, {"shield", 207, 154, 95, 181}, {"sword", 77, 235, 88, 179},
-    {"cloak1", 118, 140, 167, 255}, {"cloak2", 148, 118, 107, 45}, {"necklace", 188, 136, 27, 33},
+    {"helmet", 168, 84, 67, 70},      {"body", 167, 158, 68, 96},
+    {"pants", 153, 228, 96, 114},     {"handleft", 130, 160, 38, 101},
+    {"handright", 234, 160, 38, 102}, {"feetleft", 165, 315, 36, 111},
+    {"feetright", 201, 315, 36, 111}, {"shield", 207, 154, 95, 181},
+    {"sword", 77, 235, 88, 179},      {"cloak1", 118, 140, 167, 255},
+    {"cloak2", 148, 118, 107, 45},    {"necklace", 188, 136, 27, 33},
 };
 
 QRect gearRect(int doll, const QString& item) {
@@ -48,8 +55,10 @@ struct Figure {
 
 Figure figure(int doll) {
     if (doll == 1)
-        return {QPointF(201, 106), 21, 27, 134, 160, 152, 250, 232, 258, QPointF(146, 250), QPointF(258, 250), 181, 222, 30, 426};
-    return {QPointF(201, 112), 18, 24, 138, 158, 170, 232, 232, 246, QPointF(148, 243), QPointF(254, 243), 183, 219, 26, 424};
+        return {QPointF(201, 106), 21,  27,  134, 160, 152, 250, 232, 258, QPointF(146, 250),
+                QPointF(258, 250), 181, 222, 30,  426};
+    return {QPointF(201, 112), 18,  24,  138, 158, 170, 232, 232, 246, QPointF(148, 243),
+            QPointF(254, 243), 183, 219, 26,  424};
 }
 
 const QColor kSkin(238, 196, 160);
@@ -91,26 +100,33 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
     p.fillPath(ground, QColor(0, 0, 0, 70));
     // legs and feet
     for (double x : {f.legL, f.legR}) {
-        const QPainterPath leg = limb(QPointF(x, f.hipY - 10), QPointF(x + (x < 201 ? -2 : 2), f.footY - 14), f.legW, f.legW * 0.7);
+        const QPainterPath leg =
+            limb(QPointF(x, f.hipY - 10), QPointF(x + (x < 201 ? -2 : 2), f.footY - 14), f.legW,
+                 f.legW * 0.7);
         shaded(p, leg, trousers, QPointF(x - 8, f.hipY + 40), 140);
         QPainterPath foot;
-        foot.addEllipse(QRectF(x - f.legW * 0.45 + (x < 201 ? -6 : 0), f.footY - 18, f.legW * 0.95 + 6, 16));
+        foot.addEllipse(
+            QRectF(x - f.legW * 0.45 + (x < 201 ? -6 : 0), f.footY - 18, f.legW * 0.95 + 6, 16));
         shaded(p, foot, QColor(90, 60, 36), QPointF(x - 4, f.footY - 16), 24);
     }
     // arms
     for (int side : {-1, 1}) {
         const QPointF shoulder(side < 0 ? f.shoulderL + 8 : f.shoulderR - 8, f.shoulderY + 6);
         const QPointF hand = side < 0 ? f.handL : f.handR;
-        const QPointF elbow((shoulder.x() + hand.x()) / 2 + side * 6, (shoulder.y() + hand.y()) / 2);
-        shaded(p, limb(shoulder, elbow, male ? 24 : 19, male ? 20 : 16), shirt, shoulder - QPointF(6, 6), 80);
-        shaded(p, limb(elbow, hand, male ? 19 : 15, male ? 15 : 12), kSkin, elbow - QPointF(4, 4), 70);
+        const QPointF elbow((shoulder.x() + hand.x()) / 2 + side * 6,
+                            (shoulder.y() + hand.y()) / 2);
+        shaded(p, limb(shoulder, elbow, male ? 24 : 19, male ? 20 : 16), shirt,
+               shoulder - QPointF(6, 6), 80);
+        shaded(p, limb(elbow, hand, male ? 19 : 15, male ? 15 : 12), kSkin, elbow - QPointF(4, 4),
+               70);
         QPainterPath palm;
         palm.addEllipse(hand + QPointF(0, 5), male ? 9 : 7.5, male ? 11 : 9);
         shaded(p, palm, kSkin, hand, 16);
     }
     // neck, under the shirt's neckline
     QPainterPath neck;
-    neck.addRect(QRectF(201 - 8, f.head.y() + f.headRy * 0.6, 16, f.shoulderY - f.head.y() - f.headRy * 0.5));
+    neck.addRect(QRectF(201 - 8, f.head.y() + f.headRy * 0.6, 16,
+                        f.shoulderY - f.head.y() - f.headRy * 0.5));
     shaded(p, neck, darker(kSkin, 0.1), QPointF(196, f.neckY), 30);
     // torso
     QPainterPath torso;
@@ -146,7 +162,9 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
         hairBack.addEllipse(f.head + QPointF(0, -2), f.headRx + 5, f.headRy + 3);
         // long tresses down both sides, leaving chin and neck free
         for (int side : {-1, 1})
-            hairBack.addRoundedRect(QRectF(f.head.x() + side * (f.headRx - 3) - 6, f.head.y() - 4, 12, f.headRy * 2.0), 6, 6);
+            hairBack.addRoundedRect(
+                QRectF(f.head.x() + side * (f.headRx - 3) - 6, f.head.y() - 4, 12, f.headRy * 2.0),
+                6, 6);
     }
     const QColor hair = male ? QColor(96, 60, 30) : QColor(160, 70, 30);
     shaded(p, joined(hairBack), hair, f.head - QPointF(8, 10), 60);
@@ -167,8 +185,10 @@ void paintFigure(QPainter& p, int doll, bool fitted) {
     // fringe
     QPainterPath fringe;
     fringe.moveTo(f.head.x() - f.headRx - 1, f.head.y() - 4);
-    fringe.cubicTo(f.head.x() - f.headRx, f.head.y() - f.headRy - 8, f.head.x() + f.headRx, f.head.y() - f.headRy - 8, f.head.x() + f.headRx + 1, f.head.y() - 4);
-    fringe.quadTo(f.head.x() + 4, f.head.y() - f.headRy * 0.55, f.head.x() - f.headRx - 1, f.head.y() - 4);
+    fringe.cubicTo(f.head.x() - f.headRx, f.head.y() - f.headRy - 8, f.head.x() + f.headRx,
+                   f.head.y() - f.headRy - 8, f.head.x() + f.headRx + 1, f.head.y() - 4);
+    fringe.quadTo(f.head.x() + 4, f.head.y() - f.headRy * 0.55, f.head.x() - f.headRx - 1,
+                  f.head.y() - 4);
     shaded(p, fringe, hair, f.head - QPointF(6, 20), 40);
 }
 
@@ -186,14 +206,17 @@ void helmet(QPainter& p, int doll) {
         p.drawLine(QPointF(f.head.x(), f.head.y() - 32), QPointF(f.head.x(), f.head.y() + 32));
         QPainterPath plume;
         plume.moveTo(f.head.x(), f.head.y() - 30);
-        plume.cubicTo(f.head.x() + 10, f.head.y() - 44, f.head.x() + 24, f.head.y() - 40, f.head.x() + 25, f.head.y() - 30);
-        plume.cubicTo(f.head.x() + 14, f.head.y() - 36, f.head.x() + 6, f.head.y() - 32, f.head.x(), f.head.y() - 30);
+        plume.cubicTo(f.head.x() + 10, f.head.y() - 44, f.head.x() + 24, f.head.y() - 40,
+                      f.head.x() + 25, f.head.y() - 30);
+        plume.cubicTo(f.head.x() + 14, f.head.y() - 36, f.head.x() + 6, f.head.y() - 32, f.head.x(),
+                      f.head.y() - 30);
         shaded(p, plume, QColor(190, 30, 30), f.head - QPointF(-10, 45), 30);
     } else {
         QPainterPath cap;
         // a steel cap over the crown of the head, its rim across the brow
         cap.moveTo(f.head.x() - 21, f.head.y() - 2);
-        cap.cubicTo(f.head.x() - 23, f.head.y() - 34, f.head.x() + 23, f.head.y() - 34, f.head.x() + 21, f.head.y() - 2);
+        cap.cubicTo(f.head.x() - 23, f.head.y() - 34, f.head.x() + 23, f.head.y() - 34,
+                    f.head.x() + 21, f.head.y() - 2);
         cap.quadTo(f.head.x(), f.head.y() - 9, f.head.x() - 21, f.head.y() - 2);
         cap.closeSubpath();
         shaded(p, cap, steel, f.head - QPointF(8, 24), 40);
@@ -201,13 +224,16 @@ void helmet(QPainter& p, int doll) {
             QPainterPath wing;
             const QPointF base(f.head.x() + side * 17, f.head.y() - 12);
             wing.moveTo(base + QPointF(0, 6));
-            wing.cubicTo(base + QPointF(side * 3, -6), base + QPointF(side * 9, -12), base + QPointF(side * 16, -15));
-            wing.cubicTo(base + QPointF(side * 15, -6), base + QPointF(side * 11, 0), base + QPointF(0, 8));
+            wing.cubicTo(base + QPointF(side * 3, -6), base + QPointF(side * 9, -12),
+                         base + QPointF(side * 16, -15));
+            wing.cubicTo(base + QPointF(side * 15, -6), base + QPointF(side * 11, 0),
+                         base + QPointF(0, 8));
             wing.closeSubpath();
             shaded(p, wing, QColor(245, 240, 225), base + QPointF(0, -14), 26);
             p.setPen(QPen(QColor(150, 140, 120), 0.8));
             for (int k = 1; k <= 3; ++k)
-                p.drawLine(base + QPointF(side * 2, 4), base + QPointF(side * (6 + k * 3), -3 - k * 3));
+                p.drawLine(base + QPointF(side * 2, 4),
+                           base + QPointF(side * (6 + k * 3), -3 - k * 3));
         }
         p.fillPath(starPath(f.head + QPointF(0, -18), 5, 2, 4), QColor(80, 200, 240));
     }
@@ -248,7 +274,8 @@ void body(QPainter& p, int doll) {
         shaded(p, bodice, QColor(60, 110, 170), QPointF(190, f.shoulderY + 20), 90);
         p.setPen(QPen(QColor(230, 190, 80), 2));
         for (int i = 0; i < 4; ++i)
-            p.drawLine(QPointF(192, f.shoulderY + 18 + i * 14), QPointF(210, f.shoulderY + 24 + i * 14));
+            p.drawLine(QPointF(192, f.shoulderY + 18 + i * 14),
+                       QPointF(210, f.shoulderY + 24 + i * 14));
         for (int side : {-1, 1}) {
             QPainterPath puff;
             const double x = side < 0 ? f.shoulderL + 2 : f.shoulderR - 2;
@@ -262,7 +289,8 @@ void pants(QPainter& p, int doll) {
     const Figure f = figure(doll);
     if (doll == 1) {
         for (double x : {f.legL, f.legR}) {
-            const QPainterPath leg = limb(QPointF(x, f.hipY - 6), QPointF(x, f.footY - 62), f.legW + 6, f.legW + 2);
+            const QPainterPath leg =
+                limb(QPointF(x, f.hipY - 6), QPointF(x, f.footY - 62), f.legW + 6, f.legW + 2);
             shaded(p, leg, QColor(140, 144, 160), QPointF(x - 8, f.hipY + 20), 110);
             p.setPen(QPen(QColor(90, 90, 104), 1));
             for (double y = f.hipY; y < f.footY - 70; y += 7)
@@ -302,7 +330,8 @@ void glove(QPainter& p, int doll, int side) {
     const QPointF shoulder(side < 0 ? f.shoulderL + 8 : f.shoulderR - 8, f.shoulderY + 6);
     const QPointF elbow((shoulder.x() + hand.x()) / 2 + side * 6, (shoulder.y() + hand.y()) / 2);
     const QColor leather = doll == 1 ? QColor(150, 154, 170) : QColor(130, 80, 50);
-    shaded(p, limb(elbow + (hand - elbow) * 0.1, hand, doll == 1 ? 22 : 17, doll == 1 ? 18 : 14), leather, elbow, 60);
+    shaded(p, limb(elbow + (hand - elbow) * 0.1, hand, doll == 1 ? 22 : 17, doll == 1 ? 18 : 14),
+           leather, elbow, 60);
     QPainterPath fist;
     fist.addEllipse(hand + QPointF(0, 5), doll == 1 ? 11 : 9, doll == 1 ? 12 : 10);
     shaded(p, fist, darker(leather, 0.15), hand, 18);
@@ -319,10 +348,12 @@ void boot(QPainter& p, int doll, int side) {
     const double x = side < 0 ? f.legL : f.legR;
     const double top = doll == 1 ? 350 : 320;
     const QColor c = doll == 1 ? QColor(150, 154, 170) : QColor(110, 60, 30);
-    QPainterPath shaft = limb(QPointF(x, top + 6), QPointF(x, f.footY - 16), f.legW * 0.95, f.legW * 0.8);
+    QPainterPath shaft =
+        limb(QPointF(x, top + 6), QPointF(x, f.footY - 16), f.legW * 0.95, f.legW * 0.8);
     shaded(p, shaft, c, QPointF(x - 6, top + 20), 70);
     QPainterPath foot;
-    foot.addRoundedRect(QRectF(x - f.legW * 0.5 + (side < 0 ? -5 : 0), f.footY - 22, f.legW + 5, 18), 8, 8);
+    foot.addRoundedRect(
+        QRectF(x - f.legW * 0.5 + (side < 0 ? -5 : 0), f.footY - 22, f.legW + 5, 18), 8, 8);
     shaded(p, foot, darker(c, 0.15), QPointF(x, f.footY - 20), 30);
     p.setPen(QPen(QColor(220, 170, 70), 2.5));
     p.drawLine(QPointF(x - f.legW * 0.45, top + 10), QPointF(x + f.legW * 0.45, top + 10));
@@ -392,7 +423,8 @@ void sword(QPainter& p, int doll, bool glowing) {
     p.setPen(QPen(QColor(255, 255, 255, 150), 1));
     p.drawLine(guard, tip - d * 14);
     // guard, grip and pommel
-    p.setPen(QPen(metalBrush(QRectF(guard - QPointF(16, 16), QSizeF(32, 32)), QColor(220, 170, 70)), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(metalBrush(QRectF(guard - QPointF(16, 16), QSizeF(32, 32)), QColor(220, 170, 70)),
+                  6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(guard + n * 16, guard - n * 16);
     p.setPen(QPen(QColor(90, 50, 25), 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(guard - d * 3, grip - d * 14);
@@ -451,9 +483,11 @@ void mantle(QPainter& p, int doll) {
     Rng rng(doll == 1 ? 31 : 32);
     const QRectF b = fur.boundingRect();
     for (int i = 0; i < 260; ++i) {
-        const QPointF at(b.left() + rng.uniform() * b.width(), b.top() + rng.uniform() * b.height());
+        const QPointF at(b.left() + rng.uniform() * b.width(),
+                         b.top() + rng.uniform() * b.height());
         const QPointF tip = at + QPointF(rng.range(-2.5, 2.5), rng.range(3, 6));
-        p.setPen(QPen(i % 3 ? QColor(70, 50, 34, 200) : QColor(230, 210, 180, 220), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(i % 3 ? QColor(70, 50, 34, 200) : QColor(230, 210, 180, 220), 1.2,
+                      Qt::SolidLine, Qt::RoundCap));
         p.drawLine(at, tip);
     }
     p.restore();
@@ -503,19 +537,32 @@ QImage gearCanvas(int doll, const QString& item, bool glowing) {
     QPainter p(&canvas);
     setHints(p);
     p.setClipRect(gearRect(doll, item));
-    if (item == QLatin1String("helmet")) helmet(p, doll);
-    else if (item == QLatin1String("body")) body(p, doll);
-    else if (item == QLatin1String("pants")) pants(p, doll);
-    else if (item == QLatin1String("handleft")) glove(p, doll, -1);
-    else if (item == QLatin1String("handright")) glove(p, doll, 1);
-    else if (item == QLatin1String("feetleft")) boot(p, doll, -1);
-    else if (item == QLatin1String("feetright")) boot(p, doll, 1);
-    else if (item == QLatin1String("shield")) shield(p, doll);
-    else if (item == QLatin1String("sword")) sword(p, doll, glowing);
-    else if (item == QLatin1String("cloak1")) cloak(p, doll);
-    else if (item == QLatin1String("cloak2")) mantle(p, doll);
-    else if (item == QLatin1String("necklace")) necklace(p, doll);
-    else throw std::runtime_error("no gear painter for " + item.toStdString());
+    if (item == QLatin1String("helmet"))
+        helmet(p, doll);
+    else if (item == QLatin1String("body"))
+        body(p, doll);
+    else if (item == QLatin1String("pants"))
+        pants(p, doll);
+    else if (item == QLatin1String("handleft"))
+        glove(p, doll, -1);
+    else if (item == QLatin1String("handright"))
+        glove(p, doll, 1);
+    else if (item == QLatin1String("feetleft"))
+        boot(p, doll, -1);
+    else if (item == QLatin1String("feetright"))
+        boot(p, doll, 1);
+    else if (item == QLatin1String("shield"))
+        shield(p, doll);
+    else if (item == QLatin1String("sword"))
+        sword(p, doll, glowing);
+    else if (item == QLatin1String("cloak1"))
+        cloak(p, doll);
+    else if (item == QLatin1String("cloak2"))
+        mantle(p, doll);
+    else if (item == QLatin1String("necklace"))
+        necklace(p, doll);
+    else
+        throw std::runtime_error("no gear painter for " + item.toStdString());
     p.end();
     addGrain(canvas, stableHash(item) + unsigned(doll), 0.04);
     return canvas;
@@ -539,7 +586,9 @@ QImage paintGear(int doll, const QString& item, QSize size, bool glowing) {
     const int scale = int(canvas.devicePixelRatio());
     const QRect cell = gearRect(doll, item);
     const QImage cut = canvas.copy(QRect(cell.topLeft() * scale, cell.size() * scale));
-    return cut.size() == size * scale ? cut : cut.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return cut.size() == size * scale
+               ? cut
+               : cut.scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage paintDressedDoll(int doll) {
@@ -549,10 +598,16 @@ QImage paintDressedDoll(int doll) {
     // items by falling stacking order
     p.drawImage(0, 0, gearCanvas(doll, QStringLiteral("cloak1"), false));
     p.drawImage(0, 0, paintDoll(doll, doll == 2, QSize(400, 500)));
-    const char* const order1[] = {"pants", "handleft", "handright", "feetleft", "feetright", "necklace", "body", "helmet", "shield", "sword", "cloak2"};
-    const char* const order2[] = {"helmet", "handleft", "handright", "feetleft", "feetright", "pants", "body", "necklace", "shield", "sword", "cloak2"};
+    const char* const order1[] = {"pants",     "handleft", "handright", "feetleft",
+                                  "feetright", "necklace", "body",      "helmet",
+                                  "shield",    "sword",    "cloak2"};
+    const char* const order2[] = {"helmet",    "handleft", "handright", "feetleft",
+                                  "feetright", "pants",    "body",      "necklace",
+                                  "shield",    "sword",    "cloak2"};
     for (const char* item : doll == 1 ? order1 : order2)
-        p.drawImage(0, 0, gearCanvas(doll, QLatin1String(item), QLatin1String(item) == QLatin1String("sword")));
+        p.drawImage(
+            0, 0,
+            gearCanvas(doll, QLatin1String(item), QLatin1String(item) == QLatin1String("sword")));
     return out;
 }
 
@@ -587,11 +642,17 @@ QImage paintGift(int doll, const QString& item, QSize size) {
     halo.setColorAt(0.7, QColor(255, 220, 140, 90));
     halo.setColorAt(1, QColor(255, 220, 140, 0));
     p.fillRect(bounds(img), halo);
-    const QSizeF fit = cut.deviceIndependentSize().scaled(QSizeF(size.width() - 14, size.height() - 14), Qt::KeepAspectRatio);
-    p.drawImage(QRectF(c.x() - fit.width() / 2.0, c.y() - fit.height() / 2.0, fit.width(), fit.height()), cut);
+    const QSizeF fit = cut.deviceIndependentSize().scaled(
+        QSizeF(size.width() - 14, size.height() - 14), Qt::KeepAspectRatio);
+    p.drawImage(
+        QRectF(c.x() - fit.width() / 2.0, c.y() - fit.height() / 2.0, fit.width(), fit.height()),
+        cut);
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + M_PI / 4;
-        p.fillPath(starPath(c + QPointF(std::cos(a) * size.width() * 0.4, std::sin(a) * size.height() * 0.4), 5, 1.5, 4), QColor(255, 255, 230));
+        p.fillPath(starPath(c + QPointF(std::cos(a) * size.width() * 0.4,
+                                        std::sin(a) * size.height() * 0.4),
+                            5, 1.5, 4),
+                   QColor(255, 255, 230));
     }
     return img;
 }

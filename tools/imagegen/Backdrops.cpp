@@ -160,7 +160,9 @@ QImage book(QSize size) {
     hg.setColorAt(1, QColor(120, 20, 10, 0));
     p.fillPath(heart, hg);
     drawEmblem(p, 8, centre, 70);
-    for (const QPointF k : {cover.topLeft() + QPointF(30, 30), cover.topRight() + QPointF(-30, 30), cover.bottomLeft() + QPointF(30, -30), cover.bottomRight() + QPointF(-30, -30)}) {
+    for (const QPointF k :
+         {cover.topLeft() + QPointF(30, 30), cover.topRight() + QPointF(-30, 30),
+          cover.bottomLeft() + QPointF(30, -30), cover.bottomRight() + QPointF(-30, -30)}) {
         QPainterPath corner = starPath(k, 26, 10, 4, -45);
         p.fillPath(corner, metalBrush(corner.boundingRect(), QColor(220, 170, 70)));
     }
@@ -270,10 +272,13 @@ QImage highscores(QSize size) {
             QTransform t;
             t.translate(at.x(), at.y());
             t.rotate(side * (20 + i * 12));
-            p.fillPath(t.map(leaf), metalBrush(QRectF(at - QPointF(8, 8), QSizeF(16, 16)), QColor(230, 180, 60)));
+            p.fillPath(t.map(leaf), metalBrush(QRectF(at - QPointF(8, 8), QSizeF(16, 16)),
+                                               QColor(230, 180, 60)));
         }
     for (int rank = 0; rank < 3; ++rank) { // medals beside the first three places
-        const QColor m = rank == 0 ? QColor(240, 190, 50) : rank == 1 ? QColor(200, 205, 215) : QColor(200, 120, 60);
+        const QColor m = rank == 0   ? QColor(240, 190, 50)
+                         : rank == 1 ? QColor(200, 205, 215)
+                                     : QColor(200, 120, 60);
         QPainterPath d;
         d.addEllipse(QPointF(290, 315 + rank * 30), 6, 6); // between the rank and the name
         p.fillPath(d, metalBrush(d.boundingRect(), m));
@@ -390,7 +395,8 @@ QImage theEnd(QSize size, bool male) {
     Rng rng(male ? 77 : 78);
     for (int i = 0; i < 24; ++i) {
         const QPointF at(rng.range(0, 1024), rng.range(30, 200));
-        p.fillPath(starPath(at, rng.range(2, 5), 1, 4), QColor(255, 250, 220, 120 + rng.below(130)));
+        p.fillPath(starPath(at, rng.range(2, 5), 1, 4),
+                   QColor(255, 250, 220, 120 + rng.below(130)));
     }
     p.end();
     vignette(img, 0.45);

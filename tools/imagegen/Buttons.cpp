@@ -126,7 +126,8 @@ QImage roundButton(const QString& base, QSize size, bool lit) {
     QPainterPath disc;
     disc.addEllipse(c, R, R);
     dropShadow(p, disc, QPointF(0.5, 1.5), 2, QColor(0, 0, 0, 170));
-    p.fillPath(disc, metalBrush(disc.boundingRect(), lit ? QColor(250, 200, 80) : QColor(200, 150, 60)));
+    p.fillPath(disc,
+               metalBrush(disc.boundingRect(), lit ? QColor(250, 200, 80) : QColor(200, 150, 60)));
     QPainterPath face;
     face.addEllipse(c, R * 0.78, R * 0.78);
     QRadialGradient g(c - QPointF(R * 0.3, R * 0.35), R);
@@ -149,8 +150,10 @@ QImage pointer(const QString& name, QSize size) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const double angle = name.endsWith(QLatin1String("top")) ? -90 : name.endsWith(QLatin1String("bottom")) ? 90
-                       : name.endsWith(QLatin1String("left")) ? 180 : 0;
+    const double angle = name.endsWith(QLatin1String("top"))      ? -90
+                         : name.endsWith(QLatin1String("bottom")) ? 90
+                         : name.endsWith(QLatin1String("left"))   ? 180
+                                                                  : 0;
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     const QPainterPath a = arrowGlyph(c, std::min(size.width(), size.height()) * 0.5, angle);
     dropShadow(p, a, QPointF(1, 2), 2, QColor(0, 0, 0, 170));
@@ -200,7 +203,9 @@ QImage paintMark(const QString& name, QSize size) {
         arrow.closeSubpath();
         dropShadow(p, arrow, QPointF(1.5, 2), 2, QColor(0, 0, 0, 160));
         QLinearGradient g(0, 0, 20, 28);
-        const QColor gold = state == 1 ? QColor(255, 220, 100) : state == 2 ? QColor(220, 140, 40) : QColor(240, 190, 70);
+        const QColor gold = state == 1   ? QColor(255, 220, 100)
+                            : state == 2 ? QColor(220, 140, 40)
+                                         : QColor(240, 190, 70);
         g.setColorAt(0, lighter(gold, 0.6));
         g.setColorAt(1, darker(gold, 0.3));
         p.fillPath(arrow, g);
@@ -234,7 +239,9 @@ QImage paintMark(const QString& name, QSize size) {
             outerGlow(img, QColor(255, 240, 160), 2, 1.5);
         return img;
     }
-    const QColor metal = medal == QLatin1String("gold") ? QColor(240, 190, 50) : medal == QLatin1String("silver") ? QColor(200, 205, 215) : QColor(200, 120, 60);
+    const QColor metal = medal == QLatin1String("gold")     ? QColor(240, 190, 50)
+                         : medal == QLatin1String("silver") ? QColor(200, 205, 215)
+                                                            : QColor(200, 120, 60);
     dropShadow(p, disc, QPointF(0.5, 1), 1, QColor(0, 0, 0, 170));
     QRadialGradient g(c - QPointF(R * 0.35, R * 0.4), R * 1.3);
     g.setColorAt(0, lighter(metal, 0.7));

@@ -19,14 +19,18 @@ QString groupOf(const ManifestEntry& e) {
         return QStringLiteral("beside");
     if (parts[0] == QLatin1String("icons"))
         return e.size.width() >= 1024 ? QStringLiteral("icons-screens") : QStringLiteral("icons");
-    if (parts[0] == QLatin1String("skins") || parts[0] == QLatin1String("elem") || parts[0] == QLatin1String("avat"))
+    if (parts[0] == QLatin1String("skins") || parts[0] == QLatin1String("elem") ||
+        parts[0] == QLatin1String("avat"))
         return parts[0] + QLatin1Char('-') + parts[1];
     return parts[0];
 }
 
 QImage layout(const QList<QPair<QString, QImage>>& items, int maxCell, int sheetWidth) {
     const int pad = 8, label = 16;
-    struct Placed { QPoint at; QSize size; };
+    struct Placed {
+        QPoint at;
+        QSize size;
+    };
     QList<Placed> placed;
     int x = pad, y = pad, rowHeight = 0;
     for (const auto& [name, image] : items) {
@@ -52,26 +56,35 @@ QImage layout(const QList<QPair<QString, QImage>>& items, int maxCell, int sheet
         // checker under the picture shows its transparency
         for (int cy = r.top(); cy < r.bottom(); cy += 8)
             for (int cx = r.left(); cx < r.right(); cx += 8)
-                p.fillRect(QRect(cx, cy, 8, 8).intersected(r), ((cx + cy) / 8) % 2 ? QColor(150, 140, 128) : QColor(120, 110, 100));
+                p.fillRect(QRect(cx, cy, 8, 8).intersected(r),
+                           ((cx + cy) / 8) % 2 ? QColor(150, 140, 128) : QColor(120, 110, 100));
         p.drawImage(r, items[i].second);
         p.setPen(QColor(250, 240, 220));
-        p.drawText(QRect(r.left(), r.bottom() + 1, std::max(r.width(), 70), label), Qt::AlignLeft | Qt::AlignVCenter,
-                   items[i].first);
+        p.drawText(QRect(r.left(), r.bottom() + 1, std::max(r.width(), 70), label),
+                   Qt::AlignLeft | Qt::AlignVCenter, items[i].first);
     }
     return sheet;
 }
 
 // Gear rectangles over the doll, as the screens place them (doll at 192, 67).
-struct Gear { int doll; const char* item; int x, y, w, h, order; };
+struct Gear {
+    int doll;
+    const char* item;
+    int x, y, w, h, order;
+};
 const Gear kGear[] = {
-    {1, "helmet", 367, 133, 52, 89, 0}, {1, "body", 329, 180, 128, 135, 2}, {1, "pants", 345, 288, 95, 152, 3},
-    {1, "handleft", 319, 246, 38, 89, 4}, {1, "handright", 431, 246, 38, 89, 4}, {1, "feetleft", 354, 413, 37, 82, 4},
-    {1, "feetright", 396, 413, 36, 82, 4}, {1, "shield", 411, 214, 87, 192, 0}, {1, "sword", 255, 309, 98, 188, 0},
-    {1, "cloak1", 318, 190, 148, 284, 15}, {1, "cloak2", 317, 189, 98, 30, 0}, {1, "necklace", 336, 200, 114, 224, 4},
-    {2, "helmet", 360, 151, 67, 70, 15}, {2, "body", 359, 225, 68, 96, 2}, {2, "pants", 345, 295, 96, 114, 3},
-    {2, "handleft", 322, 227, 38, 101, 4}, {2, "handright", 426, 227, 38, 102, 4}, {2, "feetleft", 357, 382, 36, 111, 4},
-    {2, "feetright", 393, 382, 36, 111, 4}, {2, "shield", 399, 221, 95, 181, 0}, {2, "sword", 269, 302, 88, 179, 0},
-    {2, "cloak2", 340, 185, 107, 45, 0}, {2, "necklace", 380, 203, 27, 33, 1}, {2, "cloak1", 310, 207, 167, 255, 15},
+    {1, "helmet", 367, 133, 52, 89, 0},     {1, "body", 329, 180, 128, 135, 2},
+    {1, "pants", 345, 288, 95, 152, 3},     {1, "handleft", 319, 246, 38, 89, 4},
+    {1, "handright", 431, 246, 38, 89, 4},  {1, "feetleft", 354, 413, 37, 82, 4},
+    {1, "feetright", 396, 413, 36, 82, 4},  {1, "shield", 411, 214, 87, 192, 0},
+    {1, "sword", 255, 309, 98, 188, 0},     {1, "cloak1", 318, 190, 148, 284, 15},
+    {1, "cloak2", 317, 189, 98, 30, 0},     {1, "necklace", 336, 200, 114, 224, 4},
+    {2, "helmet", 360, 151, 67, 70, 15},    {2, "body", 359, 225, 68, 96, 2},
+    {2, "pants", 345, 295, 96, 114, 3},     {2, "handleft", 322, 227, 38, 101, 4},
+    {2, "handright", 426, 227, 38, 102, 4}, {2, "feetleft", 357, 382, 36, 111, 4},
+    {2, "feetright", 393, 382, 36, 111, 4}, {2, "shield", 399, 221, 95, 181, 0},
+    {2, "sword", 269, 302, 88, 179, 0},     {2, "cloak2", 340, 185, 107, 45, 0},
+    {2, "necklace", 380, 203, 27, 33, 1},   {2, "cloak1", 310, 207, 167, 255, 15},
 };
 
 QImage dressedDoll(int doll, const QString& dir, bool dressed, int scale) {
@@ -82,19 +95,26 @@ QImage dressedDoll(int doll, const QString& dir, bool dressed, int scale) {
     for (const Gear& g : kGear)
         if (g.doll == doll)
             gear.append(g);
-    std::stable_sort(gear.begin(), gear.end(), [](const Gear& a, const Gear& b) { return a.order > b.order; });
+    std::stable_sort(gear.begin(), gear.end(),
+                     [](const Gear& a, const Gear& b) { return a.order > b.order; });
     const QPoint origin(10 - 192, 10 - 67);
-    auto pic = [&](const QString& name) { return QImage(dir + pathAtScale(QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name), scale)); };
+    auto pic = [&](const QString& name) {
+        return QImage(dir +
+                      pathAtScale(QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name), scale));
+    };
     // painted back to front: cloak1 behind the doll, then the items by falling order
     if (dressed)
         for (const Gear& g : gear)
             if (QLatin1String(g.item) == QLatin1String("cloak1"))
-                p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)), pic(QStringLiteral("cloak1")));
-    p.drawImage(QPoint(10, 10), pic(doll == 2 && dressed ? QStringLiteral("doll_") : QStringLiteral("doll")));
+                p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)),
+                            pic(QStringLiteral("cloak1")));
+    p.drawImage(QPoint(10, 10),
+                pic(doll == 2 && dressed ? QStringLiteral("doll_") : QStringLiteral("doll")));
     if (dressed)
         for (const Gear& g : gear)
             if (QLatin1String(g.item) != QLatin1String("cloak1"))
-                p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)), pic(QLatin1String(g.item)));
+                p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)),
+                            pic(QLatin1String(g.item)));
     return out;
 }
 
@@ -103,15 +123,21 @@ QImage assembledPuzzle(int world, const QString& dir, int scale) {
     QPainter p(&out);
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c)
-            p.drawImage(QPoint(5 + (c - 1) * 100, 5 + (r - 1) * 100),
-                        QImage(dir + pathAtScale(QStringLiteral("/elem/elem%1/p_r%2_c%3.jpg").arg(world).arg(r).arg(c), scale)));
+            p.drawImage(
+                QPoint(5 + (c - 1) * 100, 5 + (r - 1) * 100),
+                QImage(dir +
+                       pathAtScale(
+                           QStringLiteral("/elem/elem%1/p_r%2_c%3.jpg").arg(world).arg(r).arg(c),
+                           scale)));
     return out;
 }
 
-int writeSheetsAt(const Manifest& manifest, const std::function<QString(const ManifestEntry&, int)>& fileOf,
+int writeSheetsAt(const Manifest& manifest,
+                  const std::function<QString(const ManifestEntry&, int)>& fileOf,
                   const QString& sheetDir, int scale) {
     const RenderScale units(scale);
-    const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+    const QString suffix =
+        scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
     QMap<QString, QList<QPair<QString, QImage>>> groups;
     QString imagesDir;
     for (const ManifestEntry& e : manifest.entries()) {
@@ -128,7 +154,8 @@ int writeSheetsAt(const Manifest& manifest, const std::function<QString(const Ma
     }
     int written = 0;
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-        const bool big = it.key() == QLatin1String("icons-screens") || it.key() == QLatin1String("beside");
+        const bool big =
+            it.key() == QLatin1String("icons-screens") || it.key() == QLatin1String("beside");
         const QImage sheet = layout(it.value(), big ? 600 : 300, big ? 1900 : 1600);
         if (sheet.save(sheetDir + QStringLiteral("/sheet-") + it.key() + suffix))
             ++written;
@@ -136,14 +163,17 @@ int writeSheetsAt(const Manifest& manifest, const std::function<QString(const Ma
     if (!imagesDir.isEmpty()) {
         QList<QPair<QString, QImage>> dolls;
         for (int doll = 1; doll <= 2; ++doll) {
-            dolls.append({QStringLiteral("doll %1").arg(doll), dressedDoll(doll, imagesDir, false, scale)});
-            dolls.append({QStringLiteral("dressed %1").arg(doll), dressedDoll(doll, imagesDir, true, scale)});
+            dolls.append(
+                {QStringLiteral("doll %1").arg(doll), dressedDoll(doll, imagesDir, false, scale)});
+            dolls.append({QStringLiteral("dressed %1").arg(doll),
+                          dressedDoll(doll, imagesDir, true, scale)});
         }
         if (layout(dolls, 520, 1800).save(sheetDir + QStringLiteral("/sheet-dressed") + suffix))
             ++written;
         QList<QPair<QString, QImage>> puzzles;
         for (int w = 1; w <= 8; ++w)
-            puzzles.append({QStringLiteral("world %1").arg(w), assembledPuzzle(w, imagesDir, scale)});
+            puzzles.append(
+                {QStringLiteral("world %1").arg(w), assembledPuzzle(w, imagesDir, scale)});
         if (layout(puzzles, 510, 2100).save(sheetDir + QStringLiteral("/sheet-puzzles") + suffix))
             ++written;
     }
@@ -152,7 +182,8 @@ int writeSheetsAt(const Manifest& manifest, const std::function<QString(const Ma
 
 } // namespace
 
-int writeContactSheets(const Manifest& manifest, const std::function<QString(const ManifestEntry&, int)>& fileOf,
+int writeContactSheets(const Manifest& manifest,
+                       const std::function<QString(const ManifestEntry&, int)>& fileOf,
                        const QString& sheetDir, const std::vector<int>& scales) {
     QDir().mkpath(sheetDir);
     int written = 0;

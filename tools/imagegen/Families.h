@@ -7,11 +7,12 @@
 // One painter per picture family; each returns a picture of exactly `size`.
 namespace imagegen {
 
-QImage paintButton(const QString& name, QSize size);    // btn, btn2, paragraph, round buttons, pointers
-QImage paintMark(const QString& name, QSize size);      // check marks, map markers, cursors
-QImage paintProp(const QString& name, QSize size);      // chests, bag, medals, bonuses, switches...
-QImage paintFrame(const QString& name, QSize size);     // dialog, help panel, banners, clock...
-QImage paintBackdrop(const QString& name, QSize size);  // 1024 x 768 screens
+QImage paintButton(const QString& name,
+                   QSize size);                     // btn, btn2, paragraph, round buttons, pointers
+QImage paintMark(const QString& name, QSize size);  // check marks, map markers, cursors
+QImage paintProp(const QString& name, QSize size);  // chests, bag, medals, bonuses, switches...
+QImage paintFrame(const QString& name, QSize size); // dialog, help panel, banners, clock...
+QImage paintBackdrop(const QString& name, QSize size); // 1024 x 768 screens
 QImage paintLevelMap(QSize size);
 QImage paintTutorialPage(int page, QSize size);
 QImage paintAchievement(int number, bool earned, QSize size);

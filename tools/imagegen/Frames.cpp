@@ -27,8 +27,11 @@ QImage sheet(QSize size, unsigned seed, double radius, bool corners) {
     p.setPen(QPen(QColor(110, 60, 20, 170), 1));
     p.drawRoundedRect(r.adjusted(7, 7, -7, -7), radius * 0.7, radius * 0.7);
     if (corners)
-        for (const QPointF c : {r.topLeft() + QPointF(14, 14), r.topRight() + QPointF(-14, 14), r.bottomLeft() + QPointF(14, -14), r.bottomRight() + QPointF(-14, -14)}) {
-            p.fillPath(starPath(c, 7, 2.5, 4), metalBrush(QRectF(c - QPointF(7, 7), QSizeF(14, 14)), QColor(220, 170, 70)));
+        for (const QPointF c :
+             {r.topLeft() + QPointF(14, 14), r.topRight() + QPointF(-14, 14),
+              r.bottomLeft() + QPointF(14, -14), r.bottomRight() + QPointF(-14, -14)}) {
+            p.fillPath(starPath(c, 7, 2.5, 4),
+                       metalBrush(QRectF(c - QPointF(7, 7), QSizeF(14, 14)), QColor(220, 170, 70)));
         }
     p.end();
     addGrain(img, seed + 5, 0.05);
@@ -100,7 +103,10 @@ QImage banner(QSize size, bool won) {
         p.fillPath(star, metalBrush(star.boundingRect(), QColor(250, 205, 60)));
         for (int i = 0; i < 12; ++i) {
             const double a = i * M_PI / 6;
-            p.fillPath(starPath(QPointF(c.x() + std::cos(a) * W * 0.3, c.y() + std::sin(a) * H * 0.36), 4, 1.2, 4), QColor(255, 250, 210));
+            p.fillPath(
+                starPath(QPointF(c.x() + std::cos(a) * W * 0.3, c.y() + std::sin(a) * H * 0.36), 4,
+                         1.2, 4),
+                QColor(255, 250, 210));
         }
     } else {
         // a cracked shield
@@ -114,7 +120,8 @@ QImage banner(QSize size, bool won) {
         p.fillPath(sh, metalBrush(sh.boundingRect(), QColor(140, 140, 150)));
         p.setPen(QPen(QColor(30, 30, 34), 2));
         p.drawPath(sh);
-        p.drawPolyline(QPolygonF({c + QPointF(-3, -H * 0.26), c + QPointF(4, -H * 0.1), c + QPointF(-5, H * 0.02), c + QPointF(3, H * 0.2)}));
+        p.drawPolyline(QPolygonF({c + QPointF(-3, -H * 0.26), c + QPointF(4, -H * 0.1),
+                                  c + QPointF(-5, H * 0.02), c + QPointF(3, H * 0.2)}));
     }
     p.end();
     addGrain(img, won ? 501 : 502, 0.05);

@@ -16,20 +16,97 @@ namespace {
 // Marker positions of the ten levels of each world and of its boss, as stored with
 // the levels; the map screen adds the layout origin (-15, 60).
 const int kLevels[8][10][2] = {
-    {{242, 451}, {274, 449}, {299, 469}, {292, 499}, {267, 517}, {234, 526}, {198, 518}, {174, 496}, {159, 465}, {155, 433}},
-    {{60, 504}, {58, 538}, {67, 571}, {91, 596}, {124, 604}, {160, 602}, {195, 598}, {230, 592}, {265, 583}, {300, 575}},
-    {{393, 605}, {421, 628}, {458, 629}, {492, 611}, {511, 581}, {508, 546}, {495, 514}, {472, 486}, {447, 458}, {419, 435}},
-    {{376, 282}, {408, 264}, {419, 229}, {400, 203}, {363, 196}, {327, 214}, {291, 231}, {253, 227}, {236, 196}, {246, 165}},
-    {{361, 78}, {399, 64}, {440, 59}, {481, 64}, {514, 81}, {540, 108}, {566, 134}, {592, 160}, {621, 139}, {650, 117}},
-    {{806, 133}, {819, 167}, {802, 200}, {768, 212}, {732, 218}, {694, 223}, {654, 227}, {617, 232}, {590, 252}, {575, 283}},
-    {{556, 453}, {578, 480}, {613, 495}, {649, 504}, {690, 510}, {728, 516}, {762, 534}, {794, 550}, {825, 565}, {857, 583}},
-    {{991, 495}, {1002, 458}, {988, 420}, {951, 405}, {913, 417}, {876, 431}, {837, 436}, {800, 426}, {791, 390}, {815, 365}},
+    {{242, 451},
+     {274, 449},
+     {299, 469},
+     {292, 499},
+     {267, 517},
+     {234, 526},
+     {198, 518},
+     {174, 496},
+     {159, 465},
+     {155, 433}},
+    {{60, 504},
+     {58, 538},
+     {67, 571},
+     {91, 596},
+     {124, 604},
+     {160, 602},
+     {195, 598},
+     {230, 592},
+     {265, 583},
+     {300, 575}},
+    {{393, 605},
+     {421, 628},
+     {458, 629},
+     {492, 611},
+     {511, 581},
+     {508, 546},
+     {495, 514},
+     {472, 486},
+     {447, 458},
+     {419, 435}},
+    {{376, 282},
+     {408, 264},
+     {419, 229},
+     {400, 203},
+     {363, 196},
+     {327, 214},
+     {291, 231},
+     {253, 227},
+     {236, 196},
+     {246, 165}},
+    {{361, 78},
+     {399, 64},
+     {440, 59},
+     {481, 64},
+     {514, 81},
+     {540, 108},
+     {566, 134},
+     {592, 160},
+     {621, 139},
+     {650, 117}},
+    {{806, 133},
+     {819, 167},
+     {802, 200},
+     {768, 212},
+     {732, 218},
+     {694, 223},
+     {654, 227},
+     {617, 232},
+     {590, 252},
+     {575, 283}},
+    {{556, 453},
+     {578, 480},
+     {613, 495},
+     {649, 504},
+     {690, 510},
+     {728, 516},
+     {762, 534},
+     {794, 550},
+     {825, 565},
+     {857, 583}},
+    {{991, 495},
+     {1002, 458},
+     {988, 420},
+     {951, 405},
+     {913, 417},
+     {876, 431},
+     {837, 436},
+     {800, 426},
+     {791, 390},
+     {815, 365}},
 };
-const int kBosses[8][2] = {{79, 413}, {387, 521}, {353, 362}, {285, 91}, {732, 108}, {550, 367}, {925, 539}, {881, 314}};
+const int kBosses[8][2] = {{79, 413},  {387, 521}, {353, 362}, {285, 91},
+                           {732, 108}, {550, 367}, {925, 539}, {881, 314}};
 const QPointF kOrigin(-15, 60);
 
-QPointF levelAt(int w, int i) { return QPointF(kLevels[w][i][0], kLevels[w][i][1]) + kOrigin; }
-QPointF bossAt(int w) { return QPointF(kBosses[w][0], kBosses[w][1]) + kOrigin; }
+QPointF levelAt(int w, int i) {
+    return QPointF(kLevels[w][i][0], kLevels[w][i][1]) + kOrigin;
+}
+QPointF bossAt(int w) {
+    return QPointF(kBosses[w][0], kBosses[w][1]) + kOrigin;
+}
 
 // The whole campaign in playing order: ten levels, then the world's boss.
 std::vector<QPointF> route() {
@@ -45,15 +122,17 @@ std::vector<QPointF> route() {
 QPainterPath smoothPath(const std::vector<QPointF>& pts) {
     QPainterPath path(pts.front());
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-        const QPointF p0 = pts[i ? i - 1 : i], p1 = pts[i], p2 = pts[i + 1], p3 = pts[std::min(i + 2, pts.size() - 1)];
+        const QPointF p0 = pts[i ? i - 1 : i], p1 = pts[i], p2 = pts[i + 1],
+                      p3 = pts[std::min(i + 2, pts.size() - 1)];
         path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
     }
     return path;
 }
 
 QColor groundOf(int w) {
-    static const QColor g[8] = {QColor(58, 96, 46), QColor(96, 98, 108), QColor(92, 74, 140), QColor(214, 176, 104),
-                                QColor(206, 226, 240), QColor(120, 108, 94), QColor(96, 84, 80), QColor(110, 40, 26)};
+    static const QColor g[8] = {QColor(58, 96, 46),    QColor(96, 98, 108),   QColor(92, 74, 140),
+                                QColor(214, 176, 104), QColor(206, 226, 240), QColor(120, 108, 94),
+                                QColor(96, 84, 80),    QColor(110, 40, 26)};
     return g[w];
 }
 
@@ -74,7 +153,8 @@ void motif(QPainter& p, int w, QPointF at, double s, Rng& rng) {
         QPainterPath shadow;
         shadow.addEllipse(QRectF(at.x() - s * 0.3, at.y() - s * 0.06, s * 0.6, s * 0.14));
         p.fillPath(shadow, QColor(0, 0, 0, 70));
-        p.fillRect(QRectF(at.x() - s * 0.04, at.y() - s * 0.12, s * 0.08, s * 0.14), QColor(60, 40, 20));
+        p.fillRect(QRectF(at.x() - s * 0.04, at.y() - s * 0.12, s * 0.08, s * 0.14),
+                   QColor(60, 40, 20));
         QLinearGradient g(at.x() - s * 0.3, 0, at.x() + s * 0.3, 0);
         g.setColorAt(0, lighter(wd.base, 0.2));
         g.setColorAt(1, darker(wd.base, 0.45));
@@ -120,7 +200,9 @@ void motif(QPainter& p, int w, QPointF at, double s, Rng& rng) {
             for (int l = 0; l < 5; ++l) {
                 const double a = (l * 45 - 180) * M_PI / 180;
                 p.setPen(QPen(QColor(60, 120, 40), s * 0.07, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(at + QPointF(s * 0.08, -s * 0.7), at + QPointF(s * 0.08 + std::cos(a) * s * 0.35, -s * 0.7 + std::sin(a) * s * 0.2 + s * 0.12));
+                p.drawLine(at + QPointF(s * 0.08, -s * 0.7),
+                           at + QPointF(s * 0.08 + std::cos(a) * s * 0.35,
+                                        -s * 0.7 + std::sin(a) * s * 0.2 + s * 0.12));
             }
         }
         break;
@@ -157,7 +239,8 @@ void motif(QPainter& p, int w, QPointF at, double s, Rng& rng) {
     }
     case 6: { // chimneys and anvils
         if (rng.uniform() < 0.5) {
-            p.fillRect(QRectF(at.x() - s * 0.12, at.y() - s * 0.8, s * 0.24, s * 0.8), QColor(80, 70, 70));
+            p.fillRect(QRectF(at.x() - s * 0.12, at.y() - s * 0.8, s * 0.24, s * 0.8),
+                       QColor(80, 70, 70));
             QRadialGradient fire(at + QPointF(0, -s * 0.85), s * 0.3);
             fire.setColorAt(0, QColor(255, 200, 90, 230));
             fire.setColorAt(1, QColor(255, 90, 20, 0));
@@ -214,7 +297,8 @@ QImage paintLevelMap(QSize size) {
         const float y = unitAt(py, dpr);
         for (int px = 0; px < img.width(); ++px) {
             const float x = unitAt(px, dpr);
-            double r = neutral.red() * 0.25, g = neutral.green() * 0.25, b = neutral.blue() * 0.25, sum = 0.25;
+            double r = neutral.red() * 0.25, g = neutral.green() * 0.25, b = neutral.blue() * 0.25,
+                   sum = 0.25;
             const float warp = fbm(x / 70.0f, y / 70.0f, 31, 3) * 60 - 30;
             for (int w = 0; w < 8; ++w) {
                 double nearest = 1e18; // squared distance to the world's nearest site
@@ -230,11 +314,17 @@ QImage paintLevelMap(QSize size) {
                 sum += weight;
             }
             // painted relief: light from the upper left over a rolling height field
-            const float hx = fbm((x + 3) / 170.0f, y / 170.0f, 90, 3) - fbm((x - 3) / 170.0f, y / 170.0f, 90, 3);
-            const float hy = fbm(x / 170.0f, (y + 3) / 170.0f, 90, 3) - fbm(x / 170.0f, (y - 3) / 170.0f, 90, 3);
+            const float hx =
+                fbm((x + 3) / 170.0f, y / 170.0f, 90, 3) - fbm((x - 3) / 170.0f, y / 170.0f, 90, 3);
+            const float hy =
+                fbm(x / 170.0f, (y + 3) / 170.0f, 90, 3) - fbm(x / 170.0f, (y - 3) / 170.0f, 90, 3);
             const double relief = std::clamp(1.0 - (hx + hy) * 5.0, 0.85, 1.15);
-            const double n = (0.82 + 0.3 * fbm(x / 40.0f, y / 40.0f, 77, 5) + 0.08 * (fbm(x / 5.0f, y / 5.0f, 78, 2) - 0.5)) * relief;
-            line[px] = qRgb(std::clamp(int(r / sum * n), 0, 255), std::clamp(int(g / sum * n), 0, 255), std::clamp(int(b / sum * n), 0, 255));
+            const double n = (0.82 + 0.3 * fbm(x / 40.0f, y / 40.0f, 77, 5) +
+                              0.08 * (fbm(x / 5.0f, y / 5.0f, 78, 2) - 0.5)) *
+                             relief;
+            line[px] =
+                qRgb(std::clamp(int(r / sum * n), 0, 255), std::clamp(int(g / sum * n), 0, 255),
+                     std::clamp(int(b / sum * n), 0, 255));
         }
     }
     QPainter p(&img);
@@ -260,7 +350,11 @@ QImage paintLevelMap(QSize size) {
         dense.push_back(trail.pointAtPercent(i / 1600.0));
 
     // world scenery, scattered away from the trail, drawn back to front
-    struct Item { QPointF at; int w; double s; };
+    struct Item {
+        QPointF at;
+        int w;
+        double s;
+    };
     std::vector<Item> items;
     Rng rng(2024);
     for (int w = 0; w < 8; ++w) {
@@ -276,7 +370,8 @@ QImage paintLevelMap(QSize size) {
             items.push_back({at, w, rng.range(14, 26)});
         }
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.at.y() < b.at.y(); });
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.at.y() < b.at.y(); });
     for (const Item& it : items)
         motif(p, it.w, it.at, it.s, rng);
 

@@ -14,8 +14,10 @@ namespace {
 QPainterPath heart(QPointF c, double r) {
     QPainterPath p;
     p.moveTo(c.x(), c.y() + r * 0.85);
-    p.cubicTo(c.x() - r * 1.3, c.y() - r * 0.1, c.x() - r * 0.6, c.y() - r * 1.1, c.x(), c.y() - r * 0.35);
-    p.cubicTo(c.x() + r * 0.6, c.y() - r * 1.1, c.x() + r * 1.3, c.y() - r * 0.1, c.x(), c.y() + r * 0.85);
+    p.cubicTo(c.x() - r * 1.3, c.y() - r * 0.1, c.x() - r * 0.6, c.y() - r * 1.1, c.x(),
+              c.y() - r * 0.35);
+    p.cubicTo(c.x() + r * 0.6, c.y() - r * 1.1, c.x() + r * 1.3, c.y() - r * 0.1, c.x(),
+              c.y() + r * 0.85);
     return p;
 }
 
@@ -29,8 +31,10 @@ QPainterPath crescent(QPointF c, double r) {
 QPainterPath leaf(QPointF c, double r) {
     QPainterPath p;
     p.moveTo(c.x() - r * 0.8, c.y() + r * 0.8);
-    p.cubicTo(c.x() - r * 0.9, c.y() - r * 0.5, c.x() + r * 0.2, c.y() - r * 1.0, c.x() + r * 0.9, c.y() - r * 0.9);
-    p.cubicTo(c.x() + r * 0.9, c.y() - r * 0.1, c.x() + r * 0.4, c.y() + r * 0.9, c.x() - r * 0.8, c.y() + r * 0.8);
+    p.cubicTo(c.x() - r * 0.9, c.y() - r * 0.5, c.x() + r * 0.2, c.y() - r * 1.0, c.x() + r * 0.9,
+              c.y() - r * 0.9);
+    p.cubicTo(c.x() + r * 0.9, c.y() - r * 0.1, c.x() + r * 0.4, c.y() + r * 0.9, c.x() - r * 0.8,
+              c.y() + r * 0.8);
     QPainterPath vein;
     vein.moveTo(c.x() - r * 0.7, c.y() + r * 0.7);
     vein.lineTo(c.x() + r * 0.6, c.y() - r * 0.6);
@@ -42,9 +46,11 @@ QPainterPath leaf(QPointF c, double r) {
 QPainterPath drop(QPointF c, double r) {
     QPainterPath p;
     p.moveTo(c.x(), c.y() - r);
-    p.cubicTo(c.x() + r * 0.3, c.y() - r * 0.4, c.x() + r * 0.75, c.y() + r * 0.05, c.x() + r * 0.75, c.y() + r * 0.35);
+    p.cubicTo(c.x() + r * 0.3, c.y() - r * 0.4, c.x() + r * 0.75, c.y() + r * 0.05,
+              c.x() + r * 0.75, c.y() + r * 0.35);
     p.arcTo(QRectF(c.x() - r * 0.75, c.y() - r * 0.4, r * 1.5, r * 1.5), 0, -180);
-    p.cubicTo(c.x() - r * 0.75, c.y() + r * 0.05, c.x() - r * 0.3, c.y() - r * 0.4, c.x(), c.y() - r);
+    p.cubicTo(c.x() - r * 0.75, c.y() + r * 0.05, c.x() - r * 0.3, c.y() - r * 0.4, c.x(),
+              c.y() - r);
     return p;
 }
 
@@ -77,7 +83,8 @@ QPainterPath mushroom(QPointF c, double r) {
     cap.moveTo(c.x() - r, c.y());
     cap.cubicTo(c.x() - r, c.y() - r * 1.1, c.x() + r, c.y() - r * 1.1, c.x() + r, c.y());
     cap.closeSubpath();
-    cap.addRoundedRect(QRectF(c.x() - r * 0.28, c.y() - r * 0.05, r * 0.56, r * 0.9), r * 0.15, r * 0.15);
+    cap.addRoundedRect(QRectF(c.x() - r * 0.28, c.y() - r * 0.05, r * 0.56, r * 0.9), r * 0.15,
+                       r * 0.15);
     return joined(cap);
 }
 
@@ -85,7 +92,8 @@ QPainterPath clover(QPointF c, double r) {
     QPainterPath p;
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 - M_PI / 4;
-        p.addEllipse(c + QPointF(std::cos(a) * r * 0.45, std::sin(a) * r * 0.45), r * 0.42, r * 0.42);
+        p.addEllipse(c + QPointF(std::cos(a) * r * 0.45, std::sin(a) * r * 0.45), r * 0.42,
+                     r * 0.42);
     }
     return p.simplified();
 }
@@ -160,34 +168,72 @@ struct Face {
     QColor colour;
 };
 
-QPainterPath star5(QPointF c, double r) { return starPath(c, r, r * 0.45, 5); }
-QPainterPath gem(QPointF c, double r) { return polygonPath(c, r, 4, -90); }
-QPainterPath flame(QPointF c, double r) { return emblemPath(8, c, r); }
-QPainterPath flake(QPointF c, double r) { return emblemPath(5, c, r); }
-QPainterPath sun(QPointF c, double r) { return emblemPath(4, c, r); }
-QPainterPath tri(QPointF c, double r) { return polygonPath(c + QPointF(0, r * 0.15), r * 1.05, 3, -90); }
-QPainterPath square(QPointF c, double r) { QPainterPath p; p.addRoundedRect(QRectF(c.x() - r * 0.75, c.y() - r * 0.75, r * 1.5, r * 1.5), r * 0.2, r * 0.2); return p; }
-QPainterPath hexagon(QPointF c, double r) { return polygonPath(c, r * 0.95, 6, 0); }
-QPainterPath tree(QPointF c, double r) { return emblemPath(1, c, r); }
-QPainterPath tomb(QPointF c, double r) { return emblemPath(2, c, r); }
-QPainterPath anvil(QPointF c, double r) { return emblemPath(7, c, r); }
-QPainterPath crystal(QPointF c, double r) { return emblemPath(6, c, r); }
-QPainterPath star8(QPointF c, double r) { return emblemPath(3, c, r); }
-QPainterPath pentagon(QPointF c, double r) { return polygonPath(c, r, 5, -90); }
-QPainterPath burst(QPointF c, double r) { return starPath(c, r, r * 0.7, 10); }
+QPainterPath star5(QPointF c, double r) {
+    return starPath(c, r, r * 0.45, 5);
+}
+QPainterPath gem(QPointF c, double r) {
+    return polygonPath(c, r, 4, -90);
+}
+QPainterPath flame(QPointF c, double r) {
+    return emblemPath(8, c, r);
+}
+QPainterPath flake(QPointF c, double r) {
+    return emblemPath(5, c, r);
+}
+QPainterPath sun(QPointF c, double r) {
+    return emblemPath(4, c, r);
+}
+QPainterPath tri(QPointF c, double r) {
+    return polygonPath(c + QPointF(0, r * 0.15), r * 1.05, 3, -90);
+}
+QPainterPath square(QPointF c, double r) {
+    QPainterPath p;
+    p.addRoundedRect(QRectF(c.x() - r * 0.75, c.y() - r * 0.75, r * 1.5, r * 1.5), r * 0.2,
+                     r * 0.2);
+    return p;
+}
+QPainterPath hexagon(QPointF c, double r) {
+    return polygonPath(c, r * 0.95, 6, 0);
+}
+QPainterPath tree(QPointF c, double r) {
+    return emblemPath(1, c, r);
+}
+QPainterPath tomb(QPointF c, double r) {
+    return emblemPath(2, c, r);
+}
+QPainterPath anvil(QPointF c, double r) {
+    return emblemPath(7, c, r);
+}
+QPainterPath crystal(QPointF c, double r) {
+    return emblemPath(6, c, r);
+}
+QPainterPath star8(QPointF c, double r) {
+    return emblemPath(3, c, r);
+}
+QPainterPath pentagon(QPointF c, double r) {
+    return polygonPath(c, r, 5, -90);
+}
+QPainterPath burst(QPointF c, double r) {
+    return starPath(c, r, r * 0.7, 10);
+}
 
 // Faces 0..28: every one its own shape, and neighbouring numbers far apart in colour.
 const Face kFaces[29] = {
-    {heart, QColor(220, 40, 50)},      {tri, QColor(240, 120, 30)},    {star5, QColor(250, 200, 30)},
-    {square, QColor(60, 110, 220)},   {crescent, QColor(150, 190, 255)}, {hexagon, QColor(140, 200, 60)},
-    {leaf, QColor(50, 170, 60)},      {cross, QColor(200, 40, 160)},  {drop, QColor(40, 120, 240)},
-    {arrow, QColor(230, 80, 40)},     {flame, QColor(255, 110, 20)},  {tree, QColor(30, 120, 70)},
-    {crown, QColor(240, 190, 40)},    {tomb, QColor(130, 130, 150)},  {gem, QColor(40, 210, 220)},
-    {anvil, QColor(90, 90, 110)},     {key, QColor(190, 130, 50)},    {crystal, QColor(150, 80, 230)},
-    {mushroom, QColor(220, 50, 40)},  {hourglass, QColor(200, 160, 90)}, {flake, QColor(120, 210, 255)},
-    {eye, QColor(60, 160, 130)},      {sun, QColor(255, 160, 20)},    {star8, QColor(240, 110, 200)},
-    {clover, QColor(40, 150, 40)},    {ring, QColor(230, 60, 120)},   {bolt, QColor(150, 70, 240)},
-    {pentagon, QColor(100, 70, 40)},   {burst, QColor(240, 80, 80)},
+    {heart, QColor(220, 40, 50)},      {tri, QColor(240, 120, 30)},
+    {star5, QColor(250, 200, 30)},     {square, QColor(60, 110, 220)},
+    {crescent, QColor(150, 190, 255)}, {hexagon, QColor(140, 200, 60)},
+    {leaf, QColor(50, 170, 60)},       {cross, QColor(200, 40, 160)},
+    {drop, QColor(40, 120, 240)},      {arrow, QColor(230, 80, 40)},
+    {flame, QColor(255, 110, 20)},     {tree, QColor(30, 120, 70)},
+    {crown, QColor(240, 190, 40)},     {tomb, QColor(130, 130, 150)},
+    {gem, QColor(40, 210, 220)},       {anvil, QColor(90, 90, 110)},
+    {key, QColor(190, 130, 50)},       {crystal, QColor(150, 80, 230)},
+    {mushroom, QColor(220, 50, 40)},   {hourglass, QColor(200, 160, 90)},
+    {flake, QColor(120, 210, 255)},    {eye, QColor(60, 160, 130)},
+    {sun, QColor(255, 160, 20)},       {star8, QColor(240, 110, 200)},
+    {clover, QColor(40, 150, 40)},     {ring, QColor(230, 60, 120)},
+    {bolt, QColor(150, 70, 240)},      {pentagon, QColor(100, 70, 40)},
+    {burst, QColor(240, 80, 80)},
 };
 
 QPainterPath cardPath(const QRectF& r) {
@@ -214,8 +260,10 @@ QImage paintMatchCard(const QString& name, QSize size) {
         p.fillPath(card, g);
         p.setPen(QPen(QColor(230, 180, 80), 1.5));
         p.drawRoundedRect(r.adjusted(4, 4, -4, -4), r.width() * 0.1, r.width() * 0.1);
-        p.fillPath(starPath(r.center(), r.width() * 0.3, r.width() * 0.14, 8), metalBrush(r, QColor(230, 180, 80)));
-        p.fillPath(starPath(r.center(), r.width() * 0.12, r.width() * 0.06, 8, -67.5), QColor(110, 24, 30));
+        p.fillPath(starPath(r.center(), r.width() * 0.3, r.width() * 0.14, 8),
+                   metalBrush(r, QColor(230, 180, 80)));
+        p.fillPath(starPath(r.center(), r.width() * 0.12, r.width() * 0.06, 8, -67.5),
+                   QColor(110, 24, 30));
         p.setPen(QPen(QColor(40, 10, 10), 1.2));
         p.drawPath(card);
     } else if (name == QLatin1String("-1")) {

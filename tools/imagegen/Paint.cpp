@@ -31,18 +31,23 @@ std::uint32_t Rng::next() {
     return x;
 }
 
-double Rng::uniform() { return (next() >> 8) / double(1u << 24); }
+double Rng::uniform() {
+    return (next() >> 8) / double(1u << 24);
+}
 
 namespace {
 
 float lattice(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xffffff) / float(0xffffff);
 }
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 } // namespace
 
@@ -77,16 +82,27 @@ QImage pixelCanvas(QSize pixels, qreal scale, QColor fill = Qt::transparent) {
 }
 } // namespace
 
-RenderScale::RenderScale(int scale) : previous_(renderScale) { renderScale = std::max(1, scale); }
-RenderScale::~RenderScale() { renderScale = previous_; }
-int RenderScale::current() { return renderScale; }
+RenderScale::RenderScale(int scale) : previous_(renderScale) {
+    renderScale = std::max(1, scale);
+}
+RenderScale::~RenderScale() {
+    renderScale = previous_;
+}
+int RenderScale::current() {
+    return renderScale;
+}
 
-QImage newCanvas(QSize size, QColor fill) { return pixelCanvas(size * renderScale, renderScale, fill); }
+QImage newCanvas(QSize size, QColor fill) {
+    return pixelCanvas(size * renderScale, renderScale, fill);
+}
 
-QRect bounds(const QImage& image) { return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()); }
+QRect bounds(const QImage& image) {
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
+}
 
 void setHints(QPainter& p) {
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                     QPainter::TextAntialiasing);
 }
 
 namespace {
@@ -112,13 +128,16 @@ Box scaledBox(int r, double scale) {
 
 // One horizontal box pass over premultiplied channels, written transposed so two
 // calls blur both axes.
-void boxPassTransposed(const std::vector<float>& src, std::vector<float>& dst, int w, int h, Box box) {
+void boxPassTransposed(const std::vector<float>& src, std::vector<float>& dst, int w, int h,
+                       Box box) {
     const int r = box.r;
     const float norm = 1.0f / (float(2 * r + 1) + 2 * box.edge);
     for (int y = 0; y < h; ++y) {
         for (int ch = 0; ch < 4; ++ch) {
             float acc = 0;
-            auto at = [&](int x) { return src[(std::size_t(y) * w + std::clamp(x, 0, w - 1)) * 4 + ch]; };
+            auto at = [&](int x) {
+                return src[(std::size_t(y) * w + std::clamp(x, 0, w - 1)) * 4 + ch];
+            };
             for (int x = -r; x <= r; ++x)
                 acc += at(x);
             for (int x = 0; x < w; ++x) {
@@ -169,10 +188,15 @@ QImage blurred(const QImage& image, int radius) {
 void dropShadow(QPainter& p, const QPainterPath& path, QPointF offset, int blur, QColor colour) {
     // the mask is cut in the device's own pixels, so it lines up with the shape
     const qreal scale = p.device()->devicePixelRatio();
-    const QTransform toPixels = p.transform() * QTransform::fromTranslate(offset.x(), offset.y()) * QTransform::fromScale(scale, scale);
+    const QTransform toPixels = p.transform() * QTransform::fromTranslate(offset.x(), offset.y()) *
+                                QTransform::fromScale(scale, scale);
     const int margin = int(std::ceil(blur * 2 * scale));
     const QRect device(0, 0, p.device()->width(), p.device()->height());
-    const QRect area = toPixels.map(path).boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(device);
+    const QRect area = toPixels.map(path)
+                           .boundingRect()
+                           .toAlignedRect()
+                           .adjusted(-margin, -margin, margin, margin)
+                           .intersected(device);
     if (area.isEmpty())
         return;
     QImage mask = pixelCanvas(area.size(), 1);
@@ -247,8 +271,7 @@ void vignette(QImage& image, double strength) {
 namespace {
 
 // An opaque texture over `r`, each pixel coloured by `shade` from its unit position.
-template <class Shade>
-QImage texture(const QRectF& r, Shade shade) {
+template <class Shade> QImage texture(const QRectF& r, Shade shade) {
     QImage tex = newCanvas(r.size().toSize() + QSize(1, 1));
     const double dpr = tex.devicePixelRatio();
     for (int py = 0; py < tex.height(); ++py) {
@@ -261,7 +284,8 @@ QImage texture(const QRectF& r, Shade shade) {
 }
 
 QRgb shaded(QColor c, double shade, double blueShift = 0) {
-    return qRgb(std::clamp(int(c.red() * shade), 0, 255), std::clamp(int(c.green() * shade), 0, 255),
+    return qRgb(std::clamp(int(c.red() * shade), 0, 255),
+                std::clamp(int(c.green() * shade), 0, 255),
                 std::clamp(int(c.blue() * (shade - blueShift)), 0, 255));
 }
 
@@ -285,7 +309,8 @@ void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QC
         QPainter t(&tex);
         setHints(t);
         const QRect area = bounds(tex);
-        QRadialGradient g(QPointF(area.width() / 2.0, area.height() / 2.0), std::max(area.width(), area.height()) * 0.72);
+        QRadialGradient g(QPointF(area.width() / 2.0, area.height() / 2.0),
+                          std::max(area.width(), area.height()) * 0.72);
         g.setColorAt(0.6, QColor(0, 0, 0, 0));
         g.setColorAt(1.0, QColor(110, 60, 20, 120));
         t.fillRect(area, g);
@@ -294,19 +319,22 @@ void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QC
 }
 
 void fillWood(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base) {
-    fillWithTexture(p, path, texture(path.boundingRect(), [&](float x, float y) {
-        const float warp = fbm(x / 60.0f, y / 18.0f, seed, 3);
-        const float ring = 0.5f + 0.5f * std::sin((y + warp * 40.0f) * 0.35f + fbm(x / 140.0f, y / 40.0f, seed + 3, 2) * 8);
-        return shaded(base, 0.75 + 0.25 * ring + 0.15 * (fbm(x / 4.0f, y / 30.0f, seed + 9, 2) - 0.5));
-    }));
+    fillWithTexture(
+        p, path, texture(path.boundingRect(), [&](float x, float y) {
+            const float warp = fbm(x / 60.0f, y / 18.0f, seed, 3);
+            const float ring = 0.5f + 0.5f * std::sin((y + warp * 40.0f) * 0.35f +
+                                                      fbm(x / 140.0f, y / 40.0f, seed + 3, 2) * 8);
+            return shaded(base, 0.75 + 0.25 * ring +
+                                    0.15 * (fbm(x / 4.0f, y / 30.0f, seed + 9, 2) - 0.5));
+        }));
 }
 
 void fillStone(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base) {
     fillWithTexture(p, path, texture(path.boundingRect(), [&](float x, float y) {
-        const float n = fbm(x / 40.0f, y / 40.0f, seed, 5);
-        const float s = fbm(x / 7.0f, y / 7.0f, seed + 5, 2);
-        return shaded(base, 0.7 + 0.45 * n + 0.12 * (s - 0.5));
-    }));
+                        const float n = fbm(x / 40.0f, y / 40.0f, seed, 5);
+                        const float s = fbm(x / 7.0f, y / 7.0f, seed + 5, 2);
+                        return shaded(base, 0.7 + 0.45 * n + 0.12 * (s - 0.5));
+                    }));
 }
 
 QBrush metalBrush(QRectF r, QColor base, bool vertical) {
@@ -319,7 +347,8 @@ QBrush metalBrush(QRectF r, QColor base, bool vertical) {
     return QBrush(g);
 }
 
-void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom, QColor outline, double rim) {
+void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom, QColor outline,
+                double rim) {
     const QRectF r = path.boundingRect();
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
@@ -344,11 +373,16 @@ void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom
 
 QColor mix(QColor a, QColor b, double t) {
     auto m = [t](int x, int y) { return std::clamp(int(x + (y - x) * t + 0.5), 0, 255); };
-    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
+                  m(a.alpha(), b.alpha()));
 }
 
-QColor lighter(QColor c, double amount) { return mix(c, QColor(255, 255, 255, c.alpha()), amount); }
-QColor darker(QColor c, double amount) { return mix(c, QColor(0, 0, 0, c.alpha()), amount); }
+QColor lighter(QColor c, double amount) {
+    return mix(c, QColor(255, 255, 255, c.alpha()), amount);
+}
+QColor darker(QColor c, double amount) {
+    return mix(c, QColor(0, 0, 0, c.alpha()), amount);
+}
 QColor withAlpha(QColor c, int alpha) {
     c.setAlpha(alpha);
     return c;
@@ -363,7 +397,8 @@ QString& fontFamily() {
 
 void registerGameFont(const QString& ttfPath) {
     const int id = QFontDatabase::addApplicationFont(ttfPath);
-    const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    const QStringList families =
+        id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (!families.isEmpty())
         fontFamily() = families.first();
 }
@@ -382,8 +417,7 @@ namespace {
 // to the thread that uses them, and the outlines they give depend on what that
 // thread lettered before: fresh engines give every picture the same lettering in
 // every run, whichever worker paints it.
-template <class Work>
-auto withFreshFonts(Work work) {
+template <class Work> auto withFreshFonts(Work work) {
     static std::mutex lock;
     const std::lock_guard<std::mutex> guard(lock);
     decltype(work()) result{};
@@ -404,13 +438,17 @@ double fontDescent(const QFont& font) {
 QPainterPath centredText(const QFont& font, const QString& text, double centreX, double baselineY) {
     return withFreshFonts([&] {
         QPainterPath path;
-        path.addText(QPointF(centreX - QFontMetricsF(font).horizontalAdvance(text) / 2, baselineY), font, text);
+        path.addText(QPointF(centreX - QFontMetricsF(font).horizontalAdvance(text) / 2, baselineY),
+                     font, text);
         return path;
     });
 }
 
-void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth) {
-    const QPainterPath path = centredText(font, text, box.center().x(), box.center().y() + (fontAscent(font) - fontDescent(font)) / 2);
+void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill,
+               QColor outline, double outlineWidth) {
+    const QPainterPath path =
+        centredText(font, text, box.center().x(),
+                    box.center().y() + (fontAscent(font) - fontDescent(font)) / 2);
     dropShadow(p, path, QPointF(2, 3), int(outlineWidth * 3 + 2), QColor(0, 0, 0, 160));
     p.save();
     p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

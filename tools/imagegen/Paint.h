@@ -20,7 +20,7 @@ class Rng {
 public:
     explicit Rng(std::uint32_t seed) : state_(seed * 2654435761u + 0x9e3779b9u) {}
     std::uint32_t next();
-    double uniform();                              // [0, 1)
+    double uniform(); // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     int below(int n) { return int(next() % std::uint32_t(n)); }
 
@@ -54,7 +54,9 @@ QImage newCanvas(QSize size, QColor fill = Qt::transparent);
 QRect bounds(const QImage& image);
 // The unit position of pixel `pixel`'s centre, sampled the way a plain picture
 // samples its pixels, so textures keep their grain at every scale.
-inline float unitAt(int pixel, double scale) { return float((pixel + 0.5) / scale - 0.5); }
+inline float unitAt(int pixel, double scale) {
+    return float((pixel + 0.5) / scale - 0.5);
+}
 void setHints(QPainter& p);
 
 // Gaussian-like blur (three box passes) of a premultiplied ARGB image; `radius` is
@@ -71,13 +73,16 @@ void addGrain(QImage& image, std::uint32_t seed, double amount, double scale = 1
 void vignette(QImage& image, double strength);
 
 // Materials: fill the whole of `path` in their look.
-void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor tint = QColor(236, 214, 168));
-void fillWood(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base = QColor(118, 72, 38));
+void fillParchment(QPainter& p, const QPainterPath& path, std::uint32_t seed,
+                   QColor tint = QColor(236, 214, 168));
+void fillWood(QPainter& p, const QPainterPath& path, std::uint32_t seed,
+              QColor base = QColor(118, 72, 38));
 void fillStone(QPainter& p, const QPainterPath& path, std::uint32_t seed, QColor base);
 // Two-tone metal: linear gradient with a bright band, for rims and bands.
 QBrush metalBrush(QRectF r, QColor base, bool vertical = true);
 // Rounded plate with rim light on top, shade below and a dark outline.
-void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom, QColor outline, double rim = 1.0);
+void bevelPlate(QPainter& p, const QPainterPath& path, QColor top, QColor bottom, QColor outline,
+                double rim = 1.0);
 
 QColor mix(QColor a, QColor b, double t);
 QColor lighter(QColor c, double amount); // towards white, amount 0..1
@@ -96,7 +101,8 @@ double fontDescent(const QFont& font);
 QPainterPath centredText(const QFont& font, const QString& text, double centreX, double baselineY);
 
 // Lettering with a dark outline and a soft shadow, centred in `box`.
-void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline, double outlineWidth);
+void storyText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill,
+               QColor outline, double outlineWidth);
 
 // Regular star / polygon paths centred on c.
 // The union of all sub-paths (overlaps join rather than cancel out).

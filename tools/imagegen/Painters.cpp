@@ -28,13 +28,15 @@ QImage dispatch(const ManifestEntry& e) {
         if (name == QLatin1String("cindermoor")) // the desktop's icon for the launcher
             return paintProp(QStringLiteral("app_"), size);
     } else if (family == QLatin1String("icons")) {
-        static const QRegularExpression buttons(QStringLiteral("^(btn|btn2|paragraph|btnl|btnr|help|reset|point_\\w+)_?$"));
-        static const QRegularExpression marks(QStringLiteral("^(gold_|silver_|bronze_|none_?|cursor_{0,2})$"));
+        static const QRegularExpression buttons(
+            QStringLiteral("^(btn|btn2|paragraph|btnl|btnr|help|reset|point_\\w+)_?$"));
+        static const QRegularExpression marks(
+            QStringLiteral("^(gold_|silver_|bronze_|none_?|cursor_{0,2})$"));
         static const QRegularExpression tutorial(QStringLiteral("^help([1-6])$"));
         static const QRegularExpression backdrops(
             QStringLiteral("^(bg|book|panel|highscores|profiles|story|the_end_m|the_end_f)$"));
-        static const QRegularExpression frames(
-            QStringLiteral("^(dialog|info|info2|ach_bg|boxes|game_?|bonus[12]|timeoverlay|clock|boss)$"));
+        static const QRegularExpression frames(QStringLiteral(
+            "^(dialog|info|info2|ach_bg|boxes|game_?|bonus[12]|timeoverlay|clock|boss)$"));
         if (const auto m = tutorial.match(name); m.hasMatch())
             return paintTutorialPage(m.captured(1).toInt(), size);
         if (name == QLatin1String("levels"))
@@ -89,7 +91,8 @@ QImage renderEntry(const ManifestEntry& entry, int scale) {
     const RenderScale units(scale);
     QImage image = dispatch(entry);
     if (image.size() != entry.size * scale || image.devicePixelRatio() != scale)
-        throw std::runtime_error("painter gave " + entry.path.toStdString() + " the wrong size at scale " + std::to_string(scale));
+        throw std::runtime_error("painter gave " + entry.path.toStdString() +
+                                 " the wrong size at scale " + std::to_string(scale));
     return image;
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 void coinPile(QPainter& p, QPointF c, double w, Rng& rng) {
     for (int i = 0; i < 22; ++i) {
-        const QPointF at(c.x() + rng.range(-w * 0.45, w * 0.45), c.y() + rng.range(-w * 0.12, w * 0.08) - (i > 12 ? w * 0.06 : 0));
+        const QPointF at(c.x() + rng.range(-w * 0.45, w * 0.45),
+                         c.y() + rng.range(-w * 0.12, w * 0.08) - (i > 12 ? w * 0.06 : 0));
         const double r = w * 0.07;
         QRadialGradient g(at - QPointF(r * 0.3, r * 0.4), r * 1.4);
         g.setColorAt(0, QColor(255, 250, 200));
@@ -33,7 +34,9 @@ QImage chest(const QString& name, QSize size) {
     QPainter p(&img);
     setHints(p);
     const double W = size.width(), H = size.height();
-    const QColor wood = kind == 1 ? QColor(130, 78, 40) : kind == 2 ? QColor(100, 60, 70) : QColor(90, 90, 60);
+    const QColor wood = kind == 1   ? QColor(130, 78, 40)
+                        : kind == 2 ? QColor(100, 60, 70)
+                                    : QColor(90, 90, 60);
     const QColor band = kind == 2 ? QColor(200, 200, 210) : QColor(210, 160, 60);
     const QRectF body(W * 0.08, H * 0.46, W * 0.84, H * 0.46);
     Rng rng(stableHash(name));
@@ -52,14 +55,16 @@ QImage chest(const QString& name, QSize size) {
         p.setPen(QPen(darker(wood, 0.6), 1.5));
         p.drawPath(lid);
         QPainterPath inside;
-        inside.addRect(QRectF(body.left() + W * 0.04, body.top() - H * 0.05, body.width() - W * 0.08, H * 0.12));
+        inside.addRect(QRectF(body.left() + W * 0.04, body.top() - H * 0.05,
+                              body.width() - W * 0.08, H * 0.12));
         p.fillPath(inside, QColor(40, 20, 10));
         QRadialGradient glow(QPointF(W / 2, body.top()), W * 0.5);
         glow.setColorAt(0, QColor(255, 240, 160, 230));
         glow.setColorAt(1, QColor(255, 200, 80, 0));
         p.fillRect(QRectF(0, 0, W, body.top() + H * 0.1), glow);
         coinPile(p, QPointF(W / 2, body.top() + H * 0.02), body.width(), rng);
-        p.fillPath(starPath(QPointF(W * 0.62, body.top() - H * 0.12), W * 0.05, W * 0.015, 4), QColor(255, 255, 230));
+        p.fillPath(starPath(QPointF(W * 0.62, body.top() - H * 0.12), W * 0.05, W * 0.015, 4),
+                   QColor(255, 255, 230));
     }
     QPainterPath front;
     front.addRoundedRect(body, 6, 6);
@@ -67,10 +72,12 @@ QImage chest(const QString& name, QSize size) {
     fillWood(p, front, stableHash(name) + 2, wood);
     if (state != 2) {
         QPainterPath lid;
-        const QRectF lr(body.left() - W * 0.02, H * 0.16, body.width() + W * 0.04, body.top() - H * 0.16 + H * 0.04);
+        const QRectF lr(body.left() - W * 0.02, H * 0.16, body.width() + W * 0.04,
+                        body.top() - H * 0.16 + H * 0.04);
         lid.moveTo(lr.left(), lr.bottom());
         lid.lineTo(lr.left(), lr.top() + lr.height() * 0.45);
-        lid.cubicTo(lr.left(), lr.top() - lr.height() * 0.1, lr.right(), lr.top() - lr.height() * 0.1, lr.right(), lr.top() + lr.height() * 0.45);
+        lid.cubicTo(lr.left(), lr.top() - lr.height() * 0.1, lr.right(),
+                    lr.top() - lr.height() * 0.1, lr.right(), lr.top() + lr.height() * 0.45);
         lid.lineTo(lr.right(), lr.bottom());
         lid.closeSubpath();
         fillWood(p, lid, stableHash(name) + 3, lighter(wood, 0.08));
@@ -143,8 +150,12 @@ QImage medal(const QString& kind, QSize size) {
         p.fillPath(starPath(c, R * 0.55, R * 0.25, 5), QColor(120, 80, 50, 110));
         return img;
     }
-    const QColor metal = kind == QLatin1String("gold") ? QColor(245, 190, 40) : kind == QLatin1String("silver") ? QColor(205, 210, 222) : QColor(205, 120, 60);
-    const QColor ribbon = kind == QLatin1String("gold") ? QColor(180, 20, 30) : kind == QLatin1String("silver") ? QColor(30, 70, 170) : QColor(40, 120, 60);
+    const QColor metal = kind == QLatin1String("gold")     ? QColor(245, 190, 40)
+                         : kind == QLatin1String("silver") ? QColor(205, 210, 222)
+                                                           : QColor(205, 120, 60);
+    const QColor ribbon = kind == QLatin1String("gold")     ? QColor(180, 20, 30)
+                          : kind == QLatin1String("silver") ? QColor(30, 70, 170)
+                                                            : QColor(40, 120, 60);
     for (int side : {-1, 1}) {
         QPainterPath tail;
         tail.moveTo(W / 2 + side * W * 0.05, c.y() - R);
@@ -193,7 +204,8 @@ QImage heraldicShield(QSize size) {
     s.closeSubpath();
     dropShadow(p, s, QPointF(4, 6), 8, QColor(0, 0, 0, 170));
     p.fillPath(s, metalBrush(s.boundingRect(), QColor(200, 150, 60), false));
-    QTransform t = QTransform::fromTranslate(W / 2, H / 2).scale(0.86, 0.86).translate(-W / 2, -H / 2 + 3);
+    QTransform t =
+        QTransform::fromTranslate(W / 2, H / 2).scale(0.86, 0.86).translate(-W / 2, -H / 2 + 3);
     const QPainterPath field = t.map(s);
     QLinearGradient g(0, 0, 0, H);
     g.setColorAt(0, QColor(170, 30, 30));
@@ -254,7 +266,8 @@ QImage bonus(const QString& name, QSize size) {
         p.setPen(QPen(QColor(10, 40, 90), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(gem);
-        p.fillPath(centredText(gameFont(R * 1.4), QStringLiteral("?"), c.x(), c.y() + R * 0.48), QColor(255, 255, 240));
+        p.fillPath(centredText(gameFont(R * 1.4), QStringLiteral("?"), c.x(), c.y() + R * 0.48),
+                   QColor(255, 255, 240));
     } else if (name == QLatin1String("time")) {
         QPainterPath face;
         face.addEllipse(c, R, R);
@@ -264,14 +277,17 @@ QImage bonus(const QString& name, QSize size) {
         p.drawEllipse(c, R * 0.8, R * 0.8);
         for (int i = 0; i < 12; ++i) {
             const double a = i * M_PI / 6;
-            p.drawLine(c + QPointF(std::cos(a) * R * 0.66, std::sin(a) * R * 0.66), c + QPointF(std::cos(a) * R * 0.76, std::sin(a) * R * 0.76));
+            p.drawLine(c + QPointF(std::cos(a) * R * 0.66, std::sin(a) * R * 0.66),
+                       c + QPointF(std::cos(a) * R * 0.76, std::sin(a) * R * 0.76));
         }
         p.setPen(QPen(QColor(150, 20, 20), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c, c + QPointF(0, -R * 0.6));
         p.drawLine(c, c + QPointF(R * 0.4, R * 0.1));
         const QFont f = gameFont(R * 0.7);
         const QPointF plus(c.x() + R * 0.6, c.y() + R * 0.55);
-        p.fillPath(centredText(f, QStringLiteral("+"), plus.x(), plus.y() + (fontAscent(f) - fontDescent(f)) / 2), QColor(20, 110, 20));
+        p.fillPath(centredText(f, QStringLiteral("+"), plus.x(),
+                               plus.y() + (fontAscent(f) - fontDescent(f)) / 2),
+                   QColor(20, 110, 20));
     } else { // multi
         const QPainterPath star = starPath(c, R, R * 0.5, 5);
         QLinearGradient g(c.x(), c.y() - R, c.x(), c.y() + R);
@@ -281,7 +297,8 @@ QImage bonus(const QString& name, QSize size) {
         p.setPen(QPen(QColor(70, 10, 80), 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(star);
-        const QPainterPath x = centredText(gameFont(R * 0.8), QStringLiteral("x2"), c.x(), c.y() + R * 0.3);
+        const QPainterPath x =
+            centredText(gameFont(R * 0.8), QStringLiteral("x2"), c.x(), c.y() + R * 0.3);
         p.fillPath(x, QColor(255, 255, 240));
         p.setPen(QPen(QColor(70, 10, 80), 0.8));
         p.drawPath(x);
@@ -305,7 +322,8 @@ QImage hintSlot(const QString& name, QSize size) {
     vial.cubicTo(W * 0.98, H * 0.5, W * 0.98, H * 0.95, W * 0.5, H * 0.95);
     vial.cubicTo(W * 0.02, H * 0.95, W * 0.02, H * 0.5, W * 0.38, H * 0.38);
     vial.closeSubpath();
-    const QColor liquid = ready ? (hover ? QColor(130, 230, 255) : QColor(60, 170, 240)) : (hover ? QColor(150, 150, 150) : QColor(110, 110, 110));
+    const QColor liquid = ready ? (hover ? QColor(130, 230, 255) : QColor(60, 170, 240))
+                                : (hover ? QColor(150, 150, 150) : QColor(110, 110, 110));
     p.fillPath(vial, QColor(230, 240, 245, 90));
     QPainterPath fill;
     fill.addRect(QRectF(0, H * 0.5, W, H));
@@ -335,7 +353,8 @@ QImage switchIcon(const QString& name, QSize size) {
     QPainterPath disc;
     disc.addEllipse(c, R, R);
     dropShadow(p, disc, QPointF(0.5, 1.5), 2, QColor(0, 0, 0, 150));
-    p.fillPath(disc, metalBrush(disc.boundingRect(), off ? QColor(150, 140, 130) : QColor(230, 180, 70)));
+    p.fillPath(disc,
+               metalBrush(disc.boundingRect(), off ? QColor(150, 140, 130) : QColor(230, 180, 70)));
     QPainterPath face;
     face.addEllipse(c, R * 0.8, R * 0.8);
     QRadialGradient g(c - QPointF(R * 0.3, R * 0.3), R);
@@ -399,7 +418,8 @@ QImage genderIcon(const QString& name, QSize size) {
     QPainterPath disc;
     disc.addEllipse(c, R, R);
     dropShadow(p, disc, QPointF(1, 2), 3, QColor(0, 0, 0, 150));
-    p.fillPath(disc, metalBrush(disc.boundingRect(), chosen ? QColor(250, 200, 80) : QColor(170, 150, 120)));
+    p.fillPath(disc, metalBrush(disc.boundingRect(),
+                                chosen ? QColor(250, 200, 80) : QColor(170, 150, 120)));
     QPainterPath face;
     face.addEllipse(c, R * 0.82, R * 0.82);
     QRadialGradient g(c - QPointF(R * 0.3, R * 0.3), R);
@@ -412,7 +432,8 @@ QImage genderIcon(const QString& name, QSize size) {
     QPainterPath fig;
     fig.addEllipse(c + QPointF(0, -R * 0.22), R * 0.22, R * 0.24);
     fig.moveTo(c + QPointF(-R * 0.45, R * 0.62));
-    fig.cubicTo(c + QPointF(-R * 0.45, R * 0.05), c + QPointF(R * 0.45, R * 0.05), c + QPointF(R * 0.45, R * 0.62));
+    fig.cubicTo(c + QPointF(-R * 0.45, R * 0.05), c + QPointF(R * 0.45, R * 0.05),
+                c + QPointF(R * 0.45, R * 0.62));
     fig.closeSubpath();
     if (male)
         fig.addRect(QRectF(c.x() - R * 0.04, c.y() - R * 0.62, R * 0.08, R * 0.2));
@@ -441,12 +462,16 @@ QImage flag(const QString& name, QSize size) {
     p.setClipPath(cloth);
     if (code == QLatin1String("FR")) {
         p.fillRect(QRectF(r.left(), r.top(), r.width() / 3, r.height()), QColor(0, 50, 150));
-        p.fillRect(QRectF(r.left() + r.width() / 3, r.top(), r.width() / 3, r.height()), QColor(250, 250, 250));
-        p.fillRect(QRectF(r.left() + 2 * r.width() / 3, r.top(), r.width() / 3 + 1, r.height()), QColor(210, 30, 40));
+        p.fillRect(QRectF(r.left() + r.width() / 3, r.top(), r.width() / 3, r.height()),
+                   QColor(250, 250, 250));
+        p.fillRect(QRectF(r.left() + 2 * r.width() / 3, r.top(), r.width() / 3 + 1, r.height()),
+                   QColor(210, 30, 40));
     } else if (code == QLatin1String("NL")) {
         p.fillRect(QRectF(r.left(), r.top(), r.width(), r.height() / 3), QColor(175, 28, 40));
-        p.fillRect(QRectF(r.left(), r.top() + r.height() / 3, r.width(), r.height() / 3), QColor(250, 250, 250));
-        p.fillRect(QRectF(r.left(), r.top() + 2 * r.height() / 3, r.width(), r.height() / 3 + 1), QColor(30, 70, 150));
+        p.fillRect(QRectF(r.left(), r.top() + r.height() / 3, r.width(), r.height() / 3),
+                   QColor(250, 250, 250));
+        p.fillRect(QRectF(r.left(), r.top() + 2 * r.height() / 3, r.width(), r.height() / 3 + 1),
+                   QColor(30, 70, 150));
     } else {
         p.fillRect(r, QColor(20, 40, 120));
         p.setPen(QPen(QColor(250, 250, 250), r.height() * 0.3));
@@ -455,10 +480,17 @@ QImage flag(const QString& name, QSize size) {
         p.setPen(QPen(QColor(200, 20, 40), r.height() * 0.1));
         p.drawLine(r.topLeft(), r.bottomRight());
         p.drawLine(r.bottomLeft(), r.topRight());
-        p.fillRect(QRectF(r.center().x() - r.height() * 0.22, r.top(), r.height() * 0.44, r.height()), QColor(250, 250, 250));
-        p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.2, r.width(), r.height() * 0.4), QColor(250, 250, 250));
-        p.fillRect(QRectF(r.center().x() - r.height() * 0.12, r.top(), r.height() * 0.24, r.height()), QColor(200, 20, 40));
-        p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.11, r.width(), r.height() * 0.22), QColor(200, 20, 40));
+        p.fillRect(
+            QRectF(r.center().x() - r.height() * 0.22, r.top(), r.height() * 0.44, r.height()),
+            QColor(250, 250, 250));
+        p.fillRect(QRectF(r.left(), r.center().y() - r.height() * 0.2, r.width(), r.height() * 0.4),
+                   QColor(250, 250, 250));
+        p.fillRect(
+            QRectF(r.center().x() - r.height() * 0.12, r.top(), r.height() * 0.24, r.height()),
+            QColor(200, 20, 40));
+        p.fillRect(
+            QRectF(r.left(), r.center().y() - r.height() * 0.11, r.width(), r.height() * 0.22),
+            QColor(200, 20, 40));
     }
     QLinearGradient wave(r.topLeft(), r.topRight());
     for (int i = 0; i <= 4; ++i)
@@ -564,15 +596,18 @@ QImage paintProp(const QString& name, QSize size) {
         return medal(name.mid(3), size);
     if (name == QLatin1String("shield"))
         return heraldicShield(size);
-    if (name == QLatin1String("coin") || name == QLatin1String("hint") || name == QLatin1String("time") || name == QLatin1String("multi"))
+    if (name == QLatin1String("coin") || name == QLatin1String("hint") ||
+        name == QLatin1String("time") || name == QLatin1String("multi"))
         return bonus(name, size);
     if (name.startsWith(QLatin1String("ghint")) || name.startsWith(QLatin1String("shint")))
         return hintSlot(name, size);
-    if (name.startsWith(QLatin1String("timed")) || name.startsWith(QLatin1String("sound")) || name.startsWith(QLatin1String("effect")))
+    if (name.startsWith(QLatin1String("timed")) || name.startsWith(QLatin1String("sound")) ||
+        name.startsWith(QLatin1String("effect")))
         return switchIcon(name, size);
     if (name.startsWith(QLatin1String("male")) || name.startsWith(QLatin1String("female")))
         return genderIcon(name, size);
-    if (name.startsWith(QLatin1String("EN")) || name.startsWith(QLatin1String("FR")) || name.startsWith(QLatin1String("NL")))
+    if (name.startsWith(QLatin1String("EN")) || name.startsWith(QLatin1String("FR")) ||
+        name.startsWith(QLatin1String("NL")))
         return flag(name, size);
     if (name.startsWith(QLatin1String("bag")))
         return bag(name.endsWith(QLatin1Char('_')), size);

@@ -71,10 +71,15 @@ void building(QPainter& p, const QRectF& r, QColor wall, QColor roof, QColor win
         top.closeSubpath();
     } else if (kind == 1) { // battlements
         for (int i = 0; i < 4; ++i)
-            top.addRect(QRectF(r.left() + i * r.width() / 3.5, r.top() - r.width() * 0.18, r.width() / 6, r.width() * 0.18));
+            top.addRect(QRectF(r.left() + i * r.width() / 3.5, r.top() - r.width() * 0.18,
+                               r.width() / 6, r.width() * 0.18));
     } else { // dome
         top.addEllipse(QRectF(r.left(), r.top() - r.width() * 0.5, r.width(), r.width()));
-        top = top.subtracted([&] { QPainterPath b; b.addRect(QRectF(r.left() - 1, r.top(), r.width() + 2, r.width())); return b; }());
+        top = top.subtracted([&] {
+            QPainterPath b;
+            b.addRect(QRectF(r.left() - 1, r.top(), r.width() + 2, r.width()));
+            return b;
+        }());
     }
     fillLayer(p, top, lighter(roof, 0.2), darker(roof, 0.3));
     p.setPen(QPen(darker(wall, 0.6), 1));
@@ -84,7 +89,8 @@ void building(QPainter& p, const QRectF& r, QColor wall, QColor roof, QColor win
     // a lit window or two
     const double ww = std::max(3.0, r.width() * 0.18);
     for (int i = 0; i < 2; ++i) {
-        const QRectF win(r.center().x() - ww / 2, r.top() + r.height() * (0.2 + 0.35 * i), ww, ww * 1.5);
+        const QRectF win(r.center().x() - ww / 2, r.top() + r.height() * (0.2 + 0.35 * i), ww,
+                         ww * 1.5);
         glowDisc(p, win.center(), ww * 0.4, window, window);
         p.fillRect(win, window);
     }
@@ -99,13 +105,17 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
     case 1: { // the old tree of the dark forest
         QPainterPath trunk;
         trunk.moveTo(cx - W * 0.09, ground + H * 0.03);
-        trunk.cubicTo(cx - W * 0.05, ground - H * 0.2, cx - W * 0.1, ground - H * 0.3, cx - W * 0.2, ground - H * 0.42);
+        trunk.cubicTo(cx - W * 0.05, ground - H * 0.2, cx - W * 0.1, ground - H * 0.3, cx - W * 0.2,
+                      ground - H * 0.42);
         trunk.lineTo(cx - W * 0.15, ground - H * 0.44);
-        trunk.cubicTo(cx - W * 0.04, ground - H * 0.34, cx, ground - H * 0.33, cx + W * 0.02, ground - H * 0.46);
+        trunk.cubicTo(cx - W * 0.04, ground - H * 0.34, cx, ground - H * 0.33, cx + W * 0.02,
+                      ground - H * 0.46);
         trunk.lineTo(cx + W * 0.06, ground - H * 0.45);
-        trunk.cubicTo(cx + W * 0.06, ground - H * 0.3, cx + W * 0.12, ground - H * 0.3, cx + W * 0.22, ground - H * 0.38);
+        trunk.cubicTo(cx + W * 0.06, ground - H * 0.3, cx + W * 0.12, ground - H * 0.3,
+                      cx + W * 0.22, ground - H * 0.38);
         trunk.lineTo(cx + W * 0.23, ground - H * 0.34);
-        trunk.cubicTo(cx + W * 0.1, ground - H * 0.22, cx + W * 0.06, ground - H * 0.1, cx + W * 0.1, ground + H * 0.03);
+        trunk.cubicTo(cx + W * 0.1, ground - H * 0.22, cx + W * 0.06, ground - H * 0.1,
+                      cx + W * 0.1, ground + H * 0.03);
         trunk.closeSubpath();
         for (int i = 0; i < 9; ++i) {
             const QPointF c(cx + W * rng.range(-0.3, 0.3), ground - H * rng.range(0.38, 0.6));
@@ -115,7 +125,8 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
         }
         fillWood(p, trunk, 77, QColor(70, 48, 30));
         // glowing hollow and mushrooms
-        glowDisc(p, QPointF(cx + W * 0.01, ground - H * 0.12), W * 0.025, QColor(200, 255, 150), wd.accent);
+        glowDisc(p, QPointF(cx + W * 0.01, ground - H * 0.12), W * 0.025, QColor(200, 255, 150),
+                 wd.accent);
         for (int i = 0; i < 6; ++i) {
             const QPointF m(cx + W * rng.range(-0.35, 0.35), ground + H * rng.range(0.06, 0.2));
             glowDisc(p, m, W * 0.012, QColor(255, 120, 80), QColor(255, 200, 120));
@@ -123,7 +134,8 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
         break;
     }
     case 2: { // mausoleum in the mist
-        building(p, QRectF(cx - W * 0.13, ground - H * 0.25, W * 0.26, H * 0.27), QColor(120, 120, 140), QColor(70, 70, 90), QColor(170, 255, 240), 2);
+        building(p, QRectF(cx - W * 0.13, ground - H * 0.25, W * 0.26, H * 0.27),
+                 QColor(120, 120, 140), QColor(70, 70, 90), QColor(170, 255, 240), 2);
         for (int i = 0; i < 9; ++i) {
             const QPointF c(b.left() + W * (0.06 + 0.11 * i), ground + H * rng.range(0.05, 0.2));
             QPainterPath t = emblemPath(2, c, H * rng.range(0.035, 0.055));
@@ -146,7 +158,8 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
         roof.closeSubpath();
         fillLayer(p, roof, QColor(150, 90, 230), QColor(60, 30, 120));
         for (int i = 0; i < 4; ++i)
-            glowDisc(p, QPointF(cx, ground - H * (0.1 + 0.1 * i)), W * 0.012, QColor(255, 240, 170), QColor(255, 200, 120));
+            glowDisc(p, QPointF(cx, ground - H * (0.1 + 0.1 * i)), W * 0.012, QColor(255, 240, 170),
+                     QColor(255, 200, 120));
         for (int i = 0; i < 5; ++i) {
             const QPointF c(cx + W * rng.range(-0.4, 0.4), ground - H * rng.range(0.2, 0.6));
             if (std::abs(c.x() - cx) < W * 0.12)
@@ -175,7 +188,8 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
                 QPainterPath palm;
                 const QPointF foot(cx + side * W * (0.36 + 0.08 * i), ground + H * 0.05);
                 palm.moveTo(foot);
-                palm.quadTo(foot + QPointF(side * W * 0.03, -H * 0.15), foot + QPointF(side * W * 0.01, -H * 0.25));
+                palm.quadTo(foot + QPointF(side * W * 0.03, -H * 0.15),
+                            foot + QPointF(side * W * 0.01, -H * 0.25));
                 p.setPen(QPen(QColor(110, 70, 30), W * 0.012));
                 p.setBrush(Qt::NoBrush);
                 p.drawPath(palm);
@@ -184,7 +198,9 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
                     const QPointF top = foot + QPointF(side * W * 0.01, -H * 0.25);
                     const double a = (l * 45 - 110) * M_PI / 180;
                     leaf.moveTo(top);
-                    leaf.quadTo(top + QPointF(std::cos(a) * W * 0.06, std::sin(a) * H * 0.05 - H * 0.03), top + QPointF(std::cos(a) * W * 0.09, std::sin(a) * H * 0.06 + H * 0.02));
+                    leaf.quadTo(
+                        top + QPointF(std::cos(a) * W * 0.06, std::sin(a) * H * 0.05 - H * 0.03),
+                        top + QPointF(std::cos(a) * W * 0.09, std::sin(a) * H * 0.06 + H * 0.02));
                     p.setPen(QPen(QColor(60, 120, 40), W * 0.012, Qt::SolidLine, Qt::RoundCap));
                     p.drawPath(leaf);
                 }
@@ -206,7 +222,10 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
         snowCap.closeSubpath();
         p.fillPath(snowCap, QColor(255, 255, 255, 230));
         for (int i = -1; i <= 1; ++i)
-            building(p, QRectF(cx + i * W * 0.12 - W * 0.035, ground - H * (i == 0 ? 0.24 : 0.16), W * 0.07, H * (i == 0 ? 0.24 : 0.16)), QColor(170, 215, 245), QColor(90, 140, 210), QColor(190, 250, 255), 0);
+            building(p,
+                     QRectF(cx + i * W * 0.12 - W * 0.035, ground - H * (i == 0 ? 0.24 : 0.16),
+                            W * 0.07, H * (i == 0 ? 0.24 : 0.16)),
+                     QColor(170, 215, 245), QColor(90, 140, 210), QColor(190, 250, 255), 0);
         break;
     }
     case 6: { // cave mouth full of crystals
@@ -225,18 +244,23 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
         break;
     }
     case 7: { // the forge hall with its chimneys
-        building(p, QRectF(cx - W * 0.2, ground - H * 0.22, W * 0.4, H * 0.24), QColor(110, 100, 100), QColor(60, 50, 50), QColor(255, 170, 60), 1);
+        building(p, QRectF(cx - W * 0.2, ground - H * 0.22, W * 0.4, H * 0.24),
+                 QColor(110, 100, 100), QColor(60, 50, 50), QColor(255, 170, 60), 1);
         for (int side : {-1, 1}) {
             QPainterPath chimney;
-            chimney.addRect(QRectF(cx + side * W * 0.13 - W * 0.03, ground - H * 0.45, W * 0.06, H * 0.25));
+            chimney.addRect(
+                QRectF(cx + side * W * 0.13 - W * 0.03, ground - H * 0.45, W * 0.06, H * 0.25));
             fillStone(p, chimney, 71, QColor(90, 80, 80));
             for (int s = 0; s < 4; ++s) {
                 QPainterPath smoke;
-                smoke.addEllipse(QPointF(cx + side * W * (0.13 + 0.03 * s), ground - H * (0.5 + 0.06 * s)), W * (0.03 + 0.01 * s), H * (0.025 + 0.01 * s));
+                smoke.addEllipse(
+                    QPointF(cx + side * W * (0.13 + 0.03 * s), ground - H * (0.5 + 0.06 * s)),
+                    W * (0.03 + 0.01 * s), H * (0.025 + 0.01 * s));
                 p.fillPath(smoke, QColor(60, 50, 50, 140));
             }
         }
-        glowDisc(p, QPointF(cx, ground - H * 0.05), W * 0.04, QColor(255, 200, 90), QColor(255, 120, 30));
+        glowDisc(p, QPointF(cx, ground - H * 0.05), W * 0.04, QColor(255, 200, 90),
+                 QColor(255, 120, 30));
         QPainterPath anvil = emblemPath(7, QPointF(cx + W * 0.3, ground + H * 0.1), W * 0.07);
         fillLayer(p, anvil, QColor(160, 160, 175), QColor(50, 50, 60));
         break;
@@ -251,14 +275,18 @@ void landmark(QPainter& p, const QRectF& b, int w, Rng& rng) {
         fillStone(p, cone, 88, QColor(80, 36, 30));
         QPainterPath lava;
         lava.moveTo(cx - W * 0.06, ground - H * 0.5);
-        lava.cubicTo(cx - W * 0.02, ground - H * 0.3, cx - W * 0.12, ground - H * 0.2, cx - W * 0.08, ground);
+        lava.cubicTo(cx - W * 0.02, ground - H * 0.3, cx - W * 0.12, ground - H * 0.2,
+                     cx - W * 0.08, ground);
         lava.lineTo(cx - W * 0.04, ground);
-        lava.cubicTo(cx - W * 0.06, ground - H * 0.2, cx + W * 0.03, ground - H * 0.3, cx + W * 0.04, ground - H * 0.5);
+        lava.cubicTo(cx - W * 0.06, ground - H * 0.2, cx + W * 0.03, ground - H * 0.3,
+                     cx + W * 0.04, ground - H * 0.5);
         lava.closeSubpath();
         fillLayer(p, lava, QColor(255, 230, 120), QColor(255, 80, 10));
-        glowDisc(p, QPointF(cx, ground - H * 0.53), W * 0.06, QColor(255, 220, 120), QColor(255, 90, 20));
+        glowDisc(p, QPointF(cx, ground - H * 0.53), W * 0.06, QColor(255, 220, 120),
+                 QColor(255, 90, 20));
         for (int i = 0; i < 10; ++i)
-            glowDisc(p, QPointF(cx + W * rng.range(-0.2, 0.2), ground - H * rng.range(0.55, 0.85)), W * 0.008, QColor(255, 200, 80), QColor(255, 100, 20));
+            glowDisc(p, QPointF(cx + W * rng.range(-0.2, 0.2), ground - H * rng.range(0.55, 0.85)),
+                     W * 0.008, QColor(255, 200, 80), QColor(255, 100, 20));
         break;
     }
     }
@@ -288,11 +316,13 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
             p.drawEllipse(s, r, r);
         }
     // sun or moon
-    const QPointF orb(box.left() + W * (0.2 + 0.6 * rng.uniform()), box.top() + H * rng.range(0.1, 0.22));
+    const QPointF orb(box.left() + W * (0.2 + 0.6 * rng.uniform()),
+                      box.top() + H * rng.range(0.1, 0.22));
     if (w == 4 || w == 7)
         glowDisc(p, orb, W * 0.06, QColor(255, 236, 170), QColor(255, 190, 90));
     else if (w == 8)
-        glowDisc(p, QPointF(box.left() + W * 0.85, box.top() + H * 0.12), W * 0.035, QColor(255, 130, 70), QColor(200, 40, 10));
+        glowDisc(p, QPointF(box.left() + W * 0.85, box.top() + H * 0.12), W * 0.035,
+                 QColor(255, 130, 70), QColor(200, 40, 10));
     else
         glowDisc(p, orb, W * 0.05, QColor(240, 240, 225), lighter(wd.accent, 0.3));
     // soft painted clouds, each a cluster of blurred puffs
@@ -323,7 +353,8 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
         wings.moveTo(at + QPointF(-s * 1.6, -s * 0.4));
         wings.quadTo(at + QPointF(-s * 0.7, -s * 0.9), at);
         wings.quadTo(at + QPointF(s * 0.7, -s * 0.9), at + QPointF(s * 1.6, -s * 0.4));
-        p.setPen(QPen(withAlpha(darker(wd.deep, 0.3), 200), std::max(1.0, s * 0.35), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(withAlpha(darker(wd.deep, 0.3), 200), std::max(1.0, s * 0.35), Qt::SolidLine,
+                      Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(wings);
     }
@@ -332,7 +363,10 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
     fillLayer(p, far, mix(wd.sky, wd.base, 0.45), mix(wd.sky, wd.deep, 0.5));
     if (w == 1)
         for (int i = 0; i < 26; ++i)
-            pine(p, QPointF(box.left() + W * (i / 25.0), box.top() + H * (0.56 + 0.04 * rng.uniform())), H * rng.range(0.1, 0.18), mix(wd.deep, wd.base, 0.4));
+            pine(
+                p,
+                QPointF(box.left() + W * (i / 25.0), box.top() + H * (0.56 + 0.04 * rng.uniform())),
+                H * rng.range(0.1, 0.18), mix(wd.deep, wd.base, 0.4));
     const QPainterPath mid = ridge(box, box.top() + H * 0.64, H * 0.06, W * 0.25, seed + 2);
     fillLayer(p, mid, mix(wd.base, wd.sky, 0.2), darker(wd.base, 0.35));
     // the world's landmark in the middle
@@ -343,7 +377,8 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
     // a winding path from the front to the landmark
     QPainterPath trail;
     trail.moveTo(box.left() + W * 0.38, box.bottom());
-    trail.cubicTo(box.left() + W * 0.3, box.top() + H * 0.9, box.left() + W * 0.62, box.top() + H * 0.84, box.left() + W * 0.5, box.top() + H * 0.74);
+    trail.cubicTo(box.left() + W * 0.3, box.top() + H * 0.9, box.left() + W * 0.62,
+                  box.top() + H * 0.84, box.left() + W * 0.5, box.top() + H * 0.74);
     p.setPen(QPen(withAlpha(lighter(wd.light, 0.2), 150), W * 0.04, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(trail);
@@ -369,7 +404,8 @@ void paintLandscape(QPainter& p, const QRectF& box, int w, unsigned seed) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 90 + rng.below(140)));
             const double r = rng.range(0.6, 2.0) * W / 500;
-            p.drawEllipse(QPointF(box.left() + rng.uniform() * W, box.top() + rng.uniform() * H), r, r);
+            p.drawEllipse(QPointF(box.left() + rng.uniform() * W, box.top() + rng.uniform() * H), r,
+                          r);
         }
     if (w == 8 || w == 7) // embers rising
         for (int i = 0; i < 60; ++i) {
@@ -414,7 +450,8 @@ void skyMotifs(QPainter& p, const QRectF& box, int w, Rng& rng) {
             p.setBrush(g);
             p.drawEllipse(at, W * 0.05, W * 0.05);
             p.setBrush(QColor::fromHsv((170 + i * 25) % 360, 120, 255));
-            p.drawRoundedRect(QRectF(at.x() - W * 0.012, at.y() - W * 0.018, W * 0.024, W * 0.036), 3, 3);
+            p.drawRoundedRect(QRectF(at.x() - W * 0.012, at.y() - W * 0.018, W * 0.024, W * 0.036),
+                              3, 3);
         }
         break;
     case 3: // rune circles turning in the air
@@ -425,7 +462,8 @@ void skyMotifs(QPainter& p, const QRectF& box, int w, Rng& rng) {
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(at, r, r);
             p.drawEllipse(at, r * 0.7, r * 0.7);
-            p.fillPath(starPath(at, r * 0.6, r * 0.25, 5 + i), QColor::fromHsv((280 + i * 30) % 360, 100, 255, 170));
+            p.fillPath(starPath(at, r * 0.6, r * 0.25, 5 + i),
+                       QColor::fromHsv((280 + i * 30) % 360, 100, 255, 170));
         }
         break;
     case 4: // rays of the sun god
@@ -445,7 +483,8 @@ void skyMotifs(QPainter& p, const QRectF& box, int w, Rng& rng) {
             QPainterPath ribbon;
             ribbon.moveTo(0, H * (0.18 + 0.12 * band));
             for (int k = 1; k <= 10; ++k)
-                ribbon.lineTo(W * k / 10.0, H * (0.18 + 0.12 * band) + std::sin(k * 0.9 + band) * H * 0.05);
+                ribbon.lineTo(W * k / 10.0,
+                              H * (0.18 + 0.12 * band) + std::sin(k * 0.9 + band) * H * 0.05);
             QPainterPathStroker st;
             st.setWidth(H * 0.06);
             QLinearGradient g(0, 0, W, 0);
@@ -466,7 +505,8 @@ void skyMotifs(QPainter& p, const QRectF& box, int w, Rng& rng) {
             s.closeSubpath();
             fillLayer(p, s, QColor(110, 96, 84), QColor(60, 52, 46));
             if (i % 3 == 0)
-                p.fillPath(emblemPath(6, QPointF(x, len + H * 0.02), H * 0.02), QColor::fromHsv((160 + i * 20) % 360, 160, 240));
+                p.fillPath(emblemPath(6, QPointF(x, len + H * 0.02), H * 0.02),
+                           QColor::fromHsv((160 + i * 20) % 360, 160, 240));
         }
         break;
     case 7: // chains and hooks of the forge
@@ -537,7 +577,8 @@ void paintDawn(QPainter& p, const QRectF& box) {
     const QPainterPath mid = ridge(box, box.top() + H * 0.66, H * 0.05, W * 0.25, 72);
     fillLayer(p, mid, QColor(110, 150, 70), QColor(60, 100, 40));
     for (int i = 0; i < 40; ++i)
-        pine(p, QPointF(box.left() + rng.uniform() * W, box.top() + H * rng.range(0.66, 0.74)), H * rng.range(0.05, 0.09), QColor(50, 100, 50));
+        pine(p, QPointF(box.left() + rng.uniform() * W, box.top() + H * rng.range(0.66, 0.74)),
+             H * rng.range(0.05, 0.09), QColor(50, 100, 50));
     const QPainterPath near = ridge(box, box.top() + H * 0.8, H * 0.04, W * 0.2, 73);
     fillLayer(p, near, QColor(90, 140, 60), QColor(40, 70, 30));
     for (int i = 0; i < 50; ++i) { // flowers back in bloom
@@ -563,7 +604,8 @@ QImage paintScene(int w, QSize size) {
         const QPointF at(rng.uniform() * W, rng.uniform() * H);
         const double r = W * rng.range(0.1, 0.22);
         QRadialGradient g(at, r);
-        const QColor tint = QColor::fromHsv((wd.accent.hsvHue() + 360 + rng.below(140) - 70) % 360, 170, 250);
+        const QColor tint =
+            QColor::fromHsv((wd.accent.hsvHue() + 360 + rng.below(140) - 70) % 360, 170, 250);
         g.setColorAt(0, withAlpha(tint, 60));
         g.setColorAt(1, withAlpha(tint, 0));
         p.setPen(Qt::NoPen);
@@ -575,27 +617,57 @@ QImage paintScene(int w, QSize size) {
     for (int side : {-1, 1}) {
         const double x = side < 0 ? W * 0.1 : W * 0.9;
         for (int k = 2; k >= 0; --k) { // back to front
-            const QPointF foot(x + side * k * W * 0.05 - side * rng.range(0, W * 0.03), H * (0.97 - 0.05 * k));
+            const QPointF foot(x + side * k * W * 0.05 - side * rng.range(0, W * 0.03),
+                               H * (0.97 - 0.05 * k));
             const double size = H * (0.26 - 0.05 * k);
             QPainterPath prop;
             QColor top = wd.light, bottom = wd.deep;
             switch (w) {
-            case 1: pine(p, foot, size * 1.5, mix(wd.base, wd.light, 0.15 + 0.12 * k)); continue;
-            case 2: prop = emblemPath(2, foot - QPointF(0, size * 0.45), size * 0.45); top = QColor(200, 200, 214); bottom = QColor(70, 70, 86); break;
-            case 3: prop = emblemPath(6, foot - QPointF(0, size * 0.5), size * 0.5); top = lighter(wd.accent, 0.5); bottom = wd.base; break;
-            case 4: prop = polygonPath(QPointF(foot.x(), foot.y() - size * 0.3), size * 0.42, 3, -90);
-                    prop = prop.united(emblemPath(4, foot - QPointF(0, size * 0.75), size * 0.14));
-                    top = QColor(255, 230, 160); bottom = QColor(170, 110, 40); break;
-            case 5: prop = polygonPath(QPointF(foot.x(), foot.y() - size * 0.4), size * 0.5, 3, -90);
-                    top = QColor(250, 255, 255); bottom = QColor(90, 150, 210); break;
-            case 6: prop = polygonPath(QPointF(foot.x(), foot.y() - size * 0.35), size * 0.45, 3, -90);
-                    prop = prop.united(emblemPath(6, foot - QPointF(side * size * 0.3, size * 0.2), size * 0.22));
-                    top = QColor(170, 150, 130); bottom = QColor(60, 50, 44); break;
-            case 7: prop = emblemPath(7, foot - QPointF(0, size * 0.3), size * 0.35); top = QColor(190, 190, 205); bottom = QColor(50, 50, 60); break;
-            default: prop = emblemPath(8, foot - QPointF(0, size * 0.45), size * 0.45); top = QColor(255, 230, 120); bottom = QColor(220, 50, 10); break;
+            case 1:
+                pine(p, foot, size * 1.5, mix(wd.base, wd.light, 0.15 + 0.12 * k));
+                continue;
+            case 2:
+                prop = emblemPath(2, foot - QPointF(0, size * 0.45), size * 0.45);
+                top = QColor(200, 200, 214);
+                bottom = QColor(70, 70, 86);
+                break;
+            case 3:
+                prop = emblemPath(6, foot - QPointF(0, size * 0.5), size * 0.5);
+                top = lighter(wd.accent, 0.5);
+                bottom = wd.base;
+                break;
+            case 4:
+                prop = polygonPath(QPointF(foot.x(), foot.y() - size * 0.3), size * 0.42, 3, -90);
+                prop = prop.united(emblemPath(4, foot - QPointF(0, size * 0.75), size * 0.14));
+                top = QColor(255, 230, 160);
+                bottom = QColor(170, 110, 40);
+                break;
+            case 5:
+                prop = polygonPath(QPointF(foot.x(), foot.y() - size * 0.4), size * 0.5, 3, -90);
+                top = QColor(250, 255, 255);
+                bottom = QColor(90, 150, 210);
+                break;
+            case 6:
+                prop = polygonPath(QPointF(foot.x(), foot.y() - size * 0.35), size * 0.45, 3, -90);
+                prop = prop.united(
+                    emblemPath(6, foot - QPointF(side * size * 0.3, size * 0.2), size * 0.22));
+                top = QColor(170, 150, 130);
+                bottom = QColor(60, 50, 44);
+                break;
+            case 7:
+                prop = emblemPath(7, foot - QPointF(0, size * 0.3), size * 0.35);
+                top = QColor(190, 190, 205);
+                bottom = QColor(50, 50, 60);
+                break;
+            default:
+                prop = emblemPath(8, foot - QPointF(0, size * 0.45), size * 0.45);
+                top = QColor(255, 230, 120);
+                bottom = QColor(220, 50, 10);
+                break;
             }
             dropShadow(p, prop, QPointF(2, 3), 4, QColor(0, 0, 0, 150));
-            QLinearGradient g(foot.x() - size * 0.5, foot.y() - size, foot.x() + size * 0.5, foot.y());
+            QLinearGradient g(foot.x() - size * 0.5, foot.y() - size, foot.x() + size * 0.5,
+                              foot.y());
             g.setColorAt(0, top);
             g.setColorAt(1, bottom);
             p.fillPath(prop, g);
@@ -611,7 +683,8 @@ QImage paintScene(int w, QSize size) {
     }
     // coloured keepsakes along the foreground, a different colour in every column
     for (int col = 0; col < 5; ++col) {
-        const QPointF c(box.left() + W * (0.1 + 0.2 * col) + rng.range(-15, 15), box.top() + H * rng.range(0.86, 0.93));
+        const QPointF c(box.left() + W * (0.1 + 0.2 * col) + rng.range(-15, 15),
+                        box.top() + H * rng.range(0.86, 0.93));
         QPainterPath m = emblemPath(w, c, 12 + rng.range(0, 6));
         QLinearGradient g(c.x(), c.y() - 18, c.x(), c.y() + 18);
         const QColor tint = QColor::fromHsv((wd.accent.hsvHue() + col * 40) % 360, 150, 240);
@@ -622,7 +695,8 @@ QImage paintScene(int w, QSize size) {
     }
     // a gentle drift of hue from left to right and top to bottom
     QLinearGradient across(0, 0, W, H);
-    across.setColorAt(0, withAlpha(QColor::fromHsv((wd.accent.hsvHue() + 300) % 360, 160, 255), 34));
+    across.setColorAt(0,
+                      withAlpha(QColor::fromHsv((wd.accent.hsvHue() + 300) % 360, 160, 255), 34));
     across.setColorAt(0.5, QColor(0, 0, 0, 0));
     across.setColorAt(1, withAlpha(QColor::fromHsv((wd.accent.hsvHue() + 60) % 360, 160, 255), 34));
     p.fillRect(box, across);

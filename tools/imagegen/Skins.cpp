@@ -20,14 +20,22 @@ struct PipeLook {
 
 PipeLook pipeLook(int w) {
     switch (w) {
-    case 1: return {QColor(170, 118, 66), QColor(90, 160, 60), false};  // bark with vines
-    case 2: return {QColor(120, 124, 140), QColor(60, 60, 74), false};  // cold iron
-    case 3: return {QColor(150, 100, 240), QColor(255, 210, 120), true}; // arcane conduit
-    case 4: return {QColor(230, 180, 70), QColor(60, 100, 190), false};  // gold with lapis
-    case 5: return {QColor(170, 220, 250), QColor(240, 252, 255), true}; // ice
-    case 6: return {QColor(190, 110, 60), QColor(80, 220, 190), false};  // copper, crystal bands
-    case 7: return {QColor(150, 150, 165), QColor(255, 140, 40), false}; // steel, hot bands
-    default: return {QColor(255, 120, 30), QColor(70, 30, 24), true};    // lava channel in basalt
+    case 1:
+        return {QColor(170, 118, 66), QColor(90, 160, 60), false}; // bark with vines
+    case 2:
+        return {QColor(120, 124, 140), QColor(60, 60, 74), false}; // cold iron
+    case 3:
+        return {QColor(150, 100, 240), QColor(255, 210, 120), true}; // arcane conduit
+    case 4:
+        return {QColor(230, 180, 70), QColor(60, 100, 190), false}; // gold with lapis
+    case 5:
+        return {QColor(170, 220, 250), QColor(240, 252, 255), true}; // ice
+    case 6:
+        return {QColor(190, 110, 60), QColor(80, 220, 190), false}; // copper, crystal bands
+    case 7:
+        return {QColor(150, 150, 165), QColor(255, 140, 40), false}; // steel, hot bands
+    default:
+        return {QColor(255, 120, 30), QColor(70, 30, 24), true}; // lava channel in basalt
     }
 }
 
@@ -46,9 +54,11 @@ void tilePlate(QPainter& p, const QRectF& r, int w, unsigned seed, double raise)
     p.drawPath(plate);
 }
 
-void glyph(QPainter& p, const QRectF& r, const QString& digit, QColor fill, QColor outline, bool carved) {
+void glyph(QPainter& p, const QRectF& r, const QString& digit, QColor fill, QColor outline,
+           bool carved) {
     const QFont f = gameFont(r.height() * 0.78);
-    const QPainterPath path = centredText(f, digit, r.center().x(), r.center().y() + fontAscent(f) * 0.36);
+    const QPainterPath path =
+        centredText(f, digit, r.center().x(), r.center().y() + fontAscent(f) * 0.36);
     if (carved) { // engraved: light lower edge, dark upper edge
         p.fillPath(path.translated(0, 1.2), QColor(255, 255, 255, 90));
         p.fillPath(path.translated(0, -1.0), QColor(0, 0, 0, 150));
@@ -91,7 +101,9 @@ QImage paintBinaryTile(int w, const QString& name, QSize size) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(plate);
         p.drawPath(inner);
-        for (const QPointF c : {r.topLeft() + QPointF(3.5, 3.5), r.topRight() + QPointF(-3.5, 3.5), r.bottomLeft() + QPointF(3.5, -3.5), r.bottomRight() + QPointF(-3.5, -3.5)}) {
+        for (const QPointF c :
+             {r.topLeft() + QPointF(3.5, 3.5), r.topRight() + QPointF(-3.5, 3.5),
+              r.bottomLeft() + QPointF(3.5, -3.5), r.bottomRight() + QPointF(-3.5, -3.5)}) {
             p.setBrush(QColor(120, 80, 30));
             p.setPen(Qt::NoPen);
             p.drawEllipse(c, 1.6, 1.6);
@@ -111,7 +123,9 @@ QImage paintBinaryTile(int w, const QString& name, QSize size) {
             p.drawEllipse(r.center() + QPointF(0, 0.8), r.width() * 0.28, r.height() * 0.28);
         } else {
             // the player's own digit: glowing in the world's accent
-            const QColor c = digit == QLatin1String("0") ? lighter(wd.accent, 0.35) : mix(wd.accent, QColor(255, 240, 200), 0.55);
+            const QColor c = digit == QLatin1String("0")
+                                 ? lighter(wd.accent, 0.35)
+                                 : mix(wd.accent, QColor(255, 240, 200), 0.55);
             QRadialGradient halo(r.center(), r.width() * 0.45);
             halo.setColorAt(0, withAlpha(wd.accent, 110));
             halo.setColorAt(1, withAlpha(wd.accent, 0));
@@ -131,17 +145,21 @@ QImage paintPipeTile(int w, int code, QSize size) {
     QPainter p(&img);
     setHints(p);
     const QRectF r = bounds(img);
-    tilePlate(p, r.adjusted(0.5, 0.5, -0.5, -0.5), w, stableHash(QStringLiteral("pipe%1").arg(w)), 0.2);
+    tilePlate(p, r.adjusted(0.5, 0.5, -0.5, -0.5), w, stableHash(QStringLiteral("pipe%1").arg(w)),
+              0.2);
     // connections: top, right, bottom, left
     static const bool kSides[15][4] = {
-        {1, 1, 1, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 1, 0},
-        {1, 1, 1, 0}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0},
+        {1, 1, 1, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0, 0, 1, 1}, {1, 0, 0, 1},
+        {1, 1, 0, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {0, 1, 1, 1}, {1, 0, 1, 1},
+        {1, 1, 0, 1}, {0, 0, 0, 1}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0},
     };
     const bool* sides = kSides[std::clamp(code, 0, 14)];
     const double c = r.width() / 2, half = r.width() * 0.17;
     auto arm = [&](int side) {
-        QRectF a = side == 0 ? QRectF(c - half, 0, half * 2, c) : side == 1 ? QRectF(c, c - half, c, half * 2)
-                 : side == 2 ? QRectF(c - half, c, half * 2, c) : QRectF(0, c - half, c, half * 2);
+        QRectF a = side == 0   ? QRectF(c - half, 0, half * 2, c)
+                   : side == 1 ? QRectF(c, c - half, c, half * 2)
+                   : side == 2 ? QRectF(c - half, c, half * 2, c)
+                               : QRectF(0, c - half, c, half * 2);
         return a;
     };
     QPainterPath shape;
@@ -157,15 +175,18 @@ QImage paintPipeTile(int w, int code, QSize size) {
             continue;
         const QRectF a = arm(s);
         const bool vertical = s == 0 || s == 2;
-        QLinearGradient g = vertical ? QLinearGradient(a.left(), 0, a.right(), 0) : QLinearGradient(0, a.top(), 0, a.bottom());
+        QLinearGradient g = vertical ? QLinearGradient(a.left(), 0, a.right(), 0)
+                                     : QLinearGradient(0, a.top(), 0, a.bottom());
         g.setColorAt(0, darker(look.body, 0.45));
         g.setColorAt(0.3, lighter(look.body, 0.45));
         g.setColorAt(0.55, look.body);
         g.setColorAt(1, darker(look.body, 0.55));
         p.fillRect(a, g);
         // flange where the pipe meets the tile edge
-        const QRectF flange = s == 0 ? QRectF(a.left() - 2, 0, a.width() + 4, 5) : s == 1 ? QRectF(r.width() - 5, a.top() - 2, 5, a.height() + 4)
-                            : s == 2 ? QRectF(a.left() - 2, r.height() - 5, a.width() + 4, 5) : QRectF(0, a.top() - 2, 5, a.height() + 4);
+        const QRectF flange = s == 0   ? QRectF(a.left() - 2, 0, a.width() + 4, 5)
+                              : s == 1 ? QRectF(r.width() - 5, a.top() - 2, 5, a.height() + 4)
+                              : s == 2 ? QRectF(a.left() - 2, r.height() - 5, a.width() + 4, 5)
+                                       : QRectF(0, a.top() - 2, 5, a.height() + 4);
         p.fillRect(flange, metalBrush(flange, look.band, !vertical));
     }
     // hub
@@ -217,7 +238,14 @@ QImage paintBoardBack(int w, const QString& name, QSize size) {
         p.setPen(QPen(withAlpha(wd.light, 120), 2));
         p.drawPath(tray);
     } else if (name == QLatin1String("bgh")) {
-        fillStone(p, [&] { QPainterPath a; a.addRect(r); return a; }(), seed, wd.base);
+        fillStone(
+            p,
+            [&] {
+                QPainterPath a;
+                a.addRect(r);
+                return a;
+            }(),
+            seed, wd.base);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
                 const QPointF c(64 + x * 128 + (y % 2) * 64 - 32, 64 + y * 128);
@@ -246,7 +274,8 @@ QImage paintBoardBack(int w, const QString& name, QSize size) {
         p.drawPath(recess);
         // header carving with the world's emblem, and corner emblems
         drawEmblem(p, w, QPointF(348, 50), 30);
-        for (const QPointF c : {QPointF(92, 36), QPointF(604, 36), QPointF(92, 664), QPointF(604, 664)})
+        for (const QPointF c :
+             {QPointF(92, 36), QPointF(604, 36), QPointF(92, 664), QPointF(604, 664)})
             drawEmblem(p, w, c, 16);
         for (int side : {-1, 1}) {
             QLinearGradient line(348 + side * 50, 0, 348 + side * 220, 0);

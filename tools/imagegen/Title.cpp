@@ -17,13 +17,16 @@ void lettering(QPainter& p, const QRectF& box, double pixelSize) {
     const QString name = QStringLiteral("CINDERMOOR");
     QFont f = gameFont(pixelSize);
     f.setLetterSpacing(QFont::AbsoluteSpacing, pixelSize * 0.04);
-    const QPainterPath path = centredText(f, name, box.center().x(), box.center().y() + fontAscent(f) * 0.36);
-    QImage glowLayer = newCanvas(QSize(p.device()->width(), p.device()->height()) / p.device()->devicePixelRatio());
+    const QPainterPath path =
+        centredText(f, name, box.center().x(), box.center().y() + fontAscent(f) * 0.36);
+    QImage glowLayer = newCanvas(QSize(p.device()->width(), p.device()->height()) /
+                                 p.device()->devicePixelRatio());
     {
         QPainter g(&glowLayer);
         setHints(g);
         g.setTransform(p.transform());
-        g.setPen(QPen(QColor(255, 120, 30, 220), pixelSize * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.setPen(QPen(QColor(255, 120, 30, 220), pixelSize * 0.12, Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
         g.drawPath(path);
     }
     p.save();

@@ -19,10 +19,12 @@ void frame(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 12, 12);
 }
 
-void grid(QPainter& p, QPointF at, int cols, int rows, double cell, double gap, const std::function<QImage(int, int)>& tile) {
+void grid(QPainter& p, QPointF at, int cols, int rows, double cell, double gap,
+          const std::function<QImage(int, int)>& tile) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            p.drawImage(QRectF(at.x() + c * (cell + gap), at.y() + r * (cell + gap), cell, cell), tile(r, c));
+            p.drawImage(QRectF(at.x() + c * (cell + gap), at.y() + r * (cell + gap), cell, cell),
+                        tile(r, c));
 }
 
 void pointerHand(QPainter& p, QPointF tip) {
@@ -48,51 +50,74 @@ QImage paintTutorialPage(int page, QSize size) {
     const double W = r.width(), H = r.height();
     switch (page) {
     case 1: { // the level: three chests, one per game
-        p.drawImage(QRectF(W * 0.05, H * 0.25, W * 0.9, H * 0.7), paintFrame(QStringLiteral("boxes"), QSize(500, 300)));
-        p.drawImage(QRectF(W * 0.08, H * 0.42, 90, 86), paintProp(QStringLiteral("chest1"), QSize(185, 176)));
-        p.drawImage(QRectF(W * 0.38, H * 0.22, 68, 83), paintProp(QStringLiteral("chest2_"), QSize(138, 168)));
-        p.drawImage(QRectF(W * 0.64, H * 0.46, 90, 85), paintProp(QStringLiteral("chest3__"), QSize(185, 174)));
+        p.drawImage(QRectF(W * 0.05, H * 0.25, W * 0.9, H * 0.7),
+                    paintFrame(QStringLiteral("boxes"), QSize(500, 300)));
+        p.drawImage(QRectF(W * 0.08, H * 0.42, 90, 86),
+                    paintProp(QStringLiteral("chest1"), QSize(185, 176)));
+        p.drawImage(QRectF(W * 0.38, H * 0.22, 68, 83),
+                    paintProp(QStringLiteral("chest2_"), QSize(138, 168)));
+        p.drawImage(QRectF(W * 0.64, H * 0.46, 90, 85),
+                    paintProp(QStringLiteral("chest3__"), QSize(185, 174)));
         pointerHand(p, QPointF(W * 0.5, H * 0.4));
         break;
     }
     case 2: { // binary puzzle
         static const char* const pattern[6][6] = {
-            {"1_", "0", "-1", "0_", "1", "-1"}, {"0", "1_", "1", "-1", "0_", "1"}, {"-1", "0_", "0", "1", "-1", "1_"},
-            {"1", "-1", "1_", "0", "0_", "-1"}, {"0_", "1", "-1", "1_", "1", "0"}, {"-1", "0", "1_", "-1", "0", "1_"}};
+            {"1_", "0", "-1", "0_", "1", "-1"}, {"0", "1_", "1", "-1", "0_", "1"},
+            {"-1", "0_", "0", "1", "-1", "1_"}, {"1", "-1", "1_", "0", "0_", "-1"},
+            {"0_", "1", "-1", "1_", "1", "0"},  {"-1", "0", "1_", "-1", "0", "1_"}};
         const double cell = 30;
         const int rows = 3;
         const double left = (W - 6 * (cell + 3)) / 2;
-        grid(p, QPointF(left, 14), 6, rows, cell, 3, [&](int row, int col) { return paintBinaryTile(1, QLatin1String(pattern[row][col]), QSize(60, 60)); });
+        grid(p, QPointF(left, 14), 6, rows, cell, 3, [&](int row, int col) {
+            return paintBinaryTile(1, QLatin1String(pattern[row][col]), QSize(60, 60));
+        });
         // the rule below the board: as many 0s as 1s, never three alike in a row
         const double y = 14 + rows * (cell + 3) + 16;
         for (int i = 0; i < 3; ++i)
-            p.drawImage(QRectF(20 + i * 34, y, 30, 30), paintBinaryTile(1, QStringLiteral("1"), QSize(60, 60)));
+            p.drawImage(QRectF(20 + i * 34, y, 30, 30),
+                        paintBinaryTile(1, QStringLiteral("1"), QSize(60, 60)));
         p.setPen(QPen(QColor(180, 20, 20), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(16, y + 32), QPointF(122, y - 2));
         for (int i = 0; i < 3; ++i)
-            p.drawImage(QRectF(W - 122 + i * 34, y, 30, 30), paintBinaryTile(1, i == 1 ? QStringLiteral("0") : QStringLiteral("1"), QSize(60, 60)));
+            p.drawImage(QRectF(W - 122 + i * 34, y, 30, 30),
+                        paintBinaryTile(1, i == 1 ? QStringLiteral("0") : QStringLiteral("1"),
+                                        QSize(60, 60)));
         break;
     }
     case 3: { // pipes
-        static const int codes[7][5] = {{6, 1, 8, 1, 3}, {2, 6, 9, 11, 2}, {7, 4, 2, 6, 9}, {2, 13, 0, 4, 2}, {5, 3, 2, 6, 4}, {6, 9, 5, 10, 3}, {12, 5, 1, 1, 4}};
+        static const int codes[7][5] = {{6, 1, 8, 1, 3},  {2, 6, 9, 11, 2}, {7, 4, 2, 6, 9},
+                                        {2, 13, 0, 4, 2}, {5, 3, 2, 6, 4},  {6, 9, 5, 10, 3},
+                                        {12, 5, 1, 1, 4}};
         const double cell = 44;
         const double left = (W - 5 * cell) / 2;
-        grid(p, QPointF(left, 16), 5, 4, cell, 0, [&](int row, int col) { return paintPipeTile(3, codes[row + 3][col], QSize(60, 60)); });
+        grid(p, QPointF(left, 16), 5, 4, cell, 0, [&](int row, int col) {
+            return paintPipeTile(3, codes[row + 3][col], QSize(60, 60));
+        });
         pointerHand(p, QPointF(left + cell * 2.4, 16 + cell * 1.4));
         break;
     }
     case 4: { // match game
-        static const char* const faces[5][4] = {{"match", "4", "match", "10"}, {"10", "match", "match", "match"}, {"match", "4_", "4_", "match"},
-                                                {"match", "match", "22", "match"}, {"match", "22", "match", "match"}};
+        static const char* const faces[5][4] = {{"match", "4", "match", "10"},
+                                                {"10", "match", "match", "match"},
+                                                {"match", "4_", "4_", "match"},
+                                                {"match", "match", "22", "match"},
+                                                {"match", "22", "match", "match"}};
         const double cell = (W - 40) / 4 - 4;
-        grid(p, QPointF(22, 24), 4, 5, cell, 4, [&](int row, int col) { return paintMatchCard(QLatin1String(faces[row][col]), QSize(60, 60)); });
+        grid(p, QPointF(22, 24), 4, 5, cell, 4, [&](int row, int col) {
+            return paintMatchCard(QLatin1String(faces[row][col]), QSize(60, 60));
+        });
         pointerHand(p, QPointF(22 + 2.3 * (cell + 4), 24 + 2.5 * (cell + 4)));
         break;
     }
     case 5: { // the boss: slide the pieces home
         const double cell = (H - 30) / 5;
         const QPointF at((W - cell * 5) / 2, 15);
-        static const int order[5][5] = {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 17, 12, 14}, {15, 16, 13, 18, 19}, {20, 21, 22, 23, -1}};
+        static const int order[5][5] = {{0, 1, 2, 3, 4},
+                                        {5, 6, 7, 8, 9},
+                                        {10, 11, 17, 12, 14},
+                                        {15, 16, 13, 18, 19},
+                                        {20, 21, 22, 23, -1}};
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 5; ++col) {
                 const int n = order[row][col];
@@ -103,15 +128,18 @@ QImage paintTutorialPage(int page, QSize size) {
                     p.drawImage(cellRect, puzzlePiece(5, n / 5 + 1, n % 5 + 1, QSize(100, 100)));
             }
         p.setPen(QPen(QColor(255, 240, 160), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(at.x() + 2.5 * cell, at.y() + 2.5 * cell), QPointF(at.x() + 2.5 * cell, at.y() + 3.3 * cell));
+        p.drawLine(QPointF(at.x() + 2.5 * cell, at.y() + 2.5 * cell),
+                   QPointF(at.x() + 2.5 * cell, at.y() + 3.3 * cell));
         break;
     }
     default: { // rewards: medals, pieces and gear
-        const QString medals[3] = {QStringLiteral("aw_bronze"), QStringLiteral("aw_silver"), QStringLiteral("aw_gold")};
+        const QString medals[3] = {QStringLiteral("aw_bronze"), QStringLiteral("aw_silver"),
+                                   QStringLiteral("aw_gold")};
         for (int i = 0; i < 3; ++i)
             p.drawImage(QRectF(18 + i * 88, 14, 80, 80), paintProp(medals[i], QSize(100, 100)));
         p.drawImage(QRectF(26, 110, 90, 90), puzzlePiece(4, 1, 3, QSize(100, 100)));
-        p.drawImage(QRectF(170, 104, 100, 100), paintGift(1, QStringLiteral("helmet"), QSize(100, 100)));
+        p.drawImage(QRectF(170, 104, 100, 100),
+                    paintGift(1, QStringLiteral("helmet"), QSize(100, 100)));
         break;
     }
     }

@@ -17,14 +17,22 @@ namespace imagegen {
 namespace {
 
 const std::array<World, 8> kWorlds = {{
-    {1, QStringLiteral("Lord Blackwood"), QColor(14, 34, 20), QColor(50, 98, 46), QColor(168, 214, 110), QColor(130, 240, 90), QColor(52, 74, 66)},
-    {2, QStringLiteral("Undertaker Creep"), QColor(26, 24, 42), QColor(88, 90, 118), QColor(200, 206, 224), QColor(160, 236, 226), QColor(86, 90, 124)},
-    {3, QStringLiteral("Mister Y"), QColor(30, 14, 64), QColor(90, 54, 166), QColor(200, 170, 255), QColor(255, 130, 236), QColor(44, 30, 100)},
-    {4, QStringLiteral("Apu Calypse"), QColor(96, 46, 10), QColor(214, 152, 62), QColor(255, 228, 156), QColor(255, 196, 40), QColor(246, 176, 96)},
-    {5, QStringLiteral("Bite Frost"), QColor(18, 50, 92), QColor(92, 152, 206), QColor(232, 248, 255), QColor(150, 236, 255), QColor(150, 198, 236)},
-    {6, QStringLiteral("Cryptkeeper Rock"), QColor(34, 30, 28), QColor(116, 102, 88), QColor(198, 184, 164), QColor(70, 226, 196), QColor(62, 54, 50)},
-    {7, QStringLiteral("Blacksmith Anvil"), QColor(28, 26, 30), QColor(88, 88, 100), QColor(188, 188, 204), QColor(255, 146, 40), QColor(70, 44, 38)},
-    {8, QStringLiteral("Vulcan the Cindermoor"), QColor(42, 8, 4), QColor(160, 36, 16), QColor(255, 176, 96), QColor(255, 100, 20), QColor(96, 22, 16)},
+    {1, QStringLiteral("Lord Blackwood"), QColor(14, 34, 20), QColor(50, 98, 46),
+     QColor(168, 214, 110), QColor(130, 240, 90), QColor(52, 74, 66)},
+    {2, QStringLiteral("Undertaker Creep"), QColor(26, 24, 42), QColor(88, 90, 118),
+     QColor(200, 206, 224), QColor(160, 236, 226), QColor(86, 90, 124)},
+    {3, QStringLiteral("Mister Y"), QColor(30, 14, 64), QColor(90, 54, 166), QColor(200, 170, 255),
+     QColor(255, 130, 236), QColor(44, 30, 100)},
+    {4, QStringLiteral("Apu Calypse"), QColor(96, 46, 10), QColor(214, 152, 62),
+     QColor(255, 228, 156), QColor(255, 196, 40), QColor(246, 176, 96)},
+    {5, QStringLiteral("Bite Frost"), QColor(18, 50, 92), QColor(92, 152, 206),
+     QColor(232, 248, 255), QColor(150, 236, 255), QColor(150, 198, 236)},
+    {6, QStringLiteral("Cryptkeeper Rock"), QColor(34, 30, 28), QColor(116, 102, 88),
+     QColor(198, 184, 164), QColor(70, 226, 196), QColor(62, 54, 50)},
+    {7, QStringLiteral("Blacksmith Anvil"), QColor(28, 26, 30), QColor(88, 88, 100),
+     QColor(188, 188, 204), QColor(255, 146, 40), QColor(70, 44, 38)},
+    {8, QStringLiteral("Vulcan the Cindermoor"), QColor(42, 8, 4), QColor(160, 36, 16),
+     QColor(255, 176, 96), QColor(255, 100, 20), QColor(96, 22, 16)},
 }};
 
 } // namespace
@@ -150,16 +158,23 @@ QPainterPath anvilPath(QPointF c, double r) {
 QPainterPath flamePath(QPointF c, double r) {
     QPainterPath p;
     p.moveTo(c.x(), c.y() - r);
-    p.cubicTo(c.x() + r * 0.2, c.y() - r * 0.55, c.x() + r * 0.75, c.y() - r * 0.3, c.x() + r * 0.62, c.y() + r * 0.35);
-    p.cubicTo(c.x() + r * 0.55, c.y() + r * 0.78, c.x() + r * 0.2, c.y() + r * 0.92, c.x(), c.y() + r * 0.92);
-    p.cubicTo(c.x() - r * 0.2, c.y() + r * 0.92, c.x() - r * 0.62, c.y() + r * 0.78, c.x() - r * 0.62, c.y() + r * 0.3);
-    p.cubicTo(c.x() - r * 0.62, c.y() - r * 0.1, c.x() - r * 0.3, c.y() - r * 0.2, c.x() - r * 0.28, c.y() - r * 0.5);
-    p.cubicTo(c.x() - r * 0.05, c.y() - r * 0.3, c.x() + r * 0.05, c.y() - r * 0.6, c.x(), c.y() - r);
+    p.cubicTo(c.x() + r * 0.2, c.y() - r * 0.55, c.x() + r * 0.75, c.y() - r * 0.3,
+              c.x() + r * 0.62, c.y() + r * 0.35);
+    p.cubicTo(c.x() + r * 0.55, c.y() + r * 0.78, c.x() + r * 0.2, c.y() + r * 0.92, c.x(),
+              c.y() + r * 0.92);
+    p.cubicTo(c.x() - r * 0.2, c.y() + r * 0.92, c.x() - r * 0.62, c.y() + r * 0.78,
+              c.x() - r * 0.62, c.y() + r * 0.3);
+    p.cubicTo(c.x() - r * 0.62, c.y() - r * 0.1, c.x() - r * 0.3, c.y() - r * 0.2, c.x() - r * 0.28,
+              c.y() - r * 0.5);
+    p.cubicTo(c.x() - r * 0.05, c.y() - r * 0.3, c.x() + r * 0.05, c.y() - r * 0.6, c.x(),
+              c.y() - r);
     p.closeSubpath();
     QPainterPath inner;
     inner.moveTo(c.x(), c.y() - r * 0.1);
-    inner.cubicTo(c.x() + r * 0.35, c.y() + r * 0.2, c.x() + r * 0.35, c.y() + r * 0.75, c.x(), c.y() + r * 0.75);
-    inner.cubicTo(c.x() - r * 0.35, c.y() + r * 0.75, c.x() - r * 0.35, c.y() + r * 0.3, c.x(), c.y() - r * 0.1);
+    inner.cubicTo(c.x() + r * 0.35, c.y() + r * 0.2, c.x() + r * 0.35, c.y() + r * 0.75, c.x(),
+                  c.y() + r * 0.75);
+    inner.cubicTo(c.x() - r * 0.35, c.y() + r * 0.75, c.x() - r * 0.35, c.y() + r * 0.3, c.x(),
+                  c.y() - r * 0.1);
     return p.subtracted(inner);
 }
 
@@ -167,21 +182,30 @@ QPainterPath flamePath(QPointF c, double r) {
 
 QPainterPath emblemPath(int w, QPointF c, double r) {
     switch (w) {
-    case 1: return treePath(c, r);
-    case 2: return tombPath(c, r);
-    case 3: return starPath(c, r, r * 0.42, 8, -90);
-    case 4: return sunPath(c, r);
-    case 5: return flakePath(c, r);
-    case 6: return crystalPath(c, r);
-    case 7: return anvilPath(c, r);
-    default: return flamePath(c, r);
+    case 1:
+        return treePath(c, r);
+    case 2:
+        return tombPath(c, r);
+    case 3:
+        return starPath(c, r, r * 0.42, 8, -90);
+    case 4:
+        return sunPath(c, r);
+    case 5:
+        return flakePath(c, r);
+    case 6:
+        return crystalPath(c, r);
+    case 7:
+        return anvilPath(c, r);
+    default:
+        return flamePath(c, r);
     }
 }
 
 void drawEmblem(QPainter& p, int w, QPointF c, double r) {
     const World& wd = world(w);
     const QPainterPath path = emblemPath(w, c, r);
-    dropShadow(p, path, QPointF(r * 0.05, r * 0.08), std::max(2, int(r * 0.12)), QColor(0, 0, 0, 150));
+    dropShadow(p, path, QPointF(r * 0.05, r * 0.08), std::max(2, int(r * 0.12)),
+               QColor(0, 0, 0, 150));
     QLinearGradient g(c.x(), c.y() - r, c.x(), c.y() + r);
     g.setColorAt(0, lighter(wd.light, 0.6));
     g.setColorAt(0.5, wd.light);
@@ -202,7 +226,8 @@ QImage elementBadge(int w, QSize size, bool lit) {
     QPainterPath rim;
     rim.addEllipse(c, R, R);
     dropShadow(p, rim, QPointF(2, 4), 6, QColor(0, 0, 0, 170));
-    p.fillPath(rim, metalBrush(rim.boundingRect(), lit ? QColor(230, 180, 70) : QColor(170, 130, 60)));
+    p.fillPath(rim,
+               metalBrush(rim.boundingRect(), lit ? QColor(230, 180, 70) : QColor(170, 130, 60)));
     QPainterPath disc;
     disc.addEllipse(c, R * 0.82, R * 0.82);
     QRadialGradient g(c - QPointF(R * 0.25, R * 0.3), R * 1.1);
@@ -236,7 +261,9 @@ QImage elementBadge(int w, QSize size, bool lit) {
     return img;
 }
 
-QImage bossPortrait(int w, QSize size) { return portraitCard(w, size); }
+QImage bossPortrait(int w, QSize size) {
+    return portraitCard(w, size);
+}
 
 const QImage& puzzlePicture(int w) {
     // painted once per world and render scale, shared by its 25 pieces
@@ -259,7 +286,8 @@ QImage puzzlePiece(int w, int row, int col, QSize size) {
     const QImage& full = puzzlePicture(w);
     const int pw = full.width() / 5, ph = full.height() / 5; // pixels, not units
     const int scale = int(full.devicePixelRatio());
-    return full.copy((col - 1) * pw, (row - 1) * ph, pw, ph).scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return full.copy((col - 1) * pw, (row - 1) * ph, pw, ph)
+        .scaled(size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace imagegen

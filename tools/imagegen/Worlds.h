@@ -10,17 +10,17 @@
 namespace imagegen {
 
 struct World {
-    int number;       // 1..8
-    QString boss;     // the boss's name
-    QColor deep;      // darkest tone (shadows, outlines)
-    QColor base;      // main material colour
-    QColor light;     // highlights
-    QColor accent;    // the world's signature colour (glow, gems)
-    QColor sky;       // backdrop of scenes
+    int number;    // 1..8
+    QString boss;  // the boss's name
+    QColor deep;   // darkest tone (shadows, outlines)
+    QColor base;   // main material colour
+    QColor light;  // highlights
+    QColor accent; // the world's signature colour (glow, gems)
+    QColor sky;    // backdrop of scenes
 };
 
-const World& world(int number);        // 1..8
-int worldOfSkin(const QString& skin);  // "reactor3" -> 3, 0 if none
+const World& world(int number);       // 1..8
+int worldOfSkin(const QString& skin); // "reactor3" -> 3, 0 if none
 
 // The world's emblem (tree, tombstone, star, sun, snowflake, crystal, anvil, flame)
 // drawn inside a circle of radius r around c.

@@ -36,7 +36,8 @@ bool writePicture(const QImage& image, const QString& fileName, QString& error) 
     // strongest level at a fifth of the time, and the large @2x pictures are where
     // the generator spends most of it
     writer.setQuality(jpeg ? 92 : 20);
-    const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32)
+                            : image.convertToFormat(QImage::Format_ARGB32);
     if (!writer.write(out)) {
         error = fileName + QStringLiteral(": ") + writer.errorString();
         return false;
@@ -56,7 +57,8 @@ std::vector<int> parseScales(const QString& text) {
     for (const QString& part : text.split(QLatin1Char(','))) {
         bool ok = false;
         const int scale = part.trimmed().toInt(&ok);
-        if (!ok || scale < 1 || scale > 4 || std::find(scales.begin(), scales.end(), scale) != scales.end())
+        if (!ok || scale < 1 || scale > 4 ||
+            std::find(scales.begin(), scales.end(), scale) != scales.end())
             return {};
         scales.push_back(scale);
     }
@@ -68,12 +70,14 @@ QString qrcFileAt(const QString& qrcFile, int scale) {
     if (scale == 1)
         return qrcFile;
     const QFileInfo info(qrcFile);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral("@%1x.").arg(scale) + info.suffix());
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("@%1x.").arg(scale) +
+                               info.suffix());
 }
 
 // One collection per scale: the game maps only the set it draws from, and the plain
 // pictures do not lie between the large ones on disk.
-bool writeQrc(const Manifest& manifest, int scale, const QString& imagesDir, const QString& qrcFile) {
+bool writeQrc(const Manifest& manifest, int scale, const QString& imagesDir,
+              const QString& qrcFile) {
     QSaveFile file(qrcFileAt(qrcFile, scale));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
@@ -83,8 +87,8 @@ bool writeQrc(const Manifest& manifest, int scale, const QString& imagesDir, con
     for (const ManifestEntry& e : manifest.entries())
         if (!e.beside && e.madeAt(scale)) {
             const QString path = e.pathAt(scale);
-            out << "  <file alias=\"images/" << path << "\">" << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path)
-                << "</file>\n";
+            out << "  <file alias=\"images/" << path << "\">"
+                << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path) << "</file>\n";
         }
     out << "</qresource>\n</RCC>\n";
     out.flush();
@@ -101,17 +105,35 @@ int main(int argc, char** argv) {
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Renders the picture set of the game."));
     cli.addHelpOption();
-    const QCommandLineOption manifestOpt(QStringLiteral("manifest"), QStringLiteral("Manifest file."), QStringLiteral("file"));
-    const QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Folder of the resource pictures."), QStringLiteral("dir"));
-    const QCommandLineOption besideOpt(QStringLiteral("beside"), QStringLiteral("Program folder for the files beside it."), QStringLiteral("dir"));
-    const QCommandLineOption qrcOpt(QStringLiteral("qrc"), QStringLiteral("Resource collection file to write."), QStringLiteral("file"));
-    const QCommandLineOption fontOpt(QStringLiteral("font"), QStringLiteral("TrueType font for lettering."), QStringLiteral("ttf"));
-    const QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Render only paths matching this expression."), QStringLiteral("regex"));
-    const QCommandLineOption threadsOpt(QStringLiteral("threads"), QStringLiteral("Worker threads."), QStringLiteral("n"));
-    const QCommandLineOption sheetOpt(QStringLiteral("sheets"), QStringLiteral("Write contact sheets of the rendered set into this folder."), QStringLiteral("dir"));
-    const QCommandLineOption scalesOpt(QStringLiteral("scales"), QStringLiteral("Scales to render, e.g. 1,2 (pictures at scale N are named \"@Nx\")."),
-                                       QStringLiteral("list"), QStringLiteral("1,2"));
-    cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt, scalesOpt});
+    const QCommandLineOption manifestOpt(QStringLiteral("manifest"),
+                                         QStringLiteral("Manifest file."), QStringLiteral("file"));
+    const QCommandLineOption outOpt(QStringLiteral("out"),
+                                    QStringLiteral("Folder of the resource pictures."),
+                                    QStringLiteral("dir"));
+    const QCommandLineOption besideOpt(QStringLiteral("beside"),
+                                       QStringLiteral("Program folder for the files beside it."),
+                                       QStringLiteral("dir"));
+    const QCommandLineOption qrcOpt(QStringLiteral("qrc"),
+                                    QStringLiteral("Resource collection file to write."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption fontOpt(QStringLiteral("font"),
+                                     QStringLiteral("TrueType font for lettering."),
+                                     QStringLiteral("ttf"));
+    const QCommandLineOption onlyOpt(QStringLiteral("only"),
+                                     QStringLiteral("Render only paths matching this expression."),
+                                     QStringLiteral("regex"));
+    const QCommandLineOption threadsOpt(QStringLiteral("threads"),
+                                        QStringLiteral("Worker threads."), QStringLiteral("n"));
+    const QCommandLineOption sheetOpt(
+        QStringLiteral("sheets"),
+        QStringLiteral("Write contact sheets of the rendered set into this folder."),
+        QStringLiteral("dir"));
+    const QCommandLineOption scalesOpt(
+        QStringLiteral("scales"),
+        QStringLiteral("Scales to render, e.g. 1,2 (pictures at scale N are named \"@Nx\")."),
+        QStringLiteral("list"), QStringLiteral("1,2"));
+    cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt,
+                    scalesOpt});
     cli.process(app);
 
     if (!cli.isSet(manifestOpt) || !cli.isSet(outOpt)) {
@@ -135,10 +157,13 @@ int main(int argc, char** argv) {
 
     const QString outDir = cli.value(outOpt);
     const QString besideDir = cli.isSet(besideOpt) ? cli.value(besideOpt) : outDir;
-    auto fileOf = [&](const ManifestEntry& e, int scale) { return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.pathAt(scale); };
+    auto fileOf = [&](const ManifestEntry& e, int scale) {
+        return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.pathAt(scale);
+    };
 
     if (cli.isSet(sheetOpt)) {
-        const int sheets = imagegen::writeContactSheets(manifest, fileOf, cli.value(sheetOpt), scales);
+        const int sheets =
+            imagegen::writeContactSheets(manifest, fileOf, cli.value(sheetOpt), scales);
         std::printf("imagegen: %d contact sheets in %s\n", sheets, qPrintable(cli.value(sheetOpt)));
         return sheets > 0 ? 0 : 1;
     }
@@ -150,13 +175,17 @@ int main(int argc, char** argv) {
             if ((!cli.isSet(onlyOpt) || only.match(e.path).hasMatch()) && e.madeAt(scale))
                 todo.push_back({e, scale});
     // Big pictures first, so no thread is left with a backdrop at the end.
-    auto pixels = [](const Job& j) { return j.entry.size.width() * j.entry.size.height() * j.scale * j.scale; };
-    std::stable_sort(todo.begin(), todo.end(), [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
+    auto pixels = [](const Job& j) {
+        return j.entry.size.width() * j.entry.size.height() * j.scale * j.scale;
+    };
+    std::stable_sort(todo.begin(), todo.end(),
+                     [&](const Job& a, const Job& b) { return pixels(a) > pixels(b); });
 
     QElapsedTimer clock;
     clock.start();
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads = cli.isSet(threadsOpt) ? std::max(1u, cli.value(threadsOpt).toUInt()) : hw;
+    const unsigned threads =
+        cli.isSet(threadsOpt) ? std::max(1u, cli.value(threadsOpt).toUInt()) : hw;
     std::atomic<std::size_t> next{0};
     std::mutex errorsLock;
     QStringList errors;
@@ -164,7 +193,8 @@ int main(int argc, char** argv) {
         for (std::size_t i = next++; i < todo.size(); i = next++) {
             QString error;
             try {
-                if (writePicture(imagegen::renderEntry(todo[i].entry, todo[i].scale), fileOf(todo[i].entry, todo[i].scale), error))
+                if (writePicture(imagegen::renderEntry(todo[i].entry, todo[i].scale),
+                                 fileOf(todo[i].entry, todo[i].scale), error))
                     continue;
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());
@@ -185,10 +215,13 @@ int main(int argc, char** argv) {
         return 1;
     if (cli.isSet(qrcOpt))
         for (const int scale : scales)
-            if (!writeQrc(manifest, scale, QFileInfo(outDir).absoluteFilePath(), cli.value(qrcOpt))) {
-                std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(qrcFileAt(cli.value(qrcOpt), scale)));
+            if (!writeQrc(manifest, scale, QFileInfo(outDir).absoluteFilePath(),
+                          cli.value(qrcOpt))) {
+                std::fprintf(stderr, "imagegen: cannot write %s\n",
+                             qPrintable(qrcFileAt(cli.value(qrcOpt), scale)));
                 return 1;
             }
-    std::printf("imagegen: %zu pictures in %.1f s on %u threads\n", todo.size(), clock.elapsed() / 1000.0, threads);
+    std::printf("imagegen: %zu pictures in %.1f s on %u threads\n", todo.size(),
+                clock.elapsed() / 1000.0, threads);
     return 0;
 }

@@ -65,7 +65,8 @@ std::vector<Chord> chords(const std::string& text, double beats) {
     double beat = 0.0;
     for (const std::string& token : tokens(text)) {
         const std::size_t slash = token.find('/');
-        const double length = slash == std::string::npos ? beats : std::stod(token.substr(slash + 1));
+        const double length =
+            slash == std::string::npos ? beats : std::stod(token.substr(slash + 1));
         const std::string name = token.substr(0, slash);
         std::size_t at = 0;
         Chord c{beat, length, pitchClass(name, at), {}};
@@ -166,7 +167,8 @@ std::vector<Note> arpeggio(const std::vector<Chord>& progression, const std::vec
 
 Song::Song(double bpm, int beatsPerBar, int bars)
     : bpm_(bpm), beatsPerBar_(beatsPerBar),
-      dry_(static_cast<std::size_t>(std::llround(bars * beatsPerBar * 60.0 / bpm * sampleRate)), true),
+      dry_(static_cast<std::size_t>(std::llround(bars * beatsPerBar * 60.0 / bpm * sampleRate)),
+           true),
       send_(dry_.frames(), true) {}
 
 namespace {
@@ -176,11 +178,13 @@ namespace {
 constexpr double looseness = 0.005;
 
 double loose(double beat, int salt) {
-    return looseness * scatter(static_cast<std::uint64_t>(beat * 960.0) * 131u + static_cast<std::uint64_t>(salt));
+    return looseness * scatter(static_cast<std::uint64_t>(beat * 960.0) * 131u +
+                               static_cast<std::uint64_t>(salt));
 }
 
 double touch(double beat, int salt) {
-    return 1.0 + 0.06 * scatter(static_cast<std::uint64_t>(beat * 960.0) * 137u + static_cast<std::uint64_t>(salt) + 7u);
+    return 1.0 + 0.06 * scatter(static_cast<std::uint64_t>(beat * 960.0) * 137u +
+                                static_cast<std::uint64_t>(salt) + 7u);
 }
 
 } // namespace
@@ -206,8 +210,8 @@ void Song::drums(Drum drum, const std::string& pattern, int fromBar, int toBar, 
             const double beat = bar * beatsPerBar_ + static_cast<double>(i) * step;
             const int salt = 1000 + static_cast<int>(drum);
             if (velocity > 0.0)
-                renderDrum(part, drum, seconds(beat) + loose(beat, salt) * 0.5, velocity * touch(beat, salt),
-                           pan, pitch);
+                renderDrum(part, drum, seconds(beat) + loose(beat, salt) * 0.5,
+                           velocity * touch(beat, salt), pan, pitch);
         }
     dry_.mix(part, static_cast<float>(gain));
     send_.mix(part, static_cast<float>(gain * send));

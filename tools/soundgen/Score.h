@@ -18,8 +18,8 @@ struct Note {
 struct Chord {
     double beat;
     double beats;
-    int root;                    // midi note in the lowest octave (0..11)
-    std::vector<int> intervals;  // semitones above the root, root included
+    int root;                   // midi note in the lowest octave (0..11)
+    std::vector<int> intervals; // semitones above the root, root included
 };
 
 // "D5/1 F#5/.5 r/.5 Bb4/2": pitch (or r for a rest) / length in beats; a trailing !

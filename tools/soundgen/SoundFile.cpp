@@ -12,7 +12,8 @@ bool writeSoundFile(const std::string& path, const Buffer& frames) {
     SF_INFO info{};
     info.samplerate = sampleRate;
     info.channels = 2;
-    info.format = mp3 ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    info.format =
+        mp3 ? SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     const std::string partial = path + ".part";
     SNDFILE* file = sf_open(partial.c_str(), SFM_WRITE, &info);
     if (!file) {

@@ -29,7 +29,8 @@ float sine(double cycles) {
     const int i = static_cast<int>(at);
     const float frac = static_cast<float>(at - i);
     const auto& t = sineTable();
-    return t[static_cast<std::size_t>(i)] + (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]) * frac;
+    return t[static_cast<std::size_t>(i)] +
+           (t[static_cast<std::size_t>(i) + 1] - t[static_cast<std::size_t>(i)]) * frac;
 }
 
 // sin of a 32-bit phase (a full turn is 2^32): the inner loop of every voice.
@@ -62,7 +63,9 @@ void panGains(double pan, float& left, float& right) {
     right = static_cast<float>(std::sin(angle));
 }
 
-std::int64_t frameOf(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * sampleRate)); }
+std::int64_t frameOf(double seconds) {
+    return static_cast<std::int64_t>(std::llround(seconds * sampleRate));
+}
 
 // One-pole filters for the percussion.
 struct HighPass {
@@ -126,8 +129,11 @@ float Buffer::peak() const {
 float Buffer::rms() const {
     double sum = 0.0;
     for (std::size_t i = 0; i < frames(); ++i)
-        sum += static_cast<double>(left_[i]) * left_[i] + static_cast<double>(right_[i]) * right_[i];
-    return frames() == 0 ? 0.0f : static_cast<float>(std::sqrt(sum / (2.0 * static_cast<double>(frames()))));
+        sum +=
+            static_cast<double>(left_[i]) * left_[i] + static_cast<double>(right_[i]) * right_[i];
+    return frames() == 0
+               ? 0.0f
+               : static_cast<float>(std::sqrt(sum / (2.0 * static_cast<double>(frames()))));
 }
 
 void Buffer::softLimit(float threshold) {
@@ -164,9 +170,13 @@ double Envelope::at(double t, double length) const {
     return r >= 1.0 ? 0.0 : held(length) * (1.0 - r) * (1.0 - r);
 }
 
-float scatter(std::uint64_t seed) { return noise(seed * 0x2545F4914F6CDD1Dull); }
+float scatter(std::uint64_t seed) {
+    return noise(seed * 0x2545F4914F6CDD1Dull);
+}
 
-double midiToFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double midiToFrequency(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 void renderNote(Buffer& out, const Voice& voice, double start, double length, double frequency,
                 double velocity, double pan) {
@@ -200,19 +210,25 @@ void renderNote(Buffer& out, const Voice& voice, double start, double length, do
         const double vibratoIn = std::clamp((t - voice.vibratoDelay) / 0.4, 0.0, 1.0);
         const double wobble = 1.0 + voice.vibratoDepth * vibratoIn * sine(voice.vibratoRate * t);
         const double step = frequency * wobble * dt * turn;
-        const double bright = voice.brightness > 0.0 ? std::pow(envelopeAfter, voice.brightness) : 1.0;
+        const double bright =
+            voice.brightness > 0.0 ? std::pow(envelopeAfter, voice.brightness) : 1.0;
         double upper = 1.0;
         for (std::size_t k = 0; k < partials; ++k) {
             const Partial& p = voice.partials[k];
             const bool audible = frequency * p.ratio <= 16000.0;
-            amplitude[k] = audible ? static_cast<float>(p.level * upper * std::exp(-p.fade * t)) : 0.0f;
+            amplitude[k] =
+                audible ? static_cast<float>(p.level * upper * std::exp(-p.fade * t)) : 0.0f;
             increment[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(step * p.ratio));
-            increment2[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(step * detuned * p.ratio));
+            increment2[k] =
+                static_cast<std::uint32_t>(static_cast<std::int64_t>(step * detuned * p.ratio));
             upper *= bright;
         }
-        const float fmDepth = static_cast<float>(voice.fmIndex * std::exp(-voice.fmFade * t) / twoPi);
-        const auto modIncrement = static_cast<std::uint32_t>(static_cast<std::int64_t>(step * voice.fmRatio));
-        const auto modIncrement2 = static_cast<std::uint32_t>(static_cast<std::int64_t>(step * detuned * voice.fmRatio));
+        const float fmDepth =
+            static_cast<float>(voice.fmIndex * std::exp(-voice.fmFade * t) / twoPi);
+        const auto modIncrement =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(step * voice.fmRatio));
+        const auto modIncrement2 =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(step * detuned * voice.fmRatio));
         auto oscillate = [&](std::vector<std::uint32_t>& ph, const std::vector<std::uint32_t>& inc,
                              std::uint32_t& mod, std::uint32_t modInc) {
             std::uint32_t offset = 0;
@@ -232,12 +248,15 @@ void renderNote(Buffer& out, const Voice& voice, double start, double length, do
             const double u = static_cast<double>(n - n0) / block;
             const double env = envelopeBefore + (envelopeAfter - envelopeBefore) * u;
             float s = oscillate(phases, increment, modPhase, modIncrement);
-            const float s2 = voice.detune > 0.0 ? oscillate(phases2, increment2, modPhase2, modIncrement2) : 0.0f;
+            const float s2 = voice.detune > 0.0
+                                 ? oscillate(phases2, increment2, modPhase2, modIncrement2)
+                                 : 0.0f;
             if (voice.breath > 0.0)
                 s += static_cast<float>(voice.breath) *
                      breathFilter(noise(static_cast<std::uint64_t>(first + n) * 7u + 3u));
             const auto a = static_cast<float>(env * velocity * copies);
-            out.add(first + n, a * (s * mainLeft + s2 * wideLeft), a * (s * mainRight + s2 * wideRight));
+            out.add(first + n, a * (s * mainLeft + s2 * wideLeft),
+                    a * (s * mainRight + s2 * wideRight));
         }
         envelopeBefore = envelopeAfter;
     }
@@ -247,14 +266,14 @@ void renderDrum(Buffer& out, Drum drum, double start, double velocity, double pa
     const std::int64_t first = frameOf(start);
     float gl, gr;
     panGains(pan, gl, gr);
-    const std::uint64_t seed = static_cast<std::uint64_t>(first) * 31u + static_cast<std::uint64_t>(drum);
-    HighPass highPass(drum == Drum::Hat || drum == Drum::OpenHat || drum == Drum::Tambourine ? 7000.0
-                      : drum == Drum::Shaker                                                   ? 5000.0
-                                                                                               : 900.0);
+    const std::uint64_t seed =
+        static_cast<std::uint64_t>(first) * 31u + static_cast<std::uint64_t>(drum);
+    HighPass highPass(drum == Drum::Hat || drum == Drum::OpenHat || drum == Drum::Tambourine
+                          ? 7000.0
+                      : drum == Drum::Shaker ? 5000.0
+                                             : 900.0);
     LowPass lowPass(drum == Drum::Clap ? 2500.0 : 9000.0);
-    const double length = drum == Drum::Timpani   ? 2.0
-                          : drum == Drum::OpenHat ? 0.5
-                                                  : 0.6;
+    const double length = drum == Drum::Timpani ? 2.0 : drum == Drum::OpenHat ? 0.5 : 0.6;
     const std::int64_t count = frameOf(length);
     double phase = 0.0;
     for (std::int64_t n = 0; n < count; ++n) {
@@ -281,7 +300,8 @@ void renderDrum(Buffer& out, Drum drum, double start, double velocity, double pa
             s = 0.6 * highPass(white) * std::exp(-t * 9.0);
             break;
         case Drum::Clap: {
-            const double bursts = t < 0.03 ? std::exp(-std::fmod(t, 0.01) * 250.0) : std::exp(-(t - 0.03) * 20.0);
+            const double bursts =
+                t < 0.03 ? std::exp(-std::fmod(t, 0.01) * 250.0) : std::exp(-(t - 0.03) * 20.0);
             s = 1.2 * lowPass(highPass(white)) * bursts;
             break;
         }
@@ -304,7 +324,8 @@ void renderDrum(Buffer& out, Drum drum, double start, double velocity, double pa
             break;
         case Drum::Tambourine: {
             phase += 1.0 / sampleRate;
-            const double jingle = sine(phase * 5400.0) + sine(phase * 7150.0) + sine(phase * 8630.0);
+            const double jingle =
+                sine(phase * 5400.0) + sine(phase * 7150.0) + sine(phase * 8630.0);
             s = (0.4 * highPass(white) + 0.12 * jingle) * std::exp(-t * 14.0);
             break;
         }

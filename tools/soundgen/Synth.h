@@ -61,8 +61,8 @@ struct Voice {
     double vibratoRate = 5.0;
     double vibratoDepth = 0.0; // fraction of the frequency
     double vibratoDelay = 0.3;
-    double detune = 0.0; // a second copy this many cents up, spread wide
-    double breath = 0.0; // noise mixed in, following the envelope
+    double detune = 0.0;     // a second copy this many cents up, spread wide
+    double breath = 0.0;     // noise mixed in, following the envelope
     double brightness = 0.0; // upper partials grow with the envelope
 };
 

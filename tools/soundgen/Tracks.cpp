@@ -63,8 +63,8 @@ Buffer mainTheme() {
     song.play(in::strings(), pad(progression, 55, 0.5), 0.07, 0.0, 0.6);
     song.play(in::bass(), bass(progression, {{0, 2, 0}, {2, 1.5, 7}, {3.5, 0.5, 0}}, 38, 0.8), 0.3,
               0.0, 0.1);
-    song.play(in::harp(), arpeggio(between(progression, 64, 96), {0, 1, 2, 3, 2, 1, 0, 1}, 0.5, 0.5,
-                                   62, 0.5),
+    song.play(in::harp(),
+              arpeggio(between(progression, 64, 96), {0, 1, 2, 3, 2, 1, 0, 1}, 0.5, 0.5, 62, 0.5),
               0.12, 0.35, 0.5);
 
     song.drums(Drum::Timpani, "X.......", 0, 8, 0.25, 0.0, 0.4);
@@ -86,14 +86,14 @@ Buffer binaryTheme() {
 
     const std::string tuneA = "r/1 E5/1 A5/1 B5/1 C6/3 A5/1 G5/1.5 E5/.5 G5/2 D5/3 r/1 "
                               "r/1 E5/1 A5/1 C6/1 B5/1 A5/1 F5/2 F5/1 E5/1 D5/1 F5/1 E5/2 G#5/2";
-    const std::string tuneB = "A5/1.5 G5/.5 F5/1 A5/1 B5/1.5 A5/.5 G5/1 D5/1 G5/2 B5/1 E6/1 C6/3 r/1 "
-                              "F5/1 A5/1 D6/1 C6/1 B5/2 G5/1 D5/1 E5/1 G5/1 C6/1 E6/1 D6/1 B5/1 G#5/2";
+    const std::string tuneB =
+        "A5/1.5 G5/.5 F5/1 A5/1 B5/1.5 A5/.5 G5/1 D5/1 G5/2 B5/1 E6/1 C6/3 r/1 "
+        "F5/1 A5/1 D6/1 C6/1 B5/2 G5/1 D5/1 E5/1 G5/1 C6/1 E6/1 D6/1 B5/1 G#5/2";
 
     song.play(in::bell(), join({at(tuneA, 0), at(tuneB, 32), at(tuneA, 64)}), 0.22, 0.2, 0.5);
     song.play(in::flute(), at(tuneB, 32, -12), 0.12, -0.25, 0.45);
     song.play(in::electricPiano(),
-              arpeggio(progression, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0.9, 57, 0.55), 0.2, -0.15,
-              0.4);
+              arpeggio(progression, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5, 0.9, 57, 0.55), 0.2, -0.15, 0.4);
     song.play(in::strings(), pad(progression, 52, 0.4), 0.06, 0.0, 0.6);
     song.play(in::bass(), bass(progression, {{0, 3, 0}, {3, 1, 7}}, 33, 0.7), 0.28, 0.0, 0.1);
     song.play(in::celesta(), quieter(at(tuneA, 64, 12), 0.5), 0.06, 0.5, 0.6);
@@ -117,21 +117,23 @@ Buffer matchTheme() {
         "Bb5/.5 A5/.5 G5/.5 F5/.5 G5/1 D5/1 E5/.5 G5/.5 C6/.5 Bb5/.5 A5/.5 G5/.5 E5/1 "
         "F5/.5 A5/.5 C6/.5 A5/.5 F6/1! C6/1 D6/.5 C6/.5 A5/.5 F5/.5 D5/1 F5/1 "
         "G5/.5 Bb5/.5 A5/.5 G5/.5 E5/.5 G5/.5 C6/1 F5/1 r/.5 C5/.5 F5/1 r/1";
-    const std::string tuneB = "D6/1.5 C6/.5 Bb5/1 F5/1 E5/.5 G5/1 C6/.5 E6/2 C6/1.5 B5/.5 A5/1 E5/1 "
-                              "F5/.5 A5/1 D6/.5 F6/2 D6/1 Bb5/1 F5/1 Bb5/1 C6/1 E6/1 G6/1 E6/1 "
-                              "D6/1 Bb5/1 C6/1 E6/1 G6/2 r/1 C6/1";
+    const std::string tuneB =
+        "D6/1.5 C6/.5 Bb5/1 F5/1 E5/.5 G5/1 C6/.5 E6/2 C6/1.5 B5/.5 A5/1 E5/1 "
+        "F5/.5 A5/1 D6/.5 F6/2 D6/1 Bb5/1 F5/1 Bb5/1 C6/1 E6/1 G6/1 E6/1 "
+        "D6/1 Bb5/1 C6/1 E6/1 G6/2 r/1 C6/1";
 
     song.play(in::marimba(), join({at(tuneA, 0), at(tuneA, 32), at(tuneA, 96)}), 0.34, 0.15, 0.3);
     song.play(in::celesta(), quieter(at(tuneA, 32, 12), 0.6), 0.08, -0.4, 0.4);
     song.play(in::flute(), at(tuneB, 64), 0.26, 0.1, 0.4);
-    song.play(in::marimba(), arpeggio(between(progression, 64, 96), {0, 2, 1, 2}, 0.5, 0.3, 60, 0.5),
-              0.14, -0.35, 0.3);
-    song.play(in::electricPiano(),
-              arpeggio(progression, {0, 1, 2, 1}, 1.0, 0.35, 57, 0.45), 0.1, -0.2, 0.3);
-    song.play(in::pizzicatoBass(),
-              bass(progression, {{0, .5, 0}, {1, .5, 7}, {2, .5, 12}, {2.5, .5, 7}, {3, .5, 0}},
-                   41, 0.9),
-              0.34, 0.0, 0.1);
+    song.play(in::marimba(),
+              arpeggio(between(progression, 64, 96), {0, 2, 1, 2}, 0.5, 0.3, 60, 0.5), 0.14, -0.35,
+              0.3);
+    song.play(in::electricPiano(), arpeggio(progression, {0, 1, 2, 1}, 1.0, 0.35, 57, 0.45), 0.1,
+              -0.2, 0.3);
+    song.play(
+        in::pizzicatoBass(),
+        bass(progression, {{0, .5, 0}, {1, .5, 7}, {2, .5, 12}, {2.5, .5, 7}, {3, .5, 0}}, 41, 0.9),
+        0.34, 0.0, 0.1);
 
     song.drums(Drum::Kick, "X.......x.....x.", 0, 32, 0.22, 0.0, 0.05);
     song.drums(Drum::Clap, "....x.......x...", 8, 32, 0.16, 0.1, 0.3);
@@ -148,18 +150,19 @@ Buffer pipesTheme() {
     const std::string b = "A B G#m C#m A B C#m/2 A/2 B ";
     const auto progression = chords(a + b + a, 4);
 
-    const std::string tuneA = "B4/1.5 E5/.5 G#5/2 G#5/1 F#5/1 E5/2 C#5/1.5 E5/.5 A5/2 F#5/3 r/1 "
-                              "G#5/1.5 B5/.5 E6/2 D#6/1 C#6/1 B5/2 C#6/1 B5/1 A5/1 F#5/1 F#5/2 D#5/2";
+    const std::string tuneA =
+        "B4/1.5 E5/.5 G#5/2 G#5/1 F#5/1 E5/2 C#5/1.5 E5/.5 A5/2 F#5/3 r/1 "
+        "G#5/1.5 B5/.5 E6/2 D#6/1 C#6/1 B5/2 C#6/1 B5/1 A5/1 F#5/1 F#5/2 D#5/2";
     const std::string tuneB = "E5/1 A5/1 C#6/2 D#6/1 C#6/.5 B5/.5 F#5/2 G#5/1 B5/1 D#6/2 E6/3 r/1 "
                               "C#6/1.5 B5/.5 A5/2 B5/1 A5/1 F#5/2 G#5/1 E5/1 A5/1 C#6/1 B5/4";
 
     song.play(in::flute(), join({at(tuneA, 0), at(tuneB, 32), at(tuneA, 64)}), 0.3, 0.1, 0.5);
     song.play(in::strings(), at(tuneB, 32, -12), 0.12, -0.3, 0.6);
-    song.play(in::harp(),
-              arpeggio(progression, {0, 1, 2, 3, 4, 3, 2, 1}, 0.25, 0.6, 52, 0.55), 0.2, -0.2,
-              0.55);
+    song.play(in::harp(), arpeggio(progression, {0, 1, 2, 3, 4, 3, 2, 1}, 0.25, 0.6, 52, 0.55), 0.2,
+              -0.2, 0.55);
     song.play(in::strings(), pad(progression, 56, 0.45), 0.07, 0.1, 0.7);
-    song.play(in::bass(), bass(progression, {{0, 2.5, 0}, {2.5, 1.5, 7}}, 40, 0.7), 0.26, 0.0, 0.15);
+    song.play(in::bass(), bass(progression, {{0, 2.5, 0}, {2.5, 1.5, 7}}, 40, 0.7), 0.26, 0.0,
+              0.15);
     song.play(in::bell(), quieter(at(tuneA, 64, 12), 0.35), 0.05, 0.45, 0.7);
 
     song.drums(Drum::Shaker, "x.o.x.o.x.o.x.o.", 8, 24, 0.08, 0.35, 0.4);

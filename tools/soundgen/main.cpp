@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
         std::function<soundgen::Buffer()> make;
     };
     const std::vector<Job> jobs = {
-        {"boss.mp3", soundgen::mainTheme},   {"type1.mp3", soundgen::binaryTheme},
-        {"type2.mp3", soundgen::matchTheme}, {"type3.mp3", soundgen::pipesTheme},
-        {"coin.wav", soundgen::coinEffect},  {"cash.wav", soundgen::cashEffect},
+        {"boss.mp3", soundgen::mainTheme},    {"type1.mp3", soundgen::binaryTheme},
+        {"type2.mp3", soundgen::matchTheme},  {"type3.mp3", soundgen::pipesTheme},
+        {"coin.wav", soundgen::coinEffect},   {"cash.wav", soundgen::cashEffect},
         {"clock.wav", soundgen::clockEffect},
     };
     // Each file on its own thread: the tracks take a second or two apiece.

@@ -41,8 +41,9 @@ gLabel::gLabel(int alignment, const QString& text, const QFont& font, const QCol
     alignment_ = horizontal(alignment, Qt::AlignLeft);
 }
 
-gLabel::gLabel(int alignment, gui::MouseListener* listener, const QString& name, const QString& text,
-               const QFont& font, const QColor& highlight, const QColor& normal)
+gLabel::gLabel(int alignment, gui::MouseListener* listener, const QString& name,
+               const QString& text, const QFont& font, const QColor& highlight,
+               const QColor& normal)
     : gLabel(alignment, text, font, highlight, normal) {
     setObjectName(name);
     attachListener(listener);
@@ -93,7 +94,9 @@ void gLabel::attachListener(gui::MouseListener* listener) {
     setAttribute(Qt::WA_TransparentForMouseEvents, listener == nullptr);
 }
 
-void gLabel::detachListener() { attachListener(nullptr); }
+void gLabel::detachListener() {
+    attachListener(nullptr);
+}
 
 void gLabel::setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QString& text) {
     normalIcon_ = normalIcon;
@@ -102,8 +105,12 @@ void gLabel::setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QStri
     showNormalIcon();
 }
 
-void gLabel::showNormalIcon() { setIcon(normalIcon_); }
-void gLabel::showHoverIcon() { setIcon(hoverIcon_); }
+void gLabel::showNormalIcon() {
+    setIcon(normalIcon_);
+}
+void gLabel::showHoverIcon() {
+    setIcon(hoverIcon_);
+}
 
 void gLabel::showPointerOver(bool over) {
     setTextColor(over ? highlight_ : normal_);
@@ -119,8 +126,8 @@ void gLabel::showNormalPicture() {
 }
 
 void gLabel::setIcon(const Icon& icon) {
-    const bool same = (!icon && !shown_) ||
-                      (icon && shown_ && icon->cacheKey() == shown_->cacheKey());
+    const bool same =
+        (!icon && !shown_) || (icon && shown_ && icon->cacheKey() == shown_->cacheKey());
     shown_ = icon;
     if (!same)
         update();
@@ -176,8 +183,9 @@ void gLabel::paintEvent(QPaintEvent*) {
         if (shown_)
             flags |= Qt::AlignHCenter;
         else
-            flags |= (alignment_ & Qt::AlignHorizontal_Mask) ? (alignment_ & Qt::AlignHorizontal_Mask)
-                                                            : Qt::AlignLeft;
+            flags |= (alignment_ & Qt::AlignHorizontal_Mask)
+                         ? (alignment_ & Qt::AlignHorizontal_Mask)
+                         : Qt::AlignLeft;
         painter.drawText(textArea, flags, text_);
     }
     if (borderWidth_ > 0) {
@@ -195,7 +203,7 @@ void gLabel::paintEvent(QPaintEvent*) {
 
 gui::MouseEvent gLabel::eventFor(const QPointF& pos, Qt::MouseButton button) {
     return gui::MouseEvent{this, static_cast<int>(pos.x()), static_cast<int>(pos.y()),
-                      static_cast<int>(button)};
+                           static_cast<int>(button)};
 }
 
 void gLabel::enterEvent(QEnterEvent* e) {

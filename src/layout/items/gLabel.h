@@ -29,8 +29,8 @@ public:
            const QFont& font, const QColor& highlight, const QColor& normal);
     // button
     gLabel(bool hoverAsNormal, int alignment, const Icon& hoverIcon, const Icon& normalIcon,
-           gui::MouseListener* listener, const QString& name, const QString& text, const QFont& font,
-           const QColor& highlight, const QColor& normal);
+           gui::MouseListener* listener, const QString& name, const QString& text,
+           const QFont& font, const QColor& highlight, const QColor& normal);
     // picture
     explicit gLabel(const Icon& icon);
     // clickable picture

@@ -44,9 +44,13 @@ void gTextZone::setText(const QString& text) {
     update();
 }
 
-void gTextZone::layoutText() { document_.setTextWidth(std::max(0, width() - 2 * kMargin)); }
+void gTextZone::layoutText() {
+    document_.setTextWidth(std::max(0, width() - 2 * kMargin));
+}
 
-void gTextZone::resizeEvent(QResizeEvent*) { layoutText(); }
+void gTextZone::resizeEvent(QResizeEvent*) {
+    layoutText();
+}
 
 void gTextZone::paintEvent(QPaintEvent*) {
     QPainter painter(this);

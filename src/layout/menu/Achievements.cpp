@@ -39,8 +39,7 @@ bool isBossAchievement(int k) {
 } // namespace
 
 Achievements::Achievements(services::AppService& s)
-    : gPanel(s), listener_(s, *this),
-      earned_(s.dao->getAchievements(s.playerId())),
+    : gPanel(s), listener_(s, *this), earned_(s.dao->getAchievements(s.playerId())),
       bossName_(Controls::caption(QString(), s.font(22), s.red)),
       bossPicture_(new items::gLabel(std::nullopt)) {
     Controls::paintMenuBackground(*this);
@@ -105,7 +104,7 @@ void Achievements::mousePressEvent(QMouseEvent* e) {
 
 void Achievements::mouseReleaseEvent(QMouseEvent* e) {
     const gui::MouseEvent event{this, e->position().toPoint().x(), e->position().toPoint().y(),
-                                  static_cast<int>(e->button())};
+                                static_cast<int>(e->button())};
     listener_.released(event);
     if (rect().contains(e->position().toPoint()))
         listener_.clicked(event);

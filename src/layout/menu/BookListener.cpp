@@ -1,9 +1,9 @@
 #include "layout/menu/BookListener.h"
 
-#include "services/GameWindow.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Book.h"
 #include "services/AppService.h"
+#include "services/GameWindow.h"
 #include "util/console/Console.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "layout/menu/Levels.h"
 
 #include "layout/ScreenFactory.h"
-#include "rules/level/MapOpening.h"
-#include "rules/level/gBoss.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
+#include "rules/level/MapOpening.h"
+#include "rules/level/gBoss.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 

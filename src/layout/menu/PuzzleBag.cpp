@@ -1,11 +1,11 @@
 #include "layout/menu/PuzzleBag.h"
 
 #include "layout/ScreenFactory.h"
-#include "rules/level/gLevel.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Controls.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
 
 namespace menu {
@@ -47,8 +47,7 @@ PuzzleBag::PuzzleBag(const QString& backAction, std::shared_ptr<level::gLevel> l
 
 void PuzzleBag::addPieces(const QString& skin) {
     services::AppService& s = service();
-    const QStringList names =
-        s.dao->getPuzzlePieces(s.playerId(), skin);
+    const QStringList names = s.dao->getPuzzlePieces(s.playerId(), skin);
     const QString element = elementOf(skin);
     std::uniform_int_distribution<int> dx(0, kTableSpanX);
     std::uniform_int_distribution<int> dy(0, kTableSpanY);

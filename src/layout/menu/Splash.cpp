@@ -56,6 +56,8 @@ void Splash::show() {
     window_->show();
 }
 
-void Splash::dispose() { window_.reset(); }
+void Splash::dispose() {
+    window_.reset();
+}
 
 } // namespace menu

@@ -1,10 +1,10 @@
 #include "layout/menu/Treasures.h"
 
 #include "layout/ScreenFactory.h"
-#include "rules/level/gLevel.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
 
 #include <stdexcept>
@@ -102,7 +102,8 @@ void Treasures::addStoryAndBag() {
                  s.y0 + 112, 330, 100);
     add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("bag_")),
                           s.images.getIcon(QStringLiteral("bag")), this, bagAction,
-                          QStringLiteral("\n\n") + QString::number(s.progress.piecesShown(n / 10 + 1)) +
+                          QStringLiteral("\n\n") +
+                              QString::number(s.progress.piecesShown(n / 10 + 1)) +
                               QStringLiteral("/24"),
                           s.font(16), s.white, s.lightGold), // light: the count lies on the bag
         s.x0 + 921, s.y0 + 467, 80, 160);

@@ -14,20 +14,36 @@ Audio::~Audio() {
     JSoundSystem::retire(std::move(thread_));
 }
 
-void Audio::play() { thread_->play(); }
+void Audio::play() {
+    thread_->play();
+}
 
-void Audio::stop() { thread_->stop(); }
+void Audio::stop() {
+    thread_->stop();
+}
 
-void Audio::setLoop(bool loop) { thread_->setLoop(loop); }
+void Audio::setLoop(bool loop) {
+    thread_->setLoop(loop);
+}
 
-bool Audio::isPlaying() const { return thread_->isPlaying(); }
+bool Audio::isPlaying() const {
+    return thread_->isPlaying();
+}
 
-void Audio::setGain(float gain) { thread_->setGain(gain); }
+void Audio::setGain(float gain) {
+    thread_->setGain(gain);
+}
 
-void Audio::setPan(float pan) { thread_->setPan(pan); }
+void Audio::setPan(float pan) {
+    thread_->setPan(pan);
+}
 
-void Audio::setVolume(float volume) { thread_->setVolume(volume); }
+void Audio::setVolume(float volume) {
+    thread_->setVolume(volume);
+}
 
-const std::string& Audio::fileName() const { return thread_->fileName(); }
+const std::string& Audio::fileName() const {
+    return thread_->fileName();
+}
 
 } // namespace jsoundsystem

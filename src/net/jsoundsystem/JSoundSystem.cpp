@@ -38,7 +38,9 @@ State& state() {
 
 } // namespace
 
-bool JSoundSystem::isSupported(const std::string& path) { return utils::FileStream::isSupported(path); }
+bool JSoundSystem::isSupported(const std::string& path) {
+    return utils::FileStream::isSupported(path);
+}
 
 std::unique_ptr<utils::FileStream> JSoundSystem::openStream(const std::string& path,
                                                             const std::string& name) {
@@ -67,7 +69,9 @@ void JSoundSystem::setDistance(float distance) {
     state().distance = distance;
 }
 
-int JSoundSystem::limit() { return state().limit; }
+int JSoundSystem::limit() {
+    return state().limit;
+}
 
 void JSoundSystem::setLimit(int limit) {
     if (limit < 0)
@@ -75,22 +79,33 @@ void JSoundSystem::setLimit(int limit) {
     const int inUse = active();
     if (limit < inUse)
         throw std::invalid_argument("Cannot set channels to " + std::to_string(limit) +
-                                    " because " + std::to_string(inUse) +
-                                    " is already in use.");
+                                    " because " + std::to_string(inUse) + " is already in use.");
     state().limit = limit;
 }
 
-int JSoundSystem::active() { return state().active; }
+int JSoundSystem::active() {
+    return state().active;
+}
 
-int JSoundSystem::threads() { return state().threads; }
+int JSoundSystem::threads() {
+    return state().threads;
+}
 
-void JSoundSystem::lineOpened() { ++state().active; }
+void JSoundSystem::lineOpened() {
+    ++state().active;
+}
 
-void JSoundSystem::lineClosed() { --state().active; }
+void JSoundSystem::lineClosed() {
+    --state().active;
+}
 
-void JSoundSystem::threadStarted() { ++state().threads; }
+void JSoundSystem::threadStarted() {
+    ++state().threads;
+}
 
-void JSoundSystem::threadEnded() { --state().threads; }
+void JSoundSystem::threadEnded() {
+    --state().threads;
+}
 
 void JSoundSystem::retire(std::unique_ptr<AudioThread> thread) {
     std::vector<std::unique_ptr<AudioThread>> finished;

@@ -31,9 +31,10 @@ LevelResult LevelResult::of(const StoredPlayer& stored, const PlayedGame& game,
     // A lost game keeps only its play time; its score is shown, never stored.
     r.totalScore = stored.totalScore;
     if (game.won) {
-        r.bonus = game.boss() ? bossBonus
-                              : winBonusLeast +
-                                    std::uniform_int_distribution<int>(0, winBonusRange - 1)(random);
+        r.bonus =
+            game.boss()
+                ? bossBonus
+                : winBonusLeast + std::uniform_int_distribution<int>(0, winBonusRange - 1)(random);
         r.totalScore += game.score + r.bonus;
     }
     r.score = game.score + r.bonus;

@@ -13,28 +13,28 @@ namespace level {
 struct StoredPlayer {
     profile::Progress progress;
     long long totalScore = 0;
-    long long totalTime = 0; // seconds
+    long long totalTime = 0;  // seconds
     QStringList achievements; // ids already earned
 };
 
 // One finished game, as its session ended it.
 struct PlayedGame {
-    int gameNumber = 1;      // 1 binary puzzle, 2 pipes, 3 match game; -1 a boss
-    int levelNumber = 0;     // NBR of the level (level games)
-    QString gifts;           // the level's GIFT list (level games)
-    int bossId = 0;          // LVL_ID of the boss: 10 .. 80 (boss games)
-    QString bossType;        // LVL_TYPE of the boss: "elem1" .. "elem8" (boss games)
+    int gameNumber = 1;  // 1 binary puzzle, 2 pipes, 3 match game; -1 a boss
+    int levelNumber = 0; // NBR of the level (level games)
+    QString gifts;       // the level's GIFT list (level games)
+    int bossId = 0;      // LVL_ID of the boss: 10 .. 80 (boss games)
+    QString bossType;    // LVL_TYPE of the boss: "elem1" .. "elem8" (boss games)
     bool won = false;
-    int score = 0;           // the session's score
-    long long seconds = 0;   // play time
+    int score = 0;         // the session's score
+    long long seconds = 0; // play time
     bool boss() const { return gameNumber < 0; }
 };
 
 // Everything a finished game changes, worked out before anything is stored or shown.
 struct LevelResult {
     bool won = false;
-    int bonus = 0;           // a won level game's random bonus, a beaten boss's 1000
-    int score = 0;           // the game's score with its bonus: what the result shows
+    int bonus = 0; // a won level game's random bonus, a beaten boss's 1000
+    int score = 0; // the game's score with its bonus: what the result shows
     long long seconds = 0;
     long long totalScore = 0; // the player's totals with this game, as they are stored
     long long totalTime = 0;

@@ -6,7 +6,9 @@ namespace {
 
 using profile::Medal;
 
-bool opensNext(Medal medal) { return medal == Medal::Gold || medal == Medal::Silver; }
+bool opensNext(Medal medal) {
+    return medal == Medal::Gold || medal == Medal::Silver;
+}
 
 MapOpening::Step levelStep(int row, Medal medal) {
     MapOpening::Step s;
@@ -27,8 +29,7 @@ MapOpening::Step bossStep(int row, int bossId) {
 } // namespace
 
 std::vector<MapOpening::Step> MapOpening::plan(const std::vector<int>& numbers,
-                                               const profile::Progress& progress,
-                                               play::Mode mode) {
+                                               const profile::Progress& progress, play::Mode mode) {
     std::vector<Step> steps;
     const int rows = static_cast<int>(numbers.size());
 

@@ -15,15 +15,15 @@ public:
 
     struct Step {
         Kind kind = Kind::Level;
-        int row = 0;                                // index into the level rows
+        int row = 0;                                 // index into the level rows
         profile::Medal medal = profile::Medal::None; // Level: the medal the marker shows
-        int bossId = 0;                             // Boss: 10, 20, ... 80
-        int found = 0;                              // PiecesHint: pieces found in the world
+        int bossId = 0;                              // Boss: 10, 20, ... 80
+        int found = 0;                               // PiecesHint: pieces found in the world
     };
 
     // numbers: NBR of every level row in map order.
-    static std::vector<Step> plan(const std::vector<int>& numbers, const profile::Progress& progress,
-                                  play::Mode mode);
+    static std::vector<Step> plan(const std::vector<int>& numbers,
+                                  const profile::Progress& progress, play::Mode mode);
 };
 
 } // namespace level

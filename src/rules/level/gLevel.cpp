@@ -56,7 +56,8 @@ gLevel::gLevel(int requested, const QMap<QString, QString>& row) : requestedId(r
 }
 
 std::unique_ptr<binary::Grid> gLevel::binarySolutionGrid() const {
-    return std::make_unique<binary::Grid>(board::BoardList::decode(binSolution, rows, cols), rows, cols);
+    return std::make_unique<binary::Grid>(board::BoardList::decode(binSolution, rows, cols), rows,
+                                          cols);
 }
 
 std::unique_ptr<pipes::Grid> gLevel::pipesGrid() const {

@@ -48,6 +48,8 @@ std::vector<int> PipesBoard::disturbCandidates() const {
     return found;
 }
 
-void PipesBoard::disturb(int cell, std::mt19937& random) { turnAway(cell, random); }
+void PipesBoard::disturb(int cell, std::mt19937& random) {
+    turnAway(cell, random);
+}
 
 } // namespace pipes

@@ -34,8 +34,12 @@ int step(int code, int by) {
 
 } // namespace
 
-int Turning::clockwise(int code) { return step(code, 1); }
-int Turning::counterClockwise(int code) { return step(code, -1); }
+int Turning::clockwise(int code) {
+    return step(code, 1);
+}
+int Turning::counterClockwise(int code) {
+    return step(code, -1);
+}
 
 int Turning::turn(int code, const QString& direction) {
     if (direction == QLatin1String("LEFT"))

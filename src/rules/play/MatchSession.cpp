@@ -22,11 +22,12 @@ bool MatchSession::faceUp(int index) const {
     return review() || pairs_.paired(index) || pairs_.open(index);
 }
 
-bool MatchSession::pausing() const { return pauze_->running(); }
+bool MatchSession::pausing() const {
+    return pauze_->running();
+}
 
 void MatchSession::press(int index) {
-    if (!boardActive_ || !inPlay() || index < 0 || index >= pairs_.size() ||
-        pairs_.paired(index))
+    if (!boardActive_ || !inPlay() || index < 0 || index >= pairs_.size() || pairs_.paired(index))
         return;
     if (mode() == Mode::Test) {
         testPress_ = true;
@@ -66,6 +67,8 @@ void MatchSession::checkWin() {
     endGame(cleared, true);
 }
 
-void MatchSession::stopped() { pauze_->stop(); }
+void MatchSession::stopped() {
+    pauze_->stop();
+}
 
 } // namespace play

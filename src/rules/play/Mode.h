@@ -11,6 +11,8 @@ enum class Mode {
 };
 
 // A design mode: the boards show their own cells, unmarked, and nothing runs.
-inline bool designing(Mode m) { return m == Mode::BoardDesign || m == Mode::MapDesign; }
+inline bool designing(Mode m) {
+    return m == Mode::BoardDesign || m == Mode::MapDesign;
+}
 
 } // namespace play

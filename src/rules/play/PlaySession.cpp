@@ -50,9 +50,13 @@ PlaySession::PlaySession(const SessionSetup& setup, std::mt19937 generator)
 
 PlaySession::~PlaySession() = default;
 
-void PlaySession::setListener(SessionListener* listener) { listener_ = listener; }
+void PlaySession::setListener(SessionListener* listener) {
+    listener_ = listener;
+}
 
-SessionListener& PlaySession::listener() const { return listener_ ? *listener_ : silence(); }
+SessionListener& PlaySession::listener() const {
+    return listener_ ? *listener_ : silence();
+}
 
 void PlaySession::begin() {
     if (phase_ != Phase::Countdown || readySetGo_->running())
@@ -65,13 +69,21 @@ void PlaySession::advance(int millis) {
     timers_.advance(millis, [this](int passed) { now_ += passed; });
 }
 
-int PlaySession::millisToNextEvent() const { return timers_.nextDue(); }
+int PlaySession::millisToNextEvent() const {
+    return timers_.nextDue();
+}
 
-int PlaySession::countdownStep() const { return readySetGo_->step; }
+int PlaySession::countdownStep() const {
+    return readySetGo_->step;
+}
 
-const GameClock& PlaySession::clock() const { return clock_->time; }
+const GameClock& PlaySession::clock() const {
+    return clock_->time;
+}
 
-bool PlaySession::clockRunning() const { return clock_->running(); }
+bool PlaySession::clockRunning() const {
+    return clock_->running();
+}
 
 void PlaySession::countdownFired() {
     const int step = ++readySetGo_->step;

@@ -65,7 +65,7 @@ public:
     // Milliseconds handed in so far.
     long long now() const { return now_; }
 
-    static constexpr int endStepMillis = 10;   // the end bonus counts up 100 points a second
+    static constexpr int endStepMillis = 10;     // the end bonus counts up 100 points a second
     static constexpr int lossPauseMillis = 2000; // a lost game shows its banner this long
 
 protected:

@@ -69,11 +69,13 @@ protected:
           solutionText_(std::move(solutionText)) {}
 
     static int& at(GridT& grid, int cell) {
-        return grid.nodes[static_cast<size_t>(cell / grid.cols)][static_cast<size_t>(cell % grid.cols)]
+        return grid
+            .nodes[static_cast<size_t>(cell / grid.cols)][static_cast<size_t>(cell % grid.cols)]
             .value;
     }
     static int at(const GridT& grid, int cell) {
-        return grid.nodes[static_cast<size_t>(cell / grid.cols)][static_cast<size_t>(cell % grid.cols)]
+        return grid
+            .nodes[static_cast<size_t>(cell / grid.cols)][static_cast<size_t>(cell % grid.cols)]
             .value;
     }
 

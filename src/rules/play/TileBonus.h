@@ -9,7 +9,7 @@ enum class Bonus { None, Coin, Hint, Time, Multi };
 // What collecting a bonus gives.
 struct BonusEffect {
     int points = 0;
-    QString sound;     // effect file, empty for none
+    QString sound; // effect file, empty for none
     bool addsHint = false;
     bool addsTime = false;
 };

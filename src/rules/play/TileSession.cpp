@@ -45,8 +45,9 @@ TileSession::TileSession(const SessionSetup& setup, const TileSwitches& switches
 TileSession::~TileSession() = default;
 
 const TileSession::Tile* TileSession::tileAt(int cell) const {
-    return cell >= 0 && cell < static_cast<int>(tiles_.size()) ? tiles_[static_cast<size_t>(cell)].get()
-                                                               : nullptr;
+    return cell >= 0 && cell < static_cast<int>(tiles_.size())
+               ? tiles_[static_cast<size_t>(cell)].get()
+               : nullptr;
 }
 
 Bonus TileSession::bonus(int cell) const {
@@ -64,7 +65,9 @@ Mark TileSession::mark(int cell) const {
     return t ? t->mark : Mark::Plain;
 }
 
-void TileSession::setMark(int cell, Mark m) { tile(cell).mark = m; }
+void TileSession::setMark(int cell, Mark m) {
+    tile(cell).mark = m;
+}
 
 int TileSession::pick(const std::vector<int>& from) {
     if (from.empty())

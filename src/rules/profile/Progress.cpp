@@ -30,16 +30,22 @@ QStringList repeated(const QString& entry, int count) {
 
 const QString kOne = QStringLiteral("1");
 
-int game(int level, int chest) { return Progress::kChests * level + chest; }
+int game(int level, int chest) {
+    return Progress::kChests * level + chest;
+}
 
 } // namespace
 
 QString medalName(Medal m) {
     switch (m) {
-    case Medal::Bronze: return QStringLiteral("bronze");
-    case Medal::Silver: return QStringLiteral("silver");
-    case Medal::Gold: return QStringLiteral("gold");
-    case Medal::None: break;
+    case Medal::Bronze:
+        return QStringLiteral("bronze");
+    case Medal::Silver:
+        return QStringLiteral("silver");
+    case Medal::Gold:
+        return QStringLiteral("gold");
+    case Medal::None:
+        break;
     }
     return QStringLiteral("none");
 }
@@ -83,26 +89,38 @@ int Progress::gameBehind(int level, int chest) const {
     return entry(seq_, game(level, chest)).toInt();
 }
 
-bool Progress::won(int level, int chest) const { return entry(prc_, game(level, chest)) == kOne; }
+bool Progress::won(int level, int chest) const {
+    return entry(prc_, game(level, chest)) == kOne;
+}
 
 bool Progress::pieceReceived(int level, int chest) const {
     return entry(puzz_, game(level, chest)) == kOne;
 }
 
-Medal Progress::medal(int level) const { return medalNamed(entry(cmp_, level)); }
-
-bool Progress::bossBeaten(int world) const { return entry(boss_, world - 1) == kOne; }
-
-bool Progress::allBossesBeaten() const {
-    return boss_.size() == kWorlds && std::all_of(boss_.begin(), boss_.end(),
-                                                  [](const QString& e) { return e == kOne; });
+Medal Progress::medal(int level) const {
+    return medalNamed(entry(cmp_, level));
 }
 
-int Progress::piecesFound(int world) const { return entry(found_, world - 1).toInt(); }
+bool Progress::bossBeaten(int world) const {
+    return entry(boss_, world - 1) == kOne;
+}
 
-int Progress::piecesShown(int world) const { return std::min(piecesFound(world), kPiecesForBoss); }
+bool Progress::allBossesBeaten() const {
+    return boss_.size() == kWorlds &&
+           std::all_of(boss_.begin(), boss_.end(), [](const QString& e) { return e == kOne; });
+}
 
-bool Progress::anyGameWon() const { return prc().contains(QLatin1Char('1')); }
+int Progress::piecesFound(int world) const {
+    return entry(found_, world - 1).toInt();
+}
+
+int Progress::piecesShown(int world) const {
+    return std::min(piecesFound(world), kPiecesForBoss);
+}
+
+bool Progress::anyGameWon() const {
+    return prc().contains(QLatin1Char('1'));
+}
 
 Gift Progress::recordWin(int level, int gameType, const QString& giftList) {
     const int first = game(level, 0);
@@ -124,7 +142,8 @@ Gift Progress::recordWin(int level, int gameType, const QString& giftList) {
     gift.piece = gift.code.startsWith(QLatin1String("p_"));
     if (gift.piece) {
         if (first + k >= puzz_.size())
-            throw std::invalid_argument("the puzz list holds no entry " + std::to_string(first + k));
+            throw std::invalid_argument("the puzz list holds no entry " +
+                                        std::to_string(first + k));
         puzz_[first + k] = kOne;
         recountFound();
     }
@@ -157,10 +176,14 @@ Medal Progress::earnedMedal(int level) const {
     for (int chest = 0; chest < kChests; ++chest)
         won += this->won(level, chest) ? 1 : 0;
     switch (won) {
-    case 1: return Medal::Bronze;
-    case 2: return Medal::Silver;
-    case 3: return Medal::Gold;
-    default: return Medal::None;
+    case 1:
+        return Medal::Bronze;
+    case 2:
+        return Medal::Silver;
+    case 3:
+        return Medal::Gold;
+    default:
+        return Medal::None;
     }
 }
 
@@ -174,7 +197,8 @@ float Progress::pct() const {
 
 QString Progress::pctText(float pct) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, pct, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, pct, std::chars_format::fixed);
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     if (!text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");

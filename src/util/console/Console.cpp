@@ -36,8 +36,12 @@ void write(Stream stream, const QString& line) {
 
 } // namespace
 
-void out(const QString& line) { write(Stream::Out, line); }
-void err(const QString& line) { write(Stream::Err, line); }
+void out(const QString& line) {
+    write(Stream::Out, line);
+}
+void err(const QString& line) {
+    write(Stream::Err, line);
+}
 
 void setSink(Sink sink) {
     std::lock_guard lock(sinkMutex());
@@ -48,7 +52,9 @@ Capture::Capture() {
     setSink([this](Stream s, const QString& text) { lines_.append({s, text}); });
 }
 
-Capture::~Capture() { setSink({}); }
+Capture::~Capture() {
+    setSink({});
+}
 
 QStringList Capture::lines() const {
     QStringList all;
@@ -80,6 +86,8 @@ bool Capture::contains(const QString& part) const {
     return false;
 }
 
-void Capture::clear() { lines_.clear(); }
+void Capture::clear() {
+    lines_.clear();
+}
 
 } // namespace console

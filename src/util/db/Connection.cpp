@@ -99,8 +99,8 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3_wal_autocheckpoint(handle, 64);
     sqlite3_busy_timeout(handle, 5000);
 
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        QStringLiteral("?mode=rw");
+    const QString uri =
+        QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
     connection->execute(QStringLiteral("ATTACH DATABASE ?1 AS APP"), {uri});
     if (mode == Mode::Draft) {
         connection->execute(QStringLiteral("PRAGMA APP.journal_mode = OFF"));

@@ -29,7 +29,9 @@ const char* const kDraftMark = ".draft-";
 
 #ifndef _WIN32
 
-std::string lastError() { return std::strerror(errno); }
+std::string lastError() {
+    return std::strerror(errno);
+}
 
 // rename() that fails with EEXIST instead of replacing what is there.
 bool moveNoReplace(const char* from, const char* to) {
@@ -48,7 +50,8 @@ bool moveNoReplace(const char* from, const char* to) {
 
 // Best effort: should the new name not survive a crash, the next start builds again.
 void syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -92,9 +95,9 @@ QString DatabaseFiles::draftName(const QString& file) {
 void DatabaseFiles::syncFile(const QString& path) {
 #ifdef _WIN32
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     const bool flushed = handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
     if (handle != INVALID_HANDLE_VALUE)
         CloseHandle(handle);

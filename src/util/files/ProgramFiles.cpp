@@ -32,8 +32,12 @@ QString programDir() {
     return exeDir;
 }
 
-QString beside(const QString& relativePath) { return programDir() + QLatin1Char('/') + relativePath; }
+QString beside(const QString& relativePath) {
+    return programDir() + QLatin1Char('/') + relativePath;
+}
 
-void setProgramDir(const QString& dir) { overrideDir() = dir; }
+void setProgramDir(const QString& dir) {
+    overrideDir() = dir;
+}
 
 } // namespace files

@@ -47,8 +47,8 @@ void Stage::resizeEvent(QResizeEvent* e) {
 void Stage::fit() {
     // Exactly 1 in a window; fitInView's own margin would blur every picture.
     const QRectF scene = scene_.sceneRect();
-    const double scale = std::min(viewport()->width() / scene.width(),
-                                  viewport()->height() / scene.height());
+    const double scale =
+        std::min(viewport()->width() / scene.width(), viewport()->height() / scene.height());
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(scene.center());
 }

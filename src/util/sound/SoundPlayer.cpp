@@ -9,8 +9,12 @@ namespace {
 
 const QString mainTrack = QStringLiteral("sounds/boss.mp3");
 
-bool isMusic(const QString& kind) { return kind == QLatin1String("S"); }
-bool isEffect(const QString& kind) { return kind == QLatin1String("E"); }
+bool isMusic(const QString& kind) {
+    return kind == QLatin1String("S");
+}
+bool isEffect(const QString& kind) {
+    return kind == QLatin1String("E");
+}
 
 // Opened from the program's folder; messages keep the name the game uses.
 std::unique_ptr<jsoundsystem::JMusic> openMusic(const QString& file) {
@@ -67,6 +71,8 @@ void SoundPlayer::stopAll() {
         effect_->stop();
 }
 
-bool SoundPlayer::isMusicPlaying() const { return music_ && music_->isPlaying(); }
+bool SoundPlayer::isMusicPlaying() const {
+    return music_ && music_->isPlaying();
+}
 
 } // namespace sound

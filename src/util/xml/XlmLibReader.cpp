@@ -28,8 +28,8 @@ bool XlmLibReader::ensureParsed() const {
     }
     const QDateTime stamp = info.lastModified();
     const qint64 size = info.size();
-    fileState_ = QString::number(stamp.toMSecsSinceEpoch()) + QLatin1Char('/') +
-                 QString::number(size);
+    fileState_ =
+        QString::number(stamp.toMSecsSinceEpoch()) + QLatin1Char('/') + QString::number(size);
     // File times are coarse: a file changed within the same tick as the one we read
     // may show the same time and size. Trust the copy only for files that were already
     // old when we read them.

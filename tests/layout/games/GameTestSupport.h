@@ -245,7 +245,8 @@ inline bool playBinary(binary::gBinary& game, int* solutions = nullptr) {
 
 // Sides a code's pipes reach: top 1, right 2, bottom 4, left 8.
 inline unsigned sides(int code) {
-    static const std::array<unsigned, 15> table = {15, 10, 5, 12, 9, 3, 6, 7, 14, 13, 11, 8, 1, 2, 4};
+    static const std::array<unsigned, 15> table = {15, 10, 5,  12, 9, 3, 6, 7,
+                                                   14, 13, 11, 8,  1, 2, 4};
     return code >= 0 && code < 15 ? table[code] : 0;
 }
 

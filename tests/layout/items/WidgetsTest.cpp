@@ -76,7 +76,8 @@ TEST(ComponentMover, SnapsDragsToTheGrid) {
     const struct {
         int d, snap, moved;
     } cases[] = {
-        {14, 10, 10}, {15, 10, 20}, {-15, 10, -20}, {-14, 10, -10}, {0, 10, 0}, {7, 1, 7}, {-7, 1, -7},
+        {14, 10, 10}, {15, 10, 20}, {-15, 10, -20}, {-14, 10, -10},
+        {0, 10, 0},   {7, 1, 7},    {-7, 1, -7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(gui::ComponentMover::snapped(c.d, c.snap), c.moved) << c.d << " / " << c.snap;

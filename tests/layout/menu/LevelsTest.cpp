@@ -61,7 +61,12 @@ TEST_F(LevelsTest, MarkersOpenByMedalsPiecesAndBosses) {
         const char* hint; // the pieces hint ends with this, or nullptr for no hint
     } cases[] = {
         {"new player", {}, {}, {}, play::Mode::Play, levelsUpTo(1), nullptr},
-        {"bronze on level 1", {QStringLiteral("bronze")}, {}, {}, play::Mode::Play, levelsUpTo(1),
+        {"bronze on level 1",
+         {QStringLiteral("bronze")},
+         {},
+         {},
+         play::Mode::Play,
+         levelsUpTo(1),
          nullptr},
         {"silver on level 1", {silver}, {}, {}, play::Mode::Play, levelsUpTo(2), nullptr},
         {"gold on level 1", {gold}, {}, {}, play::Mode::Play, levelsUpTo(2), nullptr},

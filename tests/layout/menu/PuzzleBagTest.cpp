@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
 
-#include "rules/level/gLevel.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/PuzzleBag.h"
+#include "rules/level/gLevel.h"
 
 #include <QMouseEvent>
 

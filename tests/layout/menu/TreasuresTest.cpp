@@ -1,7 +1,7 @@
 #include "layout/menu/Treasures.h"
 #include "layout/games/level/FlowFixture.h"
-#include "rules/level/gLevel.h"
 #include "layout/items/gTextZone.h"
+#include "rules/level/gLevel.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>

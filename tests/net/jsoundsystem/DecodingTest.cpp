@@ -55,7 +55,8 @@ TEST_F(DecodingTest, DecodesEveryFormatAtItsOwnRateAndChannels) {
         for (int n; (n = stream->read(buffer.data(), 1024)) > 0;) {
             total += n;
             for (int i = 0; i < n * e.channels; ++i)
-                peak = std::max(peak, std::abs(static_cast<int>(buffer[static_cast<std::size_t>(i)])));
+                peak =
+                    std::max(peak, std::abs(static_cast<int>(buffer[static_cast<std::size_t>(i)])));
         }
         if (e.lossy)
             EXPECT_NEAR(total, frames, frames * 0.05);
@@ -79,12 +80,14 @@ TEST_F(DecodingTest, RefusesFilesThatAreNotAudio) {
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray wav = whole.readAll();
     writeBytes("empty.wav", {});
-    writeBytes("text.mp3", QByteArray("This is not music at all, only a few words.\n").repeated(40));
+    writeBytes("text.mp3",
+               QByteArray("This is not music at all, only a few words.\n").repeated(40));
     writeBytes("noise.ogg", QByteArray("\x13\x77\xfe\x01\x99", 5).repeated(400));
     writeBytes("header-cut.wav", wav.left(20));
 
     const int threadsBefore = JSoundSystem::threads();
-    for (const char* name : {"missing.wav", "empty.wav", "text.mp3", "noise.ogg", "header-cut.wav"}) {
+    for (const char* name :
+         {"missing.wav", "empty.wav", "text.mp3", "noise.ogg", "header-cut.wav"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(JSoundSystem::isSupported(path(name)));
         const std::string expected = std::string("Audio file not supported: sounds/") + name;

@@ -22,7 +22,10 @@ TEST(JSound3DTest, GainAndPanFollowTheDistanceToTheListener) {
         {{-200, 0, 0}, {0, 0, 0}, 0.75f, -0.5f},
         {{0, 600, 0}, {0, 0, 0}, 0.25f, 0.0f},
         {{0, 0, 800}, {0, 0, 0}, 0.0f, 0.0f},
-        {{1000, 0, 0}, {0, 0, 0}, 0.0f, 2.5f}, // beyond the range: silent (pan is clamped by the line)
+        {{1000, 0, 0},
+         {0, 0, 0},
+         0.0f,
+         2.5f}, // beyond the range: silent (pan is clamped by the line)
         {{100, 0, 0}, {500, 0, 0}, 0.5f, -1.0f},
     };
     for (const Case& c : cases) {

@@ -87,7 +87,8 @@ TEST_F(LineTest, WritePacesTheWriterAndDrainWaitsForTheMixer) {
     const auto playing = std::chrono::milliseconds(1000 * frames / 44100);
     EXPECT_GT(drained, playing - 80ms);
     ASSERT_EQ(recorder.onsets().size(), 1u);
-    EXPECT_GE(recorder.framesSeen() - recorder.onsets()[0], static_cast<std::uint64_t>(frames) - 32u);
+    EXPECT_GE(recorder.framesSeen() - recorder.onsets()[0],
+              static_cast<std::uint64_t>(frames) - 32u);
 }
 
 TEST_F(LineTest, DrainOnAStoppedLineReturnsAtOnce) {

@@ -119,7 +119,9 @@ protected:
         EXPECT_TRUE(eventually([] { return jsoundsystem::JSoundSystem::active() == 0; }));
     }
 
-    std::string path(const std::string& name) const { return dir_.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const {
+        return dir_.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     // A 16-bit stereo WAV of `seconds` at 44100 Hz with a marker at its start.
     std::string tone(const std::string& name, double seconds, int rate = 44100, int channels = 2) {

@@ -95,8 +95,8 @@ TEST(BinarySession, OnlyTheStoredSolutionWins) {
     const int other[16] = {1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0};
     play::TileSession s(setupOf(1, 660.f), {},
                         std::make_unique<BinaryBoard>(
-                            empty, binary::Grid(board::BoardList::decode(stored, 4, 4), 4, 4), stored,
-                            play::Mode::Play),
+                            empty, binary::Grid(board::BoardList::decode(stored, 4, 4), 4, 4),
+                            stored, play::Mode::Play),
                         std::mt19937(1));
     startPlay(s);
     for (int cell = 0; cell < 16; ++cell)

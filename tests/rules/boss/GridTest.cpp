@@ -85,8 +85,8 @@ TEST(BossGrid, PiecesStandTransposedSoThePictureReadsByRows) {
     const struct {
         int number;
         const char* piece;
-    } cases[] = {{0, "p_r1_c1"}, {1, "p_r2_c1"}, {6, "p_r1_c2"}, {22, "p_r5_c4"}, {27, "p_r4_c5"},
-                 {28, "p_r5_c5"}};
+    } cases[] = {{0, "p_r1_c1"},  {1, "p_r2_c1"},  {6, "p_r1_c2"},
+                 {22, "p_r5_c4"}, {27, "p_r4_c5"}, {28, "p_r5_c5"}};
     for (const auto& c : cases)
         EXPECT_EQ(Grid::pieceName(c.number), QString::fromLatin1(c.piece));
 }

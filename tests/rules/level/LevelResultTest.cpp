@@ -1,8 +1,8 @@
 // What a finished game changes, worked out from the stored player and the session's
 // outcome alone.
 
-#include "RulesFixtures.h"
 #include "rules/level/LevelResult.h"
+#include "RulesFixtures.h"
 
 #include <gtest/gtest.h>
 

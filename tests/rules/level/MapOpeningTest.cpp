@@ -36,9 +36,15 @@ QStringList described(const std::vector<MapOpening::Step>& steps) {
     QStringList out;
     for (const auto& s : steps) {
         switch (s.kind) {
-        case MapOpening::Kind::Level: out << QStringLiteral("L%1").arg(s.row + 1); break;
-        case MapOpening::Kind::Boss: out << QStringLiteral("B%1").arg(s.bossId); break;
-        case MapOpening::Kind::PiecesHint: out << QStringLiteral("hint%1").arg(s.found); break;
+        case MapOpening::Kind::Level:
+            out << QStringLiteral("L%1").arg(s.row + 1);
+            break;
+        case MapOpening::Kind::Boss:
+            out << QStringLiteral("B%1").arg(s.bossId);
+            break;
+        case MapOpening::Kind::PiecesHint:
+            out << QStringLiteral("hint%1").arg(s.found);
+            break;
         }
     }
     return out;
@@ -60,16 +66,16 @@ TEST(MapOpening, ANewPlayerSeesTheFirstLevelOnly) {
 TEST(MapOpening, BronzeKeepsTheNextLevelClosedSilverOpensIt) {
     EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf({"bronze"}), play::Mode::Play)),
               QStringList({"L1"}));
-    EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf({"silver", "gold"}),
-                                         play::Mode::Play)),
-              QStringList({"L1", "L2", "L3"}));
+    EXPECT_EQ(
+        described(MapOpening::plan(allNumbers(), progressOf({"silver", "gold"}), play::Mode::Play)),
+        QStringList({"L1", "L2", "L3"}));
 }
 
 TEST(MapOpening, TheBossWaitsForTwentyFourPiecesAndOpensTheNextWorld) {
     const QStringList tenGold(10, "gold");
     // 20 pieces: the hint, no boss, nothing of world 2.
-    const auto short20 = MapOpening::plan(allNumbers(), progressOf(tenGold, "20,0,0,0,0,0,0,0"),
-                                          play::Mode::Play);
+    const auto short20 =
+        MapOpening::plan(allNumbers(), progressOf(tenGold, "20,0,0,0,0,0,0,0"), play::Mode::Play);
     EXPECT_EQ(described(short20), levels(1, 10) << "hint20");
     // 24 pieces: the boss marker.
     EXPECT_EQ(described(MapOpening::plan(allNumbers(), progressOf(tenGold, "24,0,0,0,0,0,0,0"),

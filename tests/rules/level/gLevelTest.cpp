@@ -1,5 +1,5 @@
-#include "RulesFixtures.h"
 #include "rules/level/gLevel.h"
+#include "RulesFixtures.h"
 #include "rules/binary/Grid.h"
 #include "rules/pipes/Grid.h"
 

@@ -46,9 +46,9 @@ TEST(Turning, TheTurningTable) {
         int clockwise;
         int counter;
     };
-    const Case cases[] = {{0, 0, 0},    {1, 2, 2},    {2, 1, 1},    {3, 4, 6},   {4, 5, 3},
-                          {5, 6, 4},    {6, 3, 5},    {7, 8, 10},   {8, 9, 7},   {9, 10, 8},
-                          {10, 7, 9},   {11, 12, 14}, {12, 13, 11}, {13, 14, 12}, {14, 11, 13}};
+    const Case cases[] = {{0, 0, 0},  {1, 2, 2},    {2, 1, 1},    {3, 4, 6},    {4, 5, 3},
+                          {5, 6, 4},  {6, 3, 5},    {7, 8, 10},   {8, 9, 7},    {9, 10, 8},
+                          {10, 7, 9}, {11, 12, 14}, {12, 13, 11}, {13, 14, 12}, {14, 11, 13}};
     for (const Case& c : cases) {
         EXPECT_EQ(Turning::turn(c.from, "LEFT"), c.clockwise) << c.from;
         EXPECT_EQ(Turning::turn(c.from, "RIGHT"), c.counter) << c.from;

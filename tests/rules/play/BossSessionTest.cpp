@@ -1,7 +1,7 @@
 // A boss's sliding picture as its session plays it.
 
-#include "RulesFixtures.h"
 #include "rules/play/BossSession.h"
+#include "RulesFixtures.h"
 #include "support/SlidingSolver.h"
 
 #include <gtest/gtest.h>

@@ -66,7 +66,7 @@ TEST(EndCountTest, OnePointPerStartedFiveTicks) {
         bool counts;
         int points;
     };
-    const Case cases[] = {{12.0f, true, 3}, {0.5f, true, 1}, {10.0f, true, 2},
+    const Case cases[] = {{12.0f, true, 3}, {0.5f, true, 1},  {10.0f, true, 2},
                           {0.0f, true, 0},  {-0.8f, true, 0}, {600.0f, false, 0}};
     for (const Case& c : cases) {
         EndCount count(c.left, c.counts);

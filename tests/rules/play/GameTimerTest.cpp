@@ -13,7 +13,9 @@ struct Clocked {
     TimerSet set;
     long long now = 0;
     QStringList fired;
-    void advance(int ms) { set.advance(ms, [this](int passed) { now += passed; }); }
+    void advance(int ms) {
+        set.advance(ms, [this](int passed) { now += passed; });
+    }
     GameTimer::Handler note(const char* name) {
         return [this, name] { fired << QStringLiteral("%1@%2").arg(name).arg(now); };
     }

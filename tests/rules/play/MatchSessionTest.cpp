@@ -1,7 +1,7 @@
 // The memory game's rules as its session plays them.
 
-#include "RulesFixtures.h"
 #include "rules/play/MatchSession.h"
+#include "RulesFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -88,9 +88,12 @@ TEST(TileSession, SchedulesFollowTheSwitchesAndDrawTheirLaterDelays) {
     };
     const Case cases[] = {
         {{}, true, {Event::Coin}},
-        {{true, true, true, true}, true,
+        {{true, true, true, true},
+         true,
          {Event::Coin, Event::Hint, Event::Time, Event::Multi, Event::Disturbance}},
-        {{true, true, true, true}, false, {Event::Coin, Event::Hint, Event::Multi, Event::Disturbance}},
+        {{true, true, true, true},
+         false,
+         {Event::Coin, Event::Hint, Event::Multi, Event::Disturbance}},
     };
     for (const Case& c : cases) {
         auto s = binarySession(c.switches, c.timed);

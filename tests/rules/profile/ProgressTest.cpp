@@ -1,5 +1,5 @@
-#include "RulesFixtures.h"
 #include "rules/profile/Progress.h"
+#include "RulesFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@ using profile::Progress;
 
 namespace {
 
-QMap<QString, QString> player(const QString& seqStart) { return rules_testing::playerLists(seqStart); }
+QMap<QString, QString> player(const QString& seqStart) {
+    return rules_testing::playerLists(seqStart);
+}
 
 QString entry(const QString& list, int index) {
     return list.split(',').value(index);
@@ -231,7 +233,9 @@ TEST(Progress, AWorldsPieceCountNeverReadsAboveWhatItIsShownAgainst) {
     const struct {
         const char* found;
         int shown;
-    } cases[] = {{"0,0,0,0,0,0,0,0", 0}, {"23,0,0,0,0,0,0,0", 23}, {"24,0,0,0,0,0,0,0", 24},
+    } cases[] = {{"0,0,0,0,0,0,0,0", 0},
+                 {"23,0,0,0,0,0,0,0", 23},
+                 {"24,0,0,0,0,0,0,0", 24},
                  {"25,0,0,0,0,0,0,0", 24}};
     for (const auto& c : cases) {
         QMap<QString, QString> profile = player(QStringLiteral("1,2,3"));

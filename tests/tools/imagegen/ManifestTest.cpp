@@ -7,7 +7,10 @@
 using imagegen::Manifest;
 
 TEST(ManifestTest, ExpandsChoicesAndRangesInEveryCombination) {
-    struct Case { const char* pattern; QStringList expected; };
+    struct Case {
+        const char* pattern;
+        QStringList expected;
+    };
     const Case cases[] = {
         {"icons/btn.png", {"icons/btn.png"}},
         {"icons/btn{,_}.png", {"icons/btn.png", "icons/btn_.png"}},
@@ -21,7 +24,8 @@ TEST(ManifestTest, ExpandsChoicesAndRangesInEveryCombination) {
 
 TEST(ManifestTest, ReadsSizesSkipsCommentsAndMarksFilesBesideTheProgramAndPlainOnes) {
     const Manifest m = Manifest::fromText(QStringLiteral(
-        "# a comment\n\nicons/btn{,_}.png 190 45  # trailing\nbeside:res/img/title.png 800 200\nbeside:icon.png 256 256 plain\n"));
+        "# a comment\n\nicons/btn{,_}.png 190 45  # trailing\nbeside:res/img/title.png 800 "
+        "200\nbeside:icon.png 256 256 plain\n"));
     ASSERT_EQ(m.entries().size(), 4);
     EXPECT_EQ(m.entries()[1].path, QStringLiteral("icons/btn_.png"));
     EXPECT_EQ(m.entries()[1].size, QSize(190, 45));
@@ -34,7 +38,11 @@ TEST(ManifestTest, ReadsSizesSkipsCommentsAndMarksFilesBesideTheProgramAndPlainO
 }
 
 TEST(ManifestTest, NamesTheSharperFormsWithTheirScale) {
-    struct Case { const char* path; int scale; const char* expected; };
+    struct Case {
+        const char* path;
+        int scale;
+        const char* expected;
+    };
     const Case cases[] = {
         {"icons/btn.png", 1, "icons/btn.png"},
         {"icons/btn.png", 2, "icons/btn@2x.png"},
@@ -46,19 +54,20 @@ TEST(ManifestTest, NamesTheSharperFormsWithTheirScale) {
     };
     for (const Case& c : cases) {
         const imagegen::ManifestEntry e{QString::fromLatin1(c.path), QSize(1, 1)};
-        EXPECT_EQ(e.pathAt(c.scale), QString::fromLatin1(c.expected)) << c.path << " at " << c.scale;
+        EXPECT_EQ(e.pathAt(c.scale), QString::fromLatin1(c.expected))
+            << c.path << " at " << c.scale;
     }
 }
 
 TEST(ManifestTest, RefusesMalformedLines) {
     const char* bad[] = {
-        "icons/btn.png 190",            // no height
-        "icons/btn.png 190 x",          // not a number
-        "icons/btn.png 190 45 big",     // unknown mark
-        "icons/btn.png 190 45 plain x", // too many words
-        "icons/btn.png 0 45",           // empty picture
-        "icons/a{1..3.png 10 10",       // unclosed group
-        "icons/a{3..1}.png 10 10",      // descending range
+        "icons/btn.png 190",                    // no height
+        "icons/btn.png 190 x",                  // not a number
+        "icons/btn.png 190 45 big",             // unknown mark
+        "icons/btn.png 190 45 plain x",         // too many words
+        "icons/btn.png 0 45",                   // empty picture
+        "icons/a{1..3.png 10 10",               // unclosed group
+        "icons/a{3..1}.png 10 10",              // descending range
         "icons/a.png 1 1\nicons/{a,b}.png 2 2", // listed twice
     };
     for (const char* text : bad)

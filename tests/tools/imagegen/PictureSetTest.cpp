@@ -34,12 +34,17 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(registered_) << "the picture sets do not register"; }
 
-    static QImage picture(const QString& path) { return QImage(QStringLiteral(":/images/") + path); }
+    static QImage picture(const QString& path) {
+        return QImage(QStringLiteral(":/images/") + path);
+    }
     // an entry's picture at a scale, from the set or beside the program
     static QImage file(const ManifestEntry& e, int scale) {
-        return e.beside ? QImage(QStringLiteral(CM_PROGRAM_DIR "/") + e.pathAt(scale)) : picture(e.pathAt(scale));
+        return e.beside ? QImage(QStringLiteral(CM_PROGRAM_DIR "/") + e.pathAt(scale))
+                        : picture(e.pathAt(scale));
     }
-    static QImage icon(const QString& name) { return picture(QStringLiteral("icons/") + name + QStringLiteral(".png")); }
+    static QImage icon(const QString& name) {
+        return picture(QStringLiteral("icons/") + name + QStringLiteral(".png"));
+    }
 
     static bool registered_;
     static Manifest manifest_;
@@ -79,7 +84,9 @@ double difference(const QImage& a, const QImage& b, bool greyOnly) {
             if (greyOnly)
                 sum += std::abs(qGray(pa) - qGray(pb));
             else
-                sum += (std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) + std::abs(qBlue(pa) - qBlue(pb))) / 3.0;
+                sum += (std::abs(qRed(pa) - qRed(pb)) + std::abs(qGreen(pa) - qGreen(pb)) +
+                        std::abs(qBlue(pa) - qBlue(pb))) /
+                       3.0;
         }
     return sum / (fa.width() * fa.height());
 }
@@ -104,12 +111,18 @@ TEST_F(PictureSetTest, EveryPictureOfTheManifestExistsAtItsSizeInBothResolutions
             if (image.isNull())
                 wrong << path + QStringLiteral(" missing");
             else if (image.size() != e.size * scale)
-                wrong << QStringLiteral("%1 is %2 x %3").arg(path).arg(image.width()).arg(image.height());
+                wrong << QStringLiteral("%1 is %2 x %3")
+                             .arg(path)
+                             .arg(image.width())
+                             .arg(image.height());
             else if (image.devicePixelRatio() != scale) // the loader takes it from the name
-                wrong << QStringLiteral("%1 loads with pixel ratio %2").arg(path).arg(image.devicePixelRatio());
+                wrong << QStringLiteral("%1 loads with pixel ratio %2")
+                             .arg(path)
+                             .arg(image.devicePixelRatio());
         }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(plainOnly, QStringList{QStringLiteral("cindermoor.png")}) << "only the launcher's icon has no @2x form";
+    EXPECT_EQ(plainOnly, QStringList{QStringLiteral("cindermoor.png")})
+        << "only the launcher's icon has no @2x form";
     EXPECT_FALSE(QFile::exists(QStringLiteral(CM_PROGRAM_DIR "/cindermoor@2x.png")));
 }
 
@@ -123,7 +136,8 @@ struct Stray {
 };
 
 Stray strayOf(const QImage& sharp, const QImage& plain) {
-    const QImage a = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage a = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage b = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int block = 8;
     const int cols = (b.width() + block - 1) / block, rows = (b.height() + block - 1) / block;
@@ -133,8 +147,10 @@ Stray strayOf(const QImage& sharp, const QImage& plain) {
         const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < b.width(); ++x) {
-            const double d = (std::abs(qRed(la[x]) - qRed(lb[x])) + std::abs(qGreen(la[x]) - qGreen(lb[x])) +
-                              std::abs(qBlue(la[x]) - qBlue(lb[x])) + std::abs(qAlpha(la[x]) - qAlpha(lb[x]))) / 4.0;
+            const double d =
+                (std::abs(qRed(la[x]) - qRed(lb[x])) + std::abs(qGreen(la[x]) - qGreen(lb[x])) +
+                 std::abs(qBlue(la[x]) - qBlue(lb[x])) + std::abs(qAlpha(la[x]) - qAlpha(lb[x]))) /
+                4.0;
             total += d;
             const std::size_t cell = std::size_t(y / block) * cols + std::size_t(x / block);
             sums[cell] += d;
@@ -164,7 +180,10 @@ TEST_F(PictureSetTest, EverySharpPictureIsThePlainPictureInFinerDetail) {
         }
         const Stray s = strayOf(sharp, plain);
         if (s.mean > 6 || s.worstBlock > 32)
-            strays << QStringLiteral("%1: mean %2, worst block %3").arg(e.pathAt(2)).arg(s.mean, 0, 'f', 2).arg(s.worstBlock, 0, 'f', 2);
+            strays << QStringLiteral("%1: mean %2, worst block %3")
+                          .arg(e.pathAt(2))
+                          .arg(s.mean, 0, 'f', 2)
+                          .arg(s.worstBlock, 0, 'f', 2);
     }
     EXPECT_TRUE(strays.isEmpty()) << strays.join(QLatin1Char('\n')).toStdString();
 }
@@ -178,7 +197,8 @@ TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
         }
     QStringList strays;
     int files = 0;
-    for (QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         const QString path = it.next();
         ++files;
         if (!listed.contains(path))
@@ -191,39 +211,66 @@ TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
 TEST_F(PictureSetTest, TheNamesTheScreensAskForResolve) {
     // names written the way the game's picture service builds paths
     const char* asked[] = {
-        "icons/btn.png", "icons/btn_.png", "icons/app_.png", "icons/cursor__.png", "icons/chest2__.png",
-        "icons/aw_gold.png", "elem/elem1/elem1_.png", "elem/elem1/elem1___.png", "elem/elem2/p_r3_c4.jpg",
-        "elem/elem8/p_r5_c5.jpg", "avat/2/doll_.png", "avat/1/sword_.png", "avat/2/gifts/cloak2.png",
-        "match/28.png", "match/-1.png", "skins/reactor7/1_.png", "skins/reactor8/pipe/14.png",
+        "icons/btn.png",
+        "icons/btn_.png",
+        "icons/app_.png",
+        "icons/cursor__.png",
+        "icons/chest2__.png",
+        "icons/aw_gold.png",
+        "elem/elem1/elem1_.png",
+        "elem/elem1/elem1___.png",
+        "elem/elem2/p_r3_c4.jpg",
+        "elem/elem8/p_r5_c5.jpg",
+        "avat/2/doll_.png",
+        "avat/1/sword_.png",
+        "avat/2/gifts/cloak2.png",
+        "match/28.png",
+        "match/-1.png",
+        "skins/reactor7/1_.png",
+        "skins/reactor8/pipe/14.png",
     };
     for (const char* path : asked)
         EXPECT_FALSE(picture(QString::fromLatin1(path)).isNull()) << path;
-    EXPECT_TRUE(picture(QStringLiteral("avat/1/doll_.png")).isNull()) << "doll 1 has no second look";
+    EXPECT_TRUE(picture(QStringLiteral("avat/1/doll_.png")).isNull())
+        << "doll 1 has no second look";
 }
 
 TEST_F(PictureSetTest, HoverPicturesAreVisiblyLit) {
-    struct Pair { QString normal, lit; };
+    struct Pair {
+        QString normal, lit;
+    };
     QList<Pair> pairs;
-    for (const char* b : {"btn", "btn2", "paragraph", "btnl", "btnr", "help", "reset", "chest1", "chest2", "chest3", "bag", "male", "female"})
-        pairs.append({QStringLiteral("icons/%1.png").arg(QLatin1String(b)), QStringLiteral("icons/%1_.png").arg(QLatin1String(b))});
-    pairs.append({QStringLiteral("icons/none_.png"), QStringLiteral("icons/none.png")}); // map marker: hover is "none"
-    pairs.append({QStringLiteral("icons/shint_.png"), QStringLiteral("icons/shint.png")}); // hint slot: hover is plain
+    for (const char* b : {"btn", "btn2", "paragraph", "btnl", "btnr", "help", "reset", "chest1",
+                          "chest2", "chest3", "bag", "male", "female"})
+        pairs.append({QStringLiteral("icons/%1.png").arg(QLatin1String(b)),
+                      QStringLiteral("icons/%1_.png").arg(QLatin1String(b))});
+    pairs.append({QStringLiteral("icons/none_.png"),
+                  QStringLiteral("icons/none.png")}); // map marker: hover is "none"
+    pairs.append({QStringLiteral("icons/shint_.png"),
+                  QStringLiteral("icons/shint.png")}); // hint slot: hover is plain
     for (int w = 1; w <= 8; ++w) // boss marker: normal "elemN_", hover "elemN"
-        pairs.append({QStringLiteral("elem/elem%1/elem%1_.png").arg(w), QStringLiteral("elem/elem%1/elem%1.png").arg(w)});
+        pairs.append({QStringLiteral("elem/elem%1/elem%1_.png").arg(w),
+                      QStringLiteral("elem/elem%1/elem%1.png").arg(w)});
     for (const Pair& p : pairs) {
         const double normal = brightness(picture(p.normal)), lit = brightness(picture(p.lit));
-        EXPECT_GT(lit, normal + 6) << p.lit.toStdString() << " is not lighter than " << p.normal.toStdString();
+        EXPECT_GT(lit, normal + 6)
+            << p.lit.toStdString() << " is not lighter than " << p.normal.toStdString();
     }
 }
 
 TEST_F(PictureSetTest, BinaryTilesAreToldApartAtTheSmallestBoard) {
-    const QStringList names = {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0_"), QStringLiteral("1_")};
+    const QStringList names = {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"),
+                               QStringLiteral("0_"), QStringLiteral("1_")};
     for (int w = 1; w <= 8; ++w)
         for (int i = 0; i < names.size(); ++i)
             for (int j = i + 1; j < names.size(); ++j) {
-                const QImage a = shrink(picture(QStringLiteral("skins/reactor%1/%2.png").arg(w).arg(names[i])), 34);
-                const QImage b = shrink(picture(QStringLiteral("skins/reactor%1/%2.png").arg(w).arg(names[j])), 34);
-                EXPECT_GT(difference(a, b, true), 10) << "reactor" << w << ": " << names[i].toStdString() << " vs " << names[j].toStdString();
+                const QImage a = shrink(
+                    picture(QStringLiteral("skins/reactor%1/%2.png").arg(w).arg(names[i])), 34);
+                const QImage b = shrink(
+                    picture(QStringLiteral("skins/reactor%1/%2.png").arg(w).arg(names[j])), 34);
+                EXPECT_GT(difference(a, b, true), 10)
+                    << "reactor" << w << ": " << names[i].toStdString() << " vs "
+                    << names[j].toStdString();
             }
 }
 
@@ -265,9 +312,12 @@ TEST_F(PictureSetTest, PuzzlePiecesContinueIntoTheirNeighbours) {
         int n = 0;
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 4; ++c) {
-                const QImage left = picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(r).arg(c));
-                const QImage right = picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(r).arg(c + 1));
-                const QImage other = picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(6 - r).arg(5 - c + 1));
+                const QImage left =
+                    picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(r).arg(c));
+                const QImage right =
+                    picture(QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(r).arg(c + 1));
+                const QImage other = picture(
+                    QStringLiteral("elem/elem%1/p_r%2_c%3.jpg").arg(w).arg(6 - r).arg(5 - c + 1));
                 neighbours += gap(column(left, left.width() - 1), column(right, 0));
                 strangers += gap(column(left, left.width() - 1), column(other, 0));
                 ++n;
@@ -279,7 +329,8 @@ TEST_F(PictureSetTest, PuzzlePiecesContinueIntoTheirNeighbours) {
 TEST_F(PictureSetTest, TheTimeOverlayHidesNeitherBoardNorClockBar) {
     // The overlay lies at y0 + 522 over the bottom of the boards, which reach y0 + 580
     // at the largest size, and above the clock bar at (x0 + 380, y0 + 587, 490 x 30).
-    const QImage overlay = icon(QStringLiteral("timeoverlay")).convertToFormat(QImage::Format_ARGB32);
+    const QImage overlay =
+        icon(QStringLiteral("timeoverlay")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(overlay.isNull());
     auto opaqueIn = [&](const QRect& area) {
         int opaque = 0;
@@ -295,15 +346,22 @@ TEST_F(PictureSetTest, TheTimeOverlayHidesNeitherBoardNorClockBar) {
 // Runs the generator over the pictures matching `only` into `dir`; returns its exit code.
 int generate(const QString& dir, const QString& only, const QStringList& more = {}) {
     QProcess gen;
-    gen.start(QStringLiteral(CM_IMAGEGEN), QStringList{QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST), QStringLiteral("--out"), dir,
-                                                       QStringLiteral("--beside"), dir, QStringLiteral("--only"), only} + more);
+    gen.start(QStringLiteral(CM_IMAGEGEN),
+              QStringList{QStringLiteral("--manifest"), QStringLiteral(CM_IMAGE_MANIFEST),
+                          QStringLiteral("--out"), dir, QStringLiteral("--beside"), dir,
+                          QStringLiteral("--only"), only} +
+                  more);
     if (!gen.waitForFinished(60000))
         return -1;
     return gen.exitCode();
 }
 
 TEST_F(PictureSetTest, TheGeneratorRendersTheScalesAskedFor) {
-    struct Case { const char* scales; int exitCode; QStringList files; };
+    struct Case {
+        const char* scales;
+        int exitCode;
+        QStringList files;
+    };
     const Case cases[] = {
         {"1", 0, {"icons/btn.png"}},
         {"2", 0, {"icons/btn@2x.png"}},
@@ -315,7 +373,10 @@ TEST_F(PictureSetTest, TheGeneratorRendersTheScalesAskedFor) {
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
-        EXPECT_EQ(generate(dir.path(), QStringLiteral("^icons/btn\\.png$"), {QStringLiteral("--scales"), QString::fromLatin1(c.scales)}), c.exitCode) << c.scales;
+        EXPECT_EQ(generate(dir.path(), QStringLiteral("^icons/btn\\.png$"),
+                           {QStringLiteral("--scales"), QString::fromLatin1(c.scales)}),
+                  c.exitCode)
+            << c.scales;
         QStringList files;
         for (QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
             files << it.next().mid(dir.path().size() + 1);
@@ -326,15 +387,20 @@ TEST_F(PictureSetTest, TheGeneratorRendersTheScalesAskedFor) {
 
 TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
     QTemporaryDir first, second;
-    const QString only = QStringLiteral("^(icons/(levels|btn_|chest1__|help_|time)\\.png|elem/elem3/p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/(pipe/7|0|1_)\\.png)$");
+    const QString only =
+        QStringLiteral("^(icons/(levels|btn_|chest1__|help_|time)\\.png|elem/elem3/"
+                       "p_r2_c4\\.jpg|avat/2/doll_\\.png|skins/reactor5/(pipe/7|0|1_)\\.png)$");
     // one worker, then several: what a worker painted before must not show in a picture
     for (const auto& [dir, threads] : {std::pair{&first, "1"}, std::pair{&second, "3"}})
-        ASSERT_EQ(generate(dir->path(), only, {QStringLiteral("--threads"), QString::fromLatin1(threads)}), 0);
+        ASSERT_EQ(generate(dir->path(), only,
+                           {QStringLiteral("--threads"), QString::fromLatin1(threads)}),
+                  0);
     int compared = 0;
     for (QDirIterator it(first.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString a = it.next();
         QFile fa(a), fb(second.path() + a.mid(first.path().size()));
-        ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly)) << a.toStdString();
+        ASSERT_TRUE(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly))
+            << a.toStdString();
         EXPECT_EQ(fa.readAll(), fb.readAll()) << a.toStdString();
         ++compared;
     }

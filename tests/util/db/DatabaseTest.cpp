@@ -332,7 +332,8 @@ TEST_F(DatabaseTest, FailingRebuildLeavesTheOldDatabaseWhole) {
         console::Capture capture;
         Database database(QStringLiteral("1.38"), broken);
         // Every later operation tries again, and fails again, but keeps only one copy.
-        EXPECT_THROW(database.execute(QStringLiteral("UPDATE PROFILES SET SCORE = 1")), db::DbError);
+        EXPECT_THROW(database.execute(QStringLiteral("UPDATE PROFILES SET SCORE = 1")),
+                     db::DbError);
         EXPECT_THROW(database.getConnection(), db::DbError);
     }
     EXPECT_EQ(filesBeside(file(), QStringLiteral(".v1.37")).size(), 1);

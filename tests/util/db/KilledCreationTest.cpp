@@ -24,7 +24,9 @@ int lastBegun(const QByteArray& output) {
     return last;
 }
 
-QString databaseIn(const QString& home) { return home + QStringLiteral("/Cindermoor/cindermoor.db"); }
+QString databaseIn(const QString& home) {
+    return home + QStringLiteral("/Cindermoor/cindermoor.db");
+}
 
 QString first(db::Connection& connection, const QString& sql) {
     const db::RowSet rows = connection.query(sql);
@@ -33,7 +35,8 @@ QString first(db::Connection& connection, const QString& sql) {
 
 void expectWhole(const QString& file) {
     auto connection = db::Connection::open(file, db::Connection::Mode::OpenExisting);
-    EXPECT_EQ(first(*connection, QStringLiteral("PRAGMA APP.integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(first(*connection, QStringLiteral("PRAGMA APP.integrity_check")),
+              QStringLiteral("ok"));
     EXPECT_EQ(first(*connection, QStringLiteral("SELECT INFO_VALUE FROM APP.VERSION_INFO")),
               QStringLiteral("1.37"));
     EXPECT_EQ(first(*connection, QStringLiteral("SELECT COUNT(*) FROM APP.LEVELS")),

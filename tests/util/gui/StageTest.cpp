@@ -1,8 +1,8 @@
+#include "util/gui/Stage.h"
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/items/gLabel.h"
 #include "support/TestSupport.h"
-#include "util/gui/Stage.h"
 
 #include <gtest/gtest.h>
 

@@ -21,9 +21,8 @@ TEST(ShippedSoundsTest, EverySoundBesideTheProgramOpens) {
         double maxSeconds;
     };
     const Sound sounds[] = {
-        {"sounds/boss.mp3", 60, 120},  {"sounds/type1.mp3", 60, 120},
-        {"sounds/type2.mp3", 60, 120}, {"sounds/type3.mp3", 60, 120},
-        {"sounds/coin.wav", 0.1, 2},   {"sounds/cash.wav", 0.1, 2},
+        {"sounds/boss.mp3", 60, 120},  {"sounds/type1.mp3", 60, 120}, {"sounds/type2.mp3", 60, 120},
+        {"sounds/type3.mp3", 60, 120}, {"sounds/coin.wav", 0.1, 2},   {"sounds/cash.wav", 0.1, 2},
         {"sounds/clock.wav", 0.1, 2},
     };
     for (const Sound& s : sounds) {
@@ -39,7 +38,8 @@ TEST(ShippedSoundsTest, EverySoundBesideTheProgramOpens) {
         for (int n; (n = stream->read(buffer.data(), 4096)) > 0;) {
             frames += n;
             for (int i = 0; i < 2 * n; ++i)
-                peak = std::max(peak, std::abs(static_cast<int>(buffer[static_cast<std::size_t>(i)])));
+                peak =
+                    std::max(peak, std::abs(static_cast<int>(buffer[static_cast<std::size_t>(i)])));
         }
         const double seconds = frames / 44100.0;
         EXPECT_GE(seconds, s.minSeconds);
@@ -54,7 +54,8 @@ TEST(ShippedSoundsTest, EveryTrackLoopsWithoutAJumpAtTheSeam) {
     for (const char* name :
          {"sounds/boss.mp3", "sounds/type1.mp3", "sounds/type2.mp3", "sounds/type3.mp3"}) {
         SCOPED_TRACE(name);
-        auto stream = JSoundSystem::openStream(files::beside(QString::fromLatin1(name)).toStdString(), name);
+        auto stream =
+            JSoundSystem::openStream(files::beside(QString::fromLatin1(name)).toStdString(), name);
         std::vector<std::int16_t> all;
         std::vector<std::int16_t> buffer(2 * 4096);
         for (int n; (n = stream->read(buffer.data(), 4096)) > 0;)
@@ -64,7 +65,9 @@ TEST(ShippedSoundsTest, EveryTrackLoopsWithoutAJumpAtTheSeam) {
             std::vector<int> steps;
             for (std::size_t i = channel + 2; i < all.size(); i += 2)
                 steps.push_back(std::abs(all[i] - all[i - 2]));
-            std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000), steps.end());
+            std::nth_element(steps.begin(),
+                             steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000),
+                             steps.end());
             const int usual = steps[steps.size() * 999 / 1000];
             const int seam = std::abs(all[channel] - all[all.size() - 2 + channel]);
             EXPECT_LE(seam, usual) << "channel " << channel;

@@ -58,10 +58,10 @@ TEST_F(SoundPlayerTest, MusicFollowsTheSwitchAndTheTrackSwitches) {
         bool playing;
     };
     const Case cases[] = {
-        {"the first load starts the main track",
-         [](SoundPlayer& p) { p.setSwitches(1, 1); }, boss, true},
-        {"music off: no track starts",
-         [](SoundPlayer& p) { p.setSwitches(0, 1); }, QString(), false},
+        {"the first load starts the main track", [](SoundPlayer& p) { p.setSwitches(1, 1); }, boss,
+         true},
+        {"music off: no track starts", [](SoundPlayer& p) { p.setSwitches(0, 1); }, QString(),
+         false},
         {"music off: switchMusic changes nothing",
          [](SoundPlayer& p) {
              p.setSwitches(0, 1);

@@ -1,5 +1,5 @@
-#include "util/console/Console.h"
 #include "util/xml/XlmLibReader.h"
+#include "util/console/Console.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,13 @@ protected:
     QTemporaryDir dir;
 };
 
-const QByteArray kDictionary =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<results_table>\n"
-    "  <row id=\"menu.start\"><EN>Start</EN><FR>Jouer</FR></row>\n"
-    "  <row id=\"menu.start\"><EN>Second</EN></row>\n"
-    "  <row id=\"help1\"><EN>One\n            two</EN></row>\n"
-    "  <row id=\"only.en\"><EN>Here</EN></row>\n"
-    "</results_table>\n";
+const QByteArray kDictionary = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<results_table>\n"
+                               "  <row id=\"menu.start\"><EN>Start</EN><FR>Jouer</FR></row>\n"
+                               "  <row id=\"menu.start\"><EN>Second</EN></row>\n"
+                               "  <row id=\"help1\"><EN>One\n            two</EN></row>\n"
+                               "  <row id=\"only.en\"><EN>Here</EN></row>\n"
+                               "</results_table>\n";
 
 QString textPath(const QString& id, const QString& lang) {
     return QStringLiteral("results_table/row[@id='") + id + QStringLiteral("']/") + lang;
@@ -55,9 +54,9 @@ TEST_F(XlmLibReaderTest, InvalidExpressionsAndBadFilesPrintNodeNotFound) {
         QString file;
         QString expression;
     } cases[] = {
-        {good, textPath("it's", "EN")},                    // apostrophe breaks the quotes
-        {good, textPath("menu.start", "")},                // empty language code
-        {broken, textPath("menu.start", "EN")},            // not well-formed
+        {good, textPath("it's", "EN")},                     // apostrophe breaks the quotes
+        {good, textPath("menu.start", "")},                 // empty language code
+        {broken, textPath("menu.start", "EN")},             // not well-formed
         {dir.path() + "/missing.xml", textPath("a", "EN")}, // no file
     };
     for (const auto& c : cases) {

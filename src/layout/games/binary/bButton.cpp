@@ -17,9 +17,13 @@ bButton::bButton(const play::TileSession& session, int cell, const level::TilePi
                  QWidget* parent)
     : level::bTile(session, cell, pictures, 2, parent) {}
 
-int bButton::value() const { return boardOf(session()).shown(cell()); }
+int bButton::value() const {
+    return boardOf(session()).shown(cell());
+}
 
-bool bButton::given() const { return boardOf(session()).given(cell()); }
+bool bButton::given() const {
+    return boardOf(session()).given(cell());
+}
 
 QString bButton::pictureName() const {
     const QString v = QString::number(value());

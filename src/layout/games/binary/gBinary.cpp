@@ -27,14 +27,14 @@ level::GameSetup gameSetup() {
     return s;
 }
 
-const layout::ScreenRegistration registration(
-    QStringLiteral("gBinary"), [](const layout::ScreenArgs& a) -> QWidget* {
-        if (!a.service || !a.level) {
-            console::err(QStringLiteral("gBinary needs a level"));
-            return nullptr;
-        }
-        return new gBinary(*a.service, a.level);
-    });
+const layout::ScreenRegistration
+registration(QStringLiteral("gBinary"), [](const layout::ScreenArgs& a) -> QWidget* {
+    if (!a.service || !a.level) {
+        console::err(QStringLiteral("gBinary needs a level"));
+        return nullptr;
+    }
+    return new gBinary(*a.service, a.level);
+});
 
 } // namespace
 
@@ -47,10 +47,10 @@ gBinary::gBinary(services::AppService& service, std::shared_ptr<level::gLevel> l
     startSession(std::move(board));
 
     const QString skin = l.skin;
-    scalePictures({QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"),
-                   QStringLiteral("0_"), QStringLiteral("1_")},
-                  [&](const QString& name) { return service.images.getSkinIcon(skin, name); },
-                  scale);
+    scalePictures(
+        {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0_"),
+         QStringLiteral("1_")},
+        [&](const QString& name) { return service.images.getSkinIcon(skin, name); }, scale);
     tileSide_ = TileGeometry::tileSide(scale);
     const int step = tileSide_ + TileGeometry::gap;
     const int side = l.cols * step;

@@ -14,7 +14,9 @@ namespace {
 const QRect boardArea{380, 63, 495, 495}; // plus the layout origin
 constexpr int cellSide = 99;              // 495 / 5
 
-QString key(int n) { return QString::number(n); }
+QString key(int n) {
+    return QString::number(n);
+}
 
 level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
     level::GameSetup s;
@@ -51,7 +53,8 @@ gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss, 
              const QString& action)
     : level::gGame(service, bossSetup(*boss, action), replay), boss_(std::move(boss)) {
     services::AppService& s = service;
-    bossSession_ = &adopt(std::make_unique<play::BossSession>(sessionSetup(), std::mt19937(random()())));
+    bossSession_ =
+        &adopt(std::make_unique<play::BossSession>(sessionSetup(), std::mt19937(random()())));
     const QRect area = boardArea.translated(s.x0, s.y0);
     addPlayfield(boss_->LVL_SKIN);
     addBackground(s.images.getIcon(QStringLiteral("boss")), area);
@@ -122,7 +125,8 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
 }
 
 void gBoss::cellChanged(int cell) {
-    nodes_[static_cast<size_t>(cell / Grid::size)][static_cast<size_t>(cell % Grid::size)]->redraw();
+    nodes_[static_cast<size_t>(cell / Grid::size)][static_cast<size_t>(cell % Grid::size)]
+        ->redraw();
 }
 
 void gBoss::setBorders(const QColor& colour) {
@@ -165,16 +169,25 @@ bool gBoss::keyPressed(int key) {
     Grid::Cell target = grid().voidCell();
     // Array cell [a][b] stands at screen column a, row b.
     switch (key) {
-    case Qt::Key_Left: ++target.first; break; // the piece right of the gap moves left
-    case Qt::Key_Right: --target.first; break;
-    case Qt::Key_Up: ++target.second; break; // the piece below the gap moves up
-    case Qt::Key_Down: --target.second; break;
+    case Qt::Key_Left:
+        ++target.first;
+        break; // the piece right of the gap moves left
+    case Qt::Key_Right:
+        --target.first;
+        break;
+    case Qt::Key_Up:
+        ++target.second;
+        break; // the piece below the gap moves up
+    case Qt::Key_Down:
+        --target.second;
+        break;
     case Qt::Key_Space:
         if (!bossSession_->lastSlid())
             return false;
         target = *bossSession_->lastSlid();
         break;
-    default: return false;
+    default:
+        return false;
     }
     if (!Grid::inside(target))
         return false;
@@ -188,7 +201,8 @@ void gBoss::showResult(level::gEnd& end, const InfoColumn&) {
     const bool last = boss_->LVL_ID == lastBoss;
     // After the last boss the end screen follows at once; the panel only keeps the books.
     end.setVisible(!last);
-    end.showBossResult(*boss_, bossSession_->reportedWin(), playSeconds(), nullptr, nullptr, score());
+    end.showBossResult(*boss_, bossSession_->reportedWin(), playSeconds(), nullptr, nullptr,
+                       score());
     if (last)
         showTheEnd();
 }

@@ -6,10 +6,14 @@ namespace level {
 
 QColor tileColours::of(play::Mark mark) {
     switch (mark) {
-    case play::Mark::Disturbed: return amber;
-    case play::Mark::Right: return green;
-    case play::Mark::Wrong: return lightRed;
-    case play::Mark::Plain: break;
+    case play::Mark::Disturbed:
+        return amber;
+    case play::Mark::Right:
+        return green;
+    case play::Mark::Wrong:
+        return lightRed;
+    case play::Mark::Plain:
+        break;
     }
     return black;
 }
@@ -26,7 +30,7 @@ bTile::bTile(const play::TileSession& session, int cell, const TilePictures& pic
 void bTile::redraw() {
     const play::Bonus bonus = session_.bonus(cell_);
     setIcon(pictures_.value(bonus != play::Bonus::None ? play::TileBonus::picture(bonus)
-                                                        : pictureName()));
+                                                       : pictureName()));
     const QColor colour = tileColours::of(session_.mark(cell_));
     if (colour != borderColour_ || !borderColour_.isValid()) {
         borderColour_ = colour;

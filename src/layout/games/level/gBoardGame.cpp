@@ -8,10 +8,8 @@
 
 namespace level {
 
-gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> lvl,
-                       GameSetup setup)
-    : gGame(service, levelGame(setup, *lvl),
-            wonBefore(*lvl, setup.session.gameNumber)),
+gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> lvl, GameSetup setup)
+    : gGame(service, levelGame(setup, *lvl), wonBefore(*lvl, setup.session.gameNumber)),
       level_(std::move(lvl)) {
     services::AppService& s = service;
     if (hintsOn) {
@@ -64,13 +62,16 @@ void gBoardGame::scalePictures(const QStringList& names,
     services::AppService& s = app();
     for (const QString& name : names)
         pictures.insert(name, services::AppService::scaleIcon(load(name), factor));
-    for (play::Bonus b : {play::Bonus::Coin, play::Bonus::Hint, play::Bonus::Time, play::Bonus::Multi}) {
+    for (play::Bonus b :
+         {play::Bonus::Coin, play::Bonus::Hint, play::Bonus::Time, play::Bonus::Multi}) {
         const QString name = play::TileBonus::picture(b);
         pictures.insert(name, services::AppService::scaleIcon(s.images.getIcon(name), factor));
     }
 }
 
-void gBoardGame::checkWin() { tiles_->checkWin(); }
+void gBoardGame::checkWin() {
+    tiles_->checkWin();
+}
 
 void gBoardGame::showResult(gEnd& end, const InfoColumn& info) {
     showLevelResult(end, info, *level_);

@@ -27,7 +27,9 @@ long long profileNumber(const services::AppService& s, const QString& key) {
 }
 
 // "reactor3" keeps its pieces in the folder of element 3.
-QString elementOf(const QString& skin) { return QStringLiteral("elem") + skin.mid(7); }
+QString elementOf(const QString& skin) {
+    return QStringLiteral("elem") + skin.mid(7);
+}
 
 } // namespace
 
@@ -178,13 +180,13 @@ void gEnd::showLevelResult(const GameLabels& game, const gLevel& level) {
                             s.images.getPieceIcon(elementOf(level.skin), r.gift.code));
         giftCard->show();
     } else if (!r.gift.code.isEmpty()) {
-        giftCard->showGear(s.getText(QStringLiteral("gift.gear")),
-                           s.images.getGiftIcon(s.getProfileInt(QStringLiteral("doll_id")),
-                                                r.gift.code));
+        giftCard->showGear(
+            s.getText(QStringLiteral("gift.gear")),
+            s.images.getGiftIcon(s.getProfileInt(QStringLiteral("doll_id")), r.gift.code));
         giftCard->show();
     }
-    l.completed->setText(completedText(profile::Progress::pctText(r.progress.pct()) +
-                                       QStringLiteral("%")));
+    l.completed->setText(
+        completedText(profile::Progress::pctText(r.progress.pct()) + QStringLiteral("%")));
     l.bonus->setText(bonusText(r.bonus));
     l.score->setText(services::AppService::formatNumber(r.score));
     l.time->setText(services::AppService::formatTime(r.seconds));

@@ -19,7 +19,9 @@ namespace {
 
 const QPoint offScreen{1200, 700}; // plus the layout origin
 
-QString key(int n) { return QString::number(n); }
+QString key(int n) {
+    return QString::number(n);
+}
 
 // A step of the game from the event loop: a failure is reported, never thrown into Qt.
 template <class F> void guarded(F&& step) {
@@ -67,11 +69,10 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
                                     s.darkRed),
                   s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
     result_->setVisible(false);
-    bonusBanner_ = add(new items::gLabel(banner,
-                                         s.getText(QStringLiteral("menu.bonus")) +
-                                             QStringLiteral(" 0"),
-                                         s.font(24), s.darkRed, s.darkRed),
-                       s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
+    bonusBanner_ = add(
+        new items::gLabel(banner, s.getText(QStringLiteral("menu.bonus")) + QStringLiteral(" 0"),
+                          s.font(24), s.darkRed, s.darkRed),
+        s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
     bonusBanner_->setVisible(false);
 
     ticker_ = new QTimer(this);
@@ -164,11 +165,11 @@ void gGame::completeScreen(QWidget* board, const QRect& bounds) {
 void gGame::addButtons() {
     services::AppService& s = app();
     const bool fs = s.fullScreen;
-    helpButton_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("help")),
-                                        s.images.getIcon(QStringLiteral("help_")), this,
-                                        QStringLiteral("HELP"), QString(), s.font(16), s.darkRed,
-                                        s.red),
-                      fs ? 971 : 969, fs ? setup_.helpButtonFullScreenY : 650, 36, 35);
+    helpButton_ =
+        add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("help")),
+                              s.images.getIcon(QStringLiteral("help_")), this,
+                              QStringLiteral("HELP"), QString(), s.font(16), s.darkRed, s.red),
+            fs ? 971 : 969, fs ? setup_.helpButtonFullScreenY : 650, 36, 35);
     helpButton_->setVisible(false);
     reset_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("reset")),
                                    s.images.getIcon(QStringLiteral("reset_")), s.actionListener,
@@ -189,7 +190,8 @@ gGame::InfoColumn gGame::addInfoColumn() {
     add(new items::gLabel(centred, s.getText(QStringLiteral("menu.level")), s.font(22), s.darkRed,
                           s.darkRed),
         x0 + 125, y0 + 83, 230, 50);
-    add(new items::gLabel(centred, key(setup_.levelNumber + 1) + QStringLiteral(" - ") + key(gameNumber()),
+    add(new items::gLabel(centred,
+                          key(setup_.levelNumber + 1) + QStringLiteral(" - ") + key(gameNumber()),
                           s.font(22), s.red, s.red),
         x0 + 125, y0 + 108, 230, 50);
     column.scoreCaption = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.score")),
@@ -213,8 +215,8 @@ void gGame::addTimeDisplay() {
     services::AppService& s = app();
     clockBar_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("clock"))), s.x0 + 385,
                     s.y0 + 587, play::GameClock::barLength, 30);
-    add(new items::gLabel(s.images.getIcon(QStringLiteral("timeoverlay"))), s.x0 + 338,
-        s.y0 + 522, 575, 105);
+    add(new items::gLabel(s.images.getIcon(QStringLiteral("timeoverlay"))), s.x0 + 338, s.y0 + 522,
+        575, 105);
 }
 
 void gGame::addPlayfield(const QString& skin) {
@@ -243,7 +245,9 @@ void gGame::tick() {
     scheduleTick();
 }
 
-int gGame::tickDue() const { return ticker_->isActive() ? ticker_->remainingTime() : -1; }
+int gGame::tickDue() const {
+    return ticker_->isActive() ? ticker_->remainingTime() : -1;
+}
 
 void gGame::catchUp() {
     if (!app().realGameTime || !handedUpTo_)
@@ -337,8 +341,8 @@ void gGame::finished() {
     addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
     update();
 
-    end_ = add(new gEnd(s), s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2, 512,
-               700);
+    end_ =
+        add(new gEnd(s), s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2, 512, 700);
     // The end panel and its popups are what the player looks at now.
     end_->raise();
     guarded([&] { showResult(*end_, info_); });
@@ -371,9 +375,13 @@ void gGame::showLooks(const gui::MouseEvent& e, const QString& state) {
         app().setMouseState(e, state);
 }
 
-void gGame::entered(const gui::MouseEvent& e) { showLooks(e, QStringLiteral("on")); }
+void gGame::entered(const gui::MouseEvent& e) {
+    showLooks(e, QStringLiteral("on"));
+}
 
-void gGame::exited(const gui::MouseEvent& e) { showLooks(e, QStringLiteral("off")); }
+void gGame::exited(const gui::MouseEvent& e) {
+    showLooks(e, QStringLiteral("off"));
+}
 
 void gGame::pressed(const gui::MouseEvent& e) {
     showLooks(e, QStringLiteral("down"));

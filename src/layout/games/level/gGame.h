@@ -32,7 +32,7 @@ struct GameSetup {
     // The rules' part; the frame fills in the tick, timed play and the mode.
     play::SessionSetup session;
     int levelNumber = 0; // the level's NBR; the column shows it from 1
-    QString titleId; // shown before the countdown's first step
+    QString titleId;     // shown before the countdown's first step
     QString music;
     int helpMode = 2;
     QString backAction;

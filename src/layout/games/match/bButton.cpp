@@ -18,10 +18,16 @@ bButton::bButton(const play::MatchSession& session, int index, const Icon& face,
     redraw();
 }
 
-QString bButton::value() const { return session_.pairs().value(index_); }
+QString bButton::value() const {
+    return session_.pairs().value(index_);
+}
 
-bool bButton::faceUp() const { return session_.faceUp(index_); }
+bool bButton::faceUp() const {
+    return session_.faceUp(index_);
+}
 
-void bButton::redraw() { setIcon(faceUp() ? face_ : back_); }
+void bButton::redraw() {
+    setIcon(faceUp() ? face_ : back_);
+}
 
 } // namespace match

@@ -56,7 +56,8 @@ registration(QStringLiteral("gMatch"), [](const layout::ScreenArgs& a) -> QWidge
 } // namespace
 
 gMatch::gMatch(services::AppService& service, std::shared_ptr<level::gLevel> lvl)
-    : level::gGame(service, levelGame(gameSetup(), *lvl), wonBefore(*lvl, 3)), level_(std::move(lvl)) {
+    : level::gGame(service, levelGame(gameSetup(), *lvl), wonBefore(*lvl, 3)),
+      level_(std::move(lvl)) {
     const level::gLevel& l = *level_;
     match_ = &adopt(std::make_unique<play::MatchSession>(sessionSetup(), boardValues(l),
                                                          std::mt19937(random()())));
@@ -113,7 +114,9 @@ bool gMatch::handlePress(const gui::MouseEvent& e) {
     return true;
 }
 
-void gMatch::checkWin() { match_->checkWin(); }
+void gMatch::checkWin() {
+    match_->checkWin();
+}
 
 void gMatch::showResult(level::gEnd& end, const InfoColumn& info) {
     showLevelResult(end, info, *level_);

@@ -13,6 +13,8 @@ int bButton::code() const {
     return static_cast<const PipesBoard&>(session().board()).shown(cell());
 }
 
-QString bButton::pictureName() const { return QString::number(code()); }
+QString bButton::pictureName() const {
+    return QString::number(code());
+}
 
 } // namespace pipes

@@ -24,14 +24,14 @@ level::GameSetup gameSetup() {
     return s;
 }
 
-const layout::ScreenRegistration registration(
-    QStringLiteral("gPipes"), [](const layout::ScreenArgs& a) -> QWidget* {
-        if (!a.service || !a.level) {
-            console::err(QStringLiteral("gPipes needs a level"));
-            return nullptr;
-        }
-        return new gPipes(*a.service, a.level);
-    });
+const layout::ScreenRegistration
+registration(QStringLiteral("gPipes"), [](const layout::ScreenArgs& a) -> QWidget* {
+    if (!a.service || !a.level) {
+        console::err(QStringLiteral("gPipes needs a level"));
+        return nullptr;
+    }
+    return new gPipes(*a.service, a.level);
+});
 
 } // namespace
 
@@ -46,8 +46,8 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     for (int code = 0; code <= 14; ++code)
         names << QString::number(code);
     const QString skin = l.skin;
-    scalePictures(names, [&](const QString& name) { return service.images.getPipeIcon(skin, name); },
-                  scale);
+    scalePictures(
+        names, [&](const QString& name) { return service.images.getPipeIcon(skin, name); }, scale);
     addPlayfield(skin);
     QWidget* panel = buildBoard([&](int cell, QWidget* parent) {
         auto* tile = new bButton(tileSession(), cell, pictures, parent);

@@ -35,7 +35,8 @@ std::unique_ptr<FileStream> FileStream::open(const std::string& path, const std:
     SNDFILE* file = openFile(path, info);
     if (!file)
         throw std::runtime_error("Audio file not supported: " + name);
-    return std::unique_ptr<FileStream>(new FileStream(file, AudioFormat{info.samplerate, info.channels}));
+    return std::unique_ptr<FileStream>(
+        new FileStream(file, AudioFormat{info.samplerate, info.channels}));
 }
 
 bool FileStream::isSupported(const std::string& path) {
@@ -49,7 +50,9 @@ bool FileStream::isSupported(const std::string& path) {
 
 FileStream::FileStream(SNDFILE* file, AudioFormat format) : file_(file), format_(format) {}
 
-FileStream::~FileStream() { sf_close(file_); }
+FileStream::~FileStream() {
+    sf_close(file_);
+}
 
 int FileStream::read(std::int16_t* out, int frames) {
     // Read as floats, -1..1 whatever the file holds: libsndfile's own 16-bit reading
@@ -58,7 +61,8 @@ int FileStream::read(std::int16_t* out, int frames) {
     const sf_count_t got = sf_readf_float(file_, scratch_.data(), frames);
     if (got <= 0)
         return 0;
-    const std::size_t samples = static_cast<std::size_t>(got) * static_cast<std::size_t>(format_.channels);
+    const std::size_t samples =
+        static_cast<std::size_t>(got) * static_cast<std::size_t>(format_.channels);
     for (std::size_t i = 0; i < samples; ++i)
         out[i] = toSample(scratch_[i]);
     return static_cast<int>(got);

@@ -23,12 +23,13 @@ void Line::waitForLevel(std::unique_lock<std::mutex>& lock, std::size_t level, D
 }
 
 Line::Line(AudioFormat format)
-    : mixer_(Mixer::instance()), resampler_(format, Mixer::sampleRate),
-      ring_(capacityFrames * 2) {
+    : mixer_(Mixer::instance()), resampler_(format, Mixer::sampleRate), ring_(capacityFrames * 2) {
     mixer_->attach(this);
 }
 
-Line::~Line() { mixer_->detach(this); }
+Line::~Line() {
+    mixer_->detach(this);
+}
 
 void Line::start() {
     std::lock_guard lock(mixer_->mutex_);

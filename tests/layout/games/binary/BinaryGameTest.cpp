@@ -52,14 +52,17 @@ protected:
         const QString v = QString::number(b->value());
         return skinPicture(game, b->given() ? v + QStringLiteral("_") : v);
     }
-    static std::vector<int> cellsWhere(const gBinary& game, const std::function<bool(bButton*)>& test) {
+    static std::vector<int> cellsWhere(const gBinary& game,
+                                       const std::function<bool(bButton*)>& test) {
         std::vector<int> found;
         for (level::bTile* t : game.tiles())
             if (test(static_cast<bButton*>(t)))
                 found.push_back(t->cell());
         return found;
     }
-    static bButton* at(const gBinary& game, int cell) { return static_cast<bButton*>(game.tile(cell)); }
+    static bButton* at(const gBinary& game, int cell) {
+        return static_cast<bButton*>(game.tile(cell));
+    }
 
     GameWorld world;
 };
@@ -151,7 +154,8 @@ TEST_F(BinaryGameTest, ABonusShowsOnItsTileUntilCollectedOrGone) {
     const struct {
         int cell;
         Bonus bonus;
-    } placed[] = {{coin, Bonus::Coin}, {time, Bonus::Time}, {multi, Bonus::Multi}, {hint, Bonus::Hint}};
+    } placed[] = {
+        {coin, Bonus::Coin}, {time, Bonus::Time}, {multi, Bonus::Multi}, {hint, Bonus::Hint}};
     for (const auto& p : placed) {
         game->tileSession().placeBonus(p.cell, p.bonus);
         EXPECT_TRUE(samePicture(game->tile(p.cell)->icon(), bonusPicture(*game, p.bonus)))
@@ -204,8 +208,9 @@ TEST_F(BinaryGameTest, TheEndShowsTheSolutionFramedRightOrWrong) {
         auto game = playing();
         ASSERT_TRUE(game_testing::playBinary(*game));
         ASSERT_EQ(game->phase(), Phase::Ending);
-        EXPECT_TRUE(cellsWhere(*game, [](bButton* b) { return b->borderColour() != colours::green; })
-                        .empty());
+        EXPECT_TRUE(cellsWhere(*game, [](bButton* b) {
+                        return b->borderColour() != colours::green;
+                    }).empty());
     }
     // Lost on the clock, with one cell right, one wrong and the rest left empty.
     auto game = playing();

@@ -24,7 +24,9 @@ namespace colours = level::tileColours;
 
 enum class Game { Binary, Pipes };
 
-const char* nameOf(Game g) { return g == Game::Binary ? "binary" : "pipes"; }
+const char* nameOf(Game g) {
+    return g == Game::Binary ? "binary" : "pipes";
+}
 
 bool samePicture(const Icon& shown, const Icon& expected) {
     return shown && expected && !expected->isNull() && shown->toImage() == expected->toImage();
@@ -41,7 +43,9 @@ std::unique_ptr<level::gBoardGame> open(GameWorld& world, Game g, int id = 1) {
     return open(world, g, world.level(id));
 }
 
-QString resetAction(Game g) { return g == Game::Binary ? "CHEST_1" : "CHEST_2"; }
+QString resetAction(Game g) {
+    return g == Game::Binary ? "CHEST_1" : "CHEST_2";
+}
 
 class GameFrameTest : public ::testing::Test {
 protected:
@@ -73,7 +77,9 @@ protected:
         return lit;
     }
     QStringList navigated() const { return world.navigation.actions; }
-    static std::vector<int> values(const binary::gBinary& game) { return game_testing::shownCells(game); }
+    static std::vector<int> values(const binary::gBinary& game) {
+        return game_testing::shownCells(game);
+    }
 
     GameWorld world;
 };
@@ -92,13 +98,14 @@ TEST_F(GameFrameTest, TheCountdownBannerStepsThroughItsTextsAndPutsTheBoardUpAtT
         struct Look {
             QString text;
             bool banner;
-            bool board; // with HELP and RESET
+            bool board;            // with HELP and RESET
             std::vector<bool> lit; // hint slots
             Phase phase;
         };
         const std::vector<bool> none(3, false), all(3, true);
         const Look steps[] = {
-            {text(g == Game::Binary ? "menu.binary" : "menu.pipes"), true, false, none, Phase::Countdown},
+            {text(g == Game::Binary ? "menu.binary" : "menu.pipes"), true, false, none,
+             Phase::Countdown},
             {text("info.rsg1"), true, false, none, Phase::Countdown},
             {text("info.rsg2"), true, false, none, Phase::Countdown},
             {text("info.rsg3"), true, true, all, Phase::Countdown},
@@ -187,7 +194,8 @@ TEST_F(GameFrameTest, TheClockBarFollowsTheTicksLeft) {
     const struct {
         Game game;
         float limit;
-    } cases[] = {{Game::Binary, binary::gBinary::timeLimit}, {Game::Pipes, pipes::gPipes::timeLimit}};
+    } cases[] = {{Game::Binary, binary::gBinary::timeLimit},
+                 {Game::Pipes, pipes::gPipes::timeLimit}};
     world.set("clocks", "1");
     for (const auto& c : cases) {
         SCOPED_TRACE(nameOf(c.game));
@@ -324,14 +332,22 @@ TEST_F(GameFrameTest, FirstTimeOverlays) {
     const Case cases[] = {
         {"hint manual, binary", Game::Binary, "1", "N", false, play::Mode::Play, "help8",
          "point_left", hintArrows, false},
-        {"hint manual, pipes", Game::Pipes, "1", "N", false, play::Mode::Play, "help8", "point_left",
-         hintArrows, true},
-        {"hint manual read", Game::Binary, "1", "Y", false, play::Mode::Play, "help5", "point_right",
-         beginnerArrows, false},
+        {"hint manual, pipes", Game::Pipes, "1", "N", false, play::Mode::Play, "help8",
+         "point_left", hintArrows, true},
+        {"hint manual read", Game::Binary, "1", "Y", false, play::Mode::Play, "help5",
+         "point_right", beginnerArrows, false},
         {"hints off", Game::Pipes, "0", "N", false, play::Mode::Play, "help5", "point_right",
          beginnerArrows, false},
         {"a game won", Game::Binary, "0", "N", true, play::Mode::Play, nullptr, nullptr, {}, false},
-        {"map design", Game::Binary, "0", "N", false, play::Mode::MapDesign, nullptr, nullptr, {},
+        {"map design",
+         Game::Binary,
+         "0",
+         "N",
+         false,
+         play::Mode::MapDesign,
+         nullptr,
+         nullptr,
+         {},
          false},
     };
     for (const Case& c : cases) {
@@ -347,12 +363,14 @@ TEST_F(GameFrameTest, FirstTimeOverlays) {
             w.service->parseProfileProgress();
             ASSERT_TRUE(w.service->progress.anyGameWon());
         }
-        const QString storedBefore = w.service->dao->getProfile(1).value(QStringLiteral("hints_man"));
+        const QString storedBefore =
+            w.service->dao->getProfile(1).value(QStringLiteral("hints_man"));
         auto game = open(w, c.game);
         QStringList texts;
         for (auto* zone : game->findChildren<items::gTextZone*>(Qt::FindDirectChildrenOnly))
             texts << zone->text();
-        EXPECT_EQ(texts, c.text ? QStringList{w.service->getText(QLatin1String(c.text))} : QStringList());
+        EXPECT_EQ(texts,
+                  c.text ? QStringList{w.service->getText(QLatin1String(c.text))} : QStringList());
         std::vector<QPoint> arrows;
         for (const char* name : {"point_left", "point_right"}) {
             const Icon arrow = w.service->images.getIcon(QLatin1String(name));
@@ -376,7 +394,8 @@ TEST_F(GameFrameTest, FirstTimeOverlays) {
             EXPECT_EQ(next->findChild<items::gTextZone*>()->text(), w.service->getText("help5"));
         } else {
             EXPECT_EQ(nowStored, storedBefore);
-            EXPECT_EQ(w.service->profile.value(QStringLiteral("hints_man")), QLatin1String(c.manual));
+            EXPECT_EQ(w.service->profile.value(QStringLiteral("hints_man")),
+                      QLatin1String(c.manual));
         }
     }
 }

@@ -42,7 +42,8 @@ void expectBonusShows(level::gBoardGame& game, int cell, Bonus b) {
 // Every tile draws the frame of its cell's mark.
 void expectFramesDrawn(level::gBoardGame& game) {
     for (level::bTile* t : game.tiles())
-        EXPECT_EQ(drawnFrame(t), colours::of(game.tileSession().mark(t->cell()))) << "cell " << t->cell();
+        EXPECT_EQ(drawnFrame(t), colours::of(game.tileSession().mark(t->cell())))
+            << "cell " << t->cell();
 }
 
 // Plays on until the clock ends the game, draws the end, then the end panel.

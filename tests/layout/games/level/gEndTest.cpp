@@ -3,9 +3,9 @@
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gGift.h"
 #include "layout/games/level/gStatus.h"
+#include "layout/items/gTextZone.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
-#include "layout/items/gTextZone.h"
 #include "util/console/Console.h"
 
 #include <QTest>
@@ -408,9 +408,9 @@ TEST_F(gEndTest, AchievementsLandWithTheirResultOrNotAtAll) {
         for (const char* unlock : {"HINTS", "MULTI", "CLOCKS"})
             setColumn(QLatin1String(unlock), QStringLiteral("0"));
         // Only the score is refused: the unlocks alone would go through.
-        app->dao->database().execute(QStringLiteral(
-            "CREATE TRIGGER APP.REFUSE BEFORE UPDATE OF SCORE ON PROFILES "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        app->dao->database().execute(
+            QStringLiteral("CREATE TRIGGER APP.REFUSE BEFORE UPDATE OF SCORE ON PROFILES "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const QStringList before = app->dao->getAchievements(slot);
         console::Capture console;
         win();

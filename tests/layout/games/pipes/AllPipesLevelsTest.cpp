@@ -25,7 +25,8 @@ TEST(AllPipesLevelsTest, EveryBoardHasOneLeakFreeOrientationAndItWins) {
         // What the player is shown first: only crosses and straights may be in place.
         for (level::bTile* t : game.tiles()) {
             const int cell = t->cell();
-            EXPECT_TRUE(game.pipesBoard().solutionValue(cell) <= 2 || !game.pipesBoard().right(cell))
+            EXPECT_TRUE(game.pipesBoard().solutionValue(cell) <= 2 ||
+                        !game.pipesBoard().right(cell))
                 << "cell " << cell;
         }
         int solutions = 0;

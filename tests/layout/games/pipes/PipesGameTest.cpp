@@ -39,13 +39,16 @@ protected:
     double scale(const gPipes& game) const { return game.pipesBoard().player().scale; }
     Icon codePicture(const gPipes& game, int code) const {
         return services::AppService::scaleIcon(
-            world.service->images.getPipeIcon(game.level().skin, QString::number(code)), scale(game));
+            world.service->images.getPipeIcon(game.level().skin, QString::number(code)),
+            scale(game));
     }
     Icon bonusPicture(const gPipes& game, Bonus b) const {
         return services::AppService::scaleIcon(
             world.service->images.getIcon(play::TileBonus::picture(b)), scale(game));
     }
-    static bButton* at(const gPipes& game, int cell) { return static_cast<bButton*>(game.tile(cell)); }
+    static bButton* at(const gPipes& game, int cell) {
+        return static_cast<bButton*>(game.tile(cell));
+    }
     // The first tile that a quarter turn changes (and, if asked, not in its place).
     static bButton* turnable(const gPipes& game, bool wrongOnly = true) {
         for (level::bTile* t : game.tiles()) {
@@ -132,7 +135,8 @@ TEST_F(PipesGameTest, ABonusShowsOnItsTileUntilCollectedOrGone) {
     EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("15"));
 
     game_testing::passTicks(*game, play::TileSession::expiryTicks);
-    EXPECT_TRUE(samePicture(game->tile(multi)->icon(), codePicture(*game, at(*game, multi)->code())));
+    EXPECT_TRUE(
+        samePicture(game->tile(multi)->icon(), codePicture(*game, at(*game, multi)->code())));
     EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("15"));
 }
 
