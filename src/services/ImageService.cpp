@@ -3,6 +3,7 @@
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
+#include <QCache>
 #include <QFileInfo>
 #include <QResource>
 
@@ -34,9 +35,15 @@ namespace {
 // budget.
 constexpr qsizetype kCacheBudgetKib = 64 * 1024;
 
+// Keyed by the path actually loaded; cost in KiB.
+QCache<QString, QPixmap>& decoded() {
+    static QCache<QString, QPixmap> cache(kCacheBudgetKib);
+    return cache;
+}
+
 } // namespace
 
-ImageService::ImageService() : cache_(kCacheBudgetKib) {
+ImageService::ImageService() {
     registerPictures();
 }
 
@@ -56,7 +63,7 @@ bool ImageService::setPixelRatios(PixelRatios ratios) {
     if (ratios == ratios_)
         return false;
     ratios_ = ratios;
-    cache_.setMaxCost(kCacheBudgetKib * ratios.pictures * ratios.pictures);
+    decoded().setMaxCost(kCacheBudgetKib * ratios.pictures * ratios.pictures);
     // The sharper set is mapped only once a display asks for it.
     if (std::max(ratios.pictures, ratios.cursors) > 1)
         registerPictures(2);
@@ -122,7 +129,7 @@ ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
 
 ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio) {
     const QString key = pathAtRatio(relativePath, ratio);
-    if (const QPixmap* hit = cache_.object(key))
+    if (const QPixmap* hit = decoded().object(key))
         return *hit;
     QPixmap picture;
     if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio)) {
@@ -130,7 +137,7 @@ ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath,
         return std::nullopt;
     }
     const qsizetype kib = qsizetype(picture.width()) * picture.height() * 4 / 1024;
-    cache_.insert(key, new QPixmap(picture), std::max<qsizetype>(1, kib));
+    decoded().insert(key, new QPixmap(picture), std::max<qsizetype>(1, kib));
     return picture;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCache>
 #include <QPixmap>
 #include <QString>
 
@@ -26,7 +25,9 @@ bool loadAtRatio(QPixmap& picture, const QString& path, int ratio);
 // and one line "Couldn't find file: " + path. Decoded pictures are cached: a picture
 // is immutable, so sharing it changes nothing the screens can see. The cache keeps
 // the most recently used ones within a memory budget, since the whole decoded set
-// (about 90 MB, four times that sharper) is far more than any screen needs.
+// (about 90 MB, four times that sharper) is far more than any screen needs. Like the
+// picture set it decodes, which is registered once per run, the cache serves the
+// whole program.
 class ImageService {
 public:
     using Icon = std::optional<QPixmap>;
@@ -60,7 +61,6 @@ private:
     Icon loadResourceIconAt(const QString& relativePath, int ratio);
 
     PixelRatios ratios_;
-    QCache<QString, QPixmap> cache_; // keyed by the path actually loaded; cost in KiB
 };
 
 } // namespace services
