@@ -1,5 +1,7 @@
 #include "services/DaoService.h"
 
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "rules/profile/Progress.h"
 #include "util/console/Console.h"
 

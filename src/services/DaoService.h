@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rules/level/gBoss.h"
-#include "rules/level/gLevel.h"
 #include "util/db/Database.h"
 
 #include <QMap>
@@ -10,6 +8,11 @@
 
 #include <memory>
 #include <random>
+
+namespace level {
+class gLevel;
+struct gBoss;
+} // namespace level
 
 namespace services {
 

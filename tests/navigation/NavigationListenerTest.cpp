@@ -1,6 +1,8 @@
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/ScreenFactory.h"
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"

@@ -1,4 +1,6 @@
 #include "services/DaoService.h"
+#include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
 

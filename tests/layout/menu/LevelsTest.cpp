@@ -1,6 +1,7 @@
 #include "layout/menu/Levels.h"
 #include "layout/games/level/FlowFixture.h"
 #include "layout/items/gTextZone.h"
+#include "rules/level/gBoss.h"
 #include "support/TestSupport.h"
 
 #include <QMessageBox>
