@@ -1,5 +1,7 @@
 #include "layout/ScreenFactory.h"
 
+#include "util/console/Console.h"
+
 #include <QHash>
 
 namespace layout {
@@ -25,6 +27,10 @@ QWidget* ScreenFactory::create(const QString& name, const ScreenArgs& args) {
     if (it == builders().constEnd())
         return nullptr;
     return (*it)(args);
+}
+
+void reportMissingLevel(const QString& screen) {
+    console::err(screen + QStringLiteral(" needs a level"));
 }
 
 } // namespace layout

@@ -49,4 +49,20 @@ struct ScreenRegistration {
     }
 };
 
+// One console line: a game screen was asked for without a level to play.
+void reportMissingLevel(const QString& screen);
+
+// Registers a game of the current level, built as Game(service, level); without a
+// level the navigation gets no screen.
+template <class Game> struct LevelGameRegistration : ScreenRegistration {
+    explicit LevelGameRegistration(const QString& name)
+        : ScreenRegistration(name, [name](const ScreenArgs& a) -> QWidget* {
+              if (!a.service || !a.level) {
+                  reportMissingLevel(name);
+                  return nullptr;
+              }
+              return new Game(*a.service, a.level);
+          }) {}
+};
+
 } // namespace layout

@@ -14,6 +14,8 @@
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 
 #include <array>
@@ -84,6 +86,35 @@ inline void playOut(level::gGame& game) {
 // Hands in `ticks` of the game's time.
 inline void passTicks(level::gGame& game, int ticks) {
     game.advance(ticks * game.session().setup().tickMillis);
+}
+
+// What the countdown shows at one moment.
+struct CountdownLook {
+    QString banner; // empty: the banner is gone
+    bool board;
+    bool buttons; // HELP and RESET
+    level::gGame::Phase phase;
+    bool operator==(const CountdownLook&) const = default;
+};
+
+inline CountdownLook countdownLook(level::gGame& game) {
+    const auto visible = [](QWidget* w) { return w && !w->isHidden(); };
+    return {visible(game.countdownBanner()) ? game.countdownBanner()->text() : QString(),
+            visible(game.board()), visible(game.helpButton()) && visible(game.resetButton()),
+            game.phase()};
+}
+
+// Hands the countdown in a tick at a time and sees each step come exactly at its tick,
+// not a millisecond before.
+inline void expectCountdown(level::gGame& game, const std::vector<CountdownLook>& steps) {
+    const int tick = game.session().setup().tickMillis;
+    EXPECT_EQ(countdownLook(game), steps.front());
+    for (size_t i = 1; i < steps.size(); ++i) {
+        game.advance(tick - 1);
+        EXPECT_EQ(countdownLook(game), steps[i - 1]) << "step " << i;
+        game.advance(1);
+        EXPECT_EQ(countdownLook(game), steps[i]) << "step " << i;
+    }
 }
 
 inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {

@@ -6,7 +6,6 @@
 #include "rules/board/TileGeometry.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
-#include "util/console/Console.h"
 
 namespace binary {
 namespace {
@@ -27,14 +26,7 @@ level::GameSetup gameSetup() {
     return s;
 }
 
-const layout::ScreenRegistration
-registration(QStringLiteral("gBinary"), [](const layout::ScreenArgs& a) -> QWidget* {
-    if (!a.service || !a.level) {
-        console::err(QStringLiteral("gBinary needs a level"));
-        return nullptr;
-    }
-    return new gBinary(*a.service, a.level);
-});
+const layout::LevelGameRegistration<gBinary> registration(QStringLiteral("gBinary"));
 
 } // namespace
 

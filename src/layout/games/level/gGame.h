@@ -92,6 +92,8 @@ public:
     items::gLabel* scoreValue() const { return info_.score; }
     items::gLabel* clockBar() const { return clockBar_; }
     items::gLabel* backButton() const { return info_.back; }
+    items::gLabel* helpButton() const { return helpButton_; }
+    items::gLabel* resetButton() const { return reset_; }
 
 protected:
     // review: the game was won before and is only looked at.

@@ -44,14 +44,7 @@ QStringList boardValues(const level::gLevel& l) {
     return values;
 }
 
-const layout::ScreenRegistration
-registration(QStringLiteral("gMatch"), [](const layout::ScreenArgs& a) -> QWidget* {
-    if (!a.service || !a.level) {
-        console::err(QStringLiteral("gMatch needs a level"));
-        return nullptr;
-    }
-    return new gMatch(*a.service, a.level);
-});
+const layout::LevelGameRegistration<gMatch> registration(QStringLiteral("gMatch"));
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "rules/level/gLevel.h"
 #include "rules/pipes/PipesBoard.h"
 #include "services/AppService.h"
-#include "util/console/Console.h"
 
 namespace pipes {
 namespace {
@@ -24,14 +23,7 @@ level::GameSetup gameSetup() {
     return s;
 }
 
-const layout::ScreenRegistration
-registration(QStringLiteral("gPipes"), [](const layout::ScreenArgs& a) -> QWidget* {
-    if (!a.service || !a.level) {
-        console::err(QStringLiteral("gPipes needs a level"));
-        return nullptr;
-    }
-    return new gPipes(*a.service, a.level);
-});
+const layout::LevelGameRegistration<gPipes> registration(QStringLiteral("gPipes"));
 
 } // namespace
 

@@ -91,32 +91,11 @@ TEST_F(BossTest, CountdownShowsTheBoardAtItsSecondTickAndStartsPlayAtItsThird) {
     EXPECT_EQ(game->board()->geometry(), QRect(-15 + 380, 60 + 63, 495, 495));
     EXPECT_EQ(game->scoreValue()->text(), QString::number(BossSession::startScore));
     EXPECT_TRUE(showsText(*game, text("menu.final") + " 1"));
-    struct Seen {
-        QString banner; // empty: the banner is gone
-        bool board;
-        bool buttons; // help and reset
-        Phase phase;
-        bool operator==(const Seen&) const = default;
-    };
-    const auto now = [&] {
-        return Seen{visible(game->countdownBanner()) ? game->countdownBanner()->text() : QString(),
-                    visible(game->board()), visible(button(*game, "HELP")) && visible(reset(*game)),
-                    game->phase()};
-    };
     // One step shorter than the level games: no title.
-    const Seen steps[] = {
-        {text("info.rsg1"), false, false, Phase::Countdown},
-        {text("info.rsg2"), false, false, Phase::Countdown},
-        {text("info.rsg3"), true, true, Phase::Countdown},
-        {QString(), true, true, Phase::Playing},
-    };
-    EXPECT_EQ(now(), steps[0]);
-    for (size_t i = 1; i < std::size(steps); ++i) {
-        game->advance(tick() - 1);
-        EXPECT_EQ(now(), steps[i - 1]) << i;
-        game->advance(1);
-        EXPECT_EQ(now(), steps[i]) << i;
-    }
+    game_testing::expectCountdown(*game, {{text("info.rsg1"), false, false, Phase::Countdown},
+                                          {text("info.rsg2"), false, false, Phase::Countdown},
+                                          {text("info.rsg3"), true, true, Phase::Countdown},
+                                          {QString(), true, true, Phase::Playing}});
     EXPECT_TRUE(game->isTicking());
     ASSERT_NE(game->clockBar(), nullptr);
     game_testing::passTicks(*game, 85);

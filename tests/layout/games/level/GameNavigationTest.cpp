@@ -49,6 +49,19 @@ TEST_F(GameNavigationTest, ChestsOpenTheGamesWithTheirMusicAndButtons) {
         [&] { return service.sound.currentTrack() == QLatin1String("sounds/type3.mp3"); }));
 }
 
+TEST_F(GameNavigationTest, AChestBeforeAnyLevelOpensNothing) {
+    window.listener().perform(QStringLiteral("MAIN"));
+    QWidget* before = window.screen();
+    console.clear();
+    for (const char* chest : {"CHEST_1", "CHEST_2", "CHEST_3"}) {
+        window.listener().perform(QString::fromLatin1(chest));
+        EXPECT_EQ(window.screen(), before) << chest;
+    }
+    for (const char* game : {"gBinary", "gPipes", "gMatch"})
+        EXPECT_TRUE(console.contains(QString::fromLatin1(game) + QStringLiteral(" needs a level")))
+            << game;
+}
+
 TEST_F(GameNavigationTest, ResetAndBackLeaveAGameThatNeverEndsOnItsOwn) {
     window.listener().perform(QStringLiteral("LEVEL_1"));
     QPointer<binary::gBinary> first = open<binary::gBinary>(QStringLiteral("CHEST_1"));

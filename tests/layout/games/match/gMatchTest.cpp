@@ -116,34 +116,11 @@ TEST_F(MatchTest, TileSidesShrinkWithTheBoard) {
 TEST_F(MatchTest, CountdownShowsTitleAndStepsAndPutsTheBoardUpAtItsThirdStep) {
     world.set("timed", "1");
     auto game = build();
-    struct Seen {
-        QString banner; // empty: the banner is gone
-        bool board;
-        bool buttons; // help and reset
-        Phase phase;
-        bool operator==(const Seen&) const = default;
-    };
-    const auto now = [&] {
-        return Seen{visible(game->countdownBanner()) ? game->countdownBanner()->text() : QString(),
-                    visible(game->board()),
-                    visible(button(*game, "HELP")) && visible(button(*game, "CHEST_3")),
-                    game->phase()};
-    };
-    const Seen steps[] = {
-        {text("menu.match"), false, false, Phase::Countdown},
-        {text("info.rsg1"), false, false, Phase::Countdown},
-        {text("info.rsg2"), false, false, Phase::Countdown},
-        {text("info.rsg3"), true, true, Phase::Countdown},
-        {QString(), true, true, Phase::Playing},
-    };
-    EXPECT_EQ(now(), steps[0]);
-    for (size_t i = 1; i < std::size(steps); ++i) {
-        // Nothing moves on before its tick is complete.
-        game->advance(tick() - 1);
-        EXPECT_EQ(now(), steps[i - 1]) << i;
-        game->advance(1);
-        EXPECT_EQ(now(), steps[i]) << i;
-    }
+    game_testing::expectCountdown(*game, {{text("menu.match"), false, false, Phase::Countdown},
+                                          {text("info.rsg1"), false, false, Phase::Countdown},
+                                          {text("info.rsg2"), false, false, Phase::Countdown},
+                                          {text("info.rsg3"), true, true, Phase::Countdown},
+                                          {QString(), true, true, Phase::Playing}});
     EXPECT_TRUE(game->isTicking());
     EXPECT_EQ(game->clockBar()->width(), play::GameClock::barLength);
 }
