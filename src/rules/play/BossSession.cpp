@@ -13,7 +13,7 @@ BossSession::BossSession(const SessionSetup& setup, std::mt19937 generator)
 void BossSession::press(boss::Grid::Cell c) {
     if ((!inPlay() && phase() != Phase::Review) || !boss::Grid::inside(c) || grid_.isVoid(c))
         return;
-    addScore(-pressCost);
+    addScore(-setup().pressCost);
     const boss::Grid::Cell gap = grid_.voidCell();
     if (!grid_.move(c))
         return;

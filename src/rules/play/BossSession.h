@@ -22,6 +22,7 @@ public:
     std::optional<boss::Grid::Cell> lastSlid() const { return lastSlid_; }
     static int cellIndex(boss::Grid::Cell c) { return c.first * boss::Grid::size + c.second; }
 
+    // The boss's own setup: its start score and the cost of a press.
     static constexpr int startScore = 10000;
     static constexpr int pressCost = 10;
 

@@ -10,6 +10,7 @@ struct SessionSetup {
     float timeLimit = 660.f; // ticks
     int tickMillis = 1000;   // the SPEED setting
     int startScore = 0;
+    int pressCost = 0;   // what every press on the board costs (the boss's pieces)
     int firstStep = 0;   // the countdown step shown at once: 0 the title (the boss shows 1)
     bool review = false; // the game was won before: shown solved, nothing runs
     bool timed = false;  // against the clock

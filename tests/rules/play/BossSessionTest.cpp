@@ -17,6 +17,7 @@ std::unique_ptr<BossSession> bossSession(bool timed = true, play::Mode mode = pl
                                          bool review = false, unsigned seed = 2) {
     play::SessionSetup setup = setupOf(-1, 850.f, timed, mode, review);
     setup.startScore = BossSession::startScore;
+    setup.pressCost = BossSession::pressCost;
     setup.firstStep = 1;
     return std::make_unique<BossSession>(setup, std::mt19937(seed));
 }
@@ -71,6 +72,7 @@ TEST(BossSession, EveryPressOnAPieceCostsTenButOnlyNeighboursOfTheEmptyCellSlide
 TEST(BossSession, TheScoreNeverGoesBelowZero) {
     play::SessionSetup setup = setupOf(-1, 850.f);
     setup.startScore = 15;
+    setup.pressCost = BossSession::pressCost;
     BossSession s(setup, std::mt19937(2));
     startBoss(s);
     const Grid::Cell far = farFrom(s.grid());

@@ -23,6 +23,7 @@ level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
     s.session.gameNumber = -1;
     s.session.timeLimit = gBoss::timeLimit;
     s.session.startScore = play::BossSession::startScore;
+    s.session.pressCost = play::BossSession::pressCost;
     s.session.firstStep = 1; // one step shorter than the level games'
     s.music = QStringLiteral("sounds/boss.mp3");
     s.helpMode = 5;
