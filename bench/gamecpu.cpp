@@ -6,6 +6,7 @@
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/games/level/gGame.h"
+#include "rules/play/GameClock.h"
 #include "services/AppService.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "rules/play/PlaySession.h"
 
+#include "rules/play/EndCount.h"
+#include "rules/play/GameClock.h"
 #include "rules/play/SessionListener.h"
 
 #include <algorithm>

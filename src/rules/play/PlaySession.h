@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rules/play/EndCount.h"
-#include "rules/play/GameClock.h"
 #include "rules/play/GameTimer.h"
 #include "rules/play/SessionSetup.h"
 #include "util/time/StopWatch.h"
@@ -11,6 +9,7 @@
 
 namespace play {
 
+class GameClock;
 class SessionListener;
 
 enum class Phase { Review, Countdown, Playing, Ending, Finished, Left };

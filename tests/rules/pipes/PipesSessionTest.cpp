@@ -2,6 +2,7 @@
 
 #include "RulesFixtures.h"
 #include "rules/pipes/Turning.h"
+#include "rules/play/GameClock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "RulesFixtures.h"
 #include "rules/play/BossSession.h"
+#include "rules/play/GameClock.h"
 
 #include <gtest/gtest.h>
 

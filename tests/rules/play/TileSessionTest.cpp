@@ -1,6 +1,7 @@
 // The bonuses, hints and schedules the two tile games share.
 
 #include "RulesFixtures.h"
+#include "rules/play/GameClock.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "layout/games/level/gHelp.h"
 #include "layout/items/gTextZone.h"
 #include "rules/binary/BinaryBoard.h"
+#include "rules/play/GameClock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // own, so nothing waits.
 
 #include "layout/games/GameTestSupport.h"
+#include "rules/play/GameClock.h"
 
 #include <gtest/gtest.h>
 
