@@ -98,7 +98,10 @@ bool KeyboardControl::eventFilter(QObject*, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat())
         return false;
-    return handleKey(screen_(), key->key());
+    // Shortcuts such as Ctrl+Z reach the screen with their modifiers.
+    const Qt::KeyboardModifiers held =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return handleKey(screen_(), QKeyCombination(held, Qt::Key(key->key())).toCombined());
 }
 
 } // namespace cindermoor

@@ -3,6 +3,7 @@
 #include "ScreenManager.h"
 #include "Start.h"
 #include "layout/ScreenFactory.h"
+#include "layout/games/level/gGame.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
@@ -105,6 +106,9 @@ void NavigationListener::dispatch(const QString& name) {
         show(QStringLiteral("Treasures"));
     } else if (name.startsWith(QLatin1String("PUZZLEBAG"))) {
         show(QStringLiteral("PuzzleBag"));
+    } else if ((name == QLatin1String("CHEST_") || name == QLatin1String("BOSS_")) &&
+               backToGame()) {
+        // The way back from more help: the same game, where it was left.
     } else if (name.startsWith(QLatin1String("CHEST_"))) {
         if (name.size() > 6)
             window_.chestCode = name.mid(6);
@@ -159,7 +163,19 @@ void NavigationListener::dispatch(const QString& name) {
         show(QStringLiteral("Achievements"));
     } else if (name.startsWith(QLatin1String("HELP"))) {
         const int page = name.size() > 4 ? argument(name, name.mid(4)) : 0;
-        show(QStringLiteral("Tutorial"), 0, 0, page);
+        auto* game = qobject_cast<level::gGame*>(window_.screen());
+        if (game && game->session().inPlay()) {
+            // More help from inside a game: the game waits, paused, for the way back.
+            layout::ScreenArgs args = baseArgs(currentAction_);
+            args.page = page;
+            if (QWidget* tutorial =
+                    layout::ScreenFactory::create(QStringLiteral("Tutorial"), args)) {
+                game->suspend();
+                window_.coverScreen(tutorial);
+            }
+        } else {
+            show(QStringLiteral("Tutorial"), 0, 0, page);
+        }
     } else if (name == QLatin1String("FULLSCREEN")) {
         if (service.fullScreen) {
             service.fullScreen = false;
@@ -185,6 +201,14 @@ layout::ScreenArgs NavigationListener::baseArgs(const QString& action) const {
     args.chestCode = window_.chestCode;
     args.action = action;
     return args;
+}
+
+bool NavigationListener::backToGame() {
+    auto* game = qobject_cast<level::gGame*>(window_.coveredScreen());
+    if (!game || !window_.uncover())
+        return false;
+    game->unsuspend();
+    return true;
 }
 
 void NavigationListener::show(const QString& screen, int gameNumber, int slot, int page) {

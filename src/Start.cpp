@@ -8,6 +8,7 @@
 #include "services/AppService.h"
 #include "util/console/Console.h"
 #include "util/gui/Stage.h"
+#include "util/gui/WindowAware.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,6 +88,18 @@ void Start::setScreen(QWidget* screen) {
     stage_->setScreen(screen);
 }
 
+void Start::coverScreen(QWidget* screen) {
+    stage_->cover(screen);
+}
+
+bool Start::uncover() {
+    return stage_->uncover();
+}
+
+QWidget* Start::coveredScreen() const {
+    return stage_ ? stage_->covered() : nullptr;
+}
+
 QWidget* Start::screen() const {
     return stage_ ? stage_->screen() : nullptr;
 }
@@ -94,6 +107,14 @@ QWidget* Start::screen() const {
 void Start::exitGame() {
     service_->sound.stopAll();
     QCoreApplication::exit(0);
+}
+
+void Start::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    const bool left = (event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+                      (event->type() == QEvent::WindowStateChange && isMinimized());
+    if (auto* aware = dynamic_cast<gui::WindowAware*>(screen()); aware && left)
+        aware->windowLeft();
 }
 
 void Start::closeEvent(QCloseEvent* event) {

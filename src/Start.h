@@ -41,6 +41,12 @@ public:
 
     // Puts a new screen into the window; the old one is taken out and deleted later.
     void setScreen(QWidget* screen);
+    // Shows a screen over the current one, which is kept until uncover() or the next
+    // setScreen().
+    void coverScreen(QWidget* screen);
+    // Back to the screen kept under the current one; false when there is none.
+    bool uncover();
+    QWidget* coveredScreen() const;
     QWidget* screen() const;
 
     NavigationListener& listener() { return *listener_; }
@@ -56,6 +62,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimised, or left for another window: the screen is told.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<NavigationListener> listener_;

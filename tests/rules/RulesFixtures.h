@@ -137,6 +137,9 @@ struct Recorder : play::SessionListener {
         events << QStringLiteral("ending %1 %2").arg(won).arg(byPlayer);
     }
     void finished() override { events << QStringLiteral("finished"); }
+    void pauseChanged(bool paused) override {
+        events << (paused ? QStringLiteral("paused") : QStringLiteral("resumed"));
+    }
 
     QList<int> steps, scores, hints, cells;
     QList<float> clock;

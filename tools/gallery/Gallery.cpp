@@ -115,6 +115,10 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     // The countdown as it begins, then the board as play begins (4 ticks of 5 ms).
     g.go(QStringLiteral("CHEST_1"), QStringLiteral("09-binary-countdown"));
     g.shoot(QStringLiteral("10-binary-play"), 20);
+    if (auto* game = qobject_cast<level::gGame*>(window.screen())) {
+        game->pause();
+        g.shoot(QStringLiteral("10-binary-paused"));
+    }
     g.go(QStringLiteral("CHEST_2"), QStringLiteral("11-pipes-countdown"));
     g.shoot(QStringLiteral("12-pipes-play"), 20);
     g.go(QStringLiteral("CHEST_3"), QStringLiteral("13-match-countdown"));

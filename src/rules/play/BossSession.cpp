@@ -11,7 +11,7 @@ BossSession::BossSession(const SessionSetup& setup, std::mt19937 generator)
 }
 
 void BossSession::press(boss::Grid::Cell c) {
-    if ((!inPlay() && phase() != Phase::Review) || !boss::Grid::inside(c) || grid_.isVoid(c))
+    if ((!takesMoves() && phase() != Phase::Review) || !boss::Grid::inside(c) || grid_.isVoid(c))
         return;
     addScore(-setup().pressCost);
     const boss::Grid::Cell gap = grid_.voidCell();

@@ -27,7 +27,8 @@ bool MatchSession::pausing() const {
 }
 
 void MatchSession::press(int index) {
-    if (!boardActive_ || !inPlay() || index < 0 || index >= pairs_.size() || pairs_.paired(index))
+    if (!boardActive_ || !takesMoves() || index < 0 || index >= pairs_.size() ||
+        pairs_.paired(index))
         return;
     if (mode() == Mode::Test) {
         testPress_ = true;

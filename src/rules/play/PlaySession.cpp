@@ -68,11 +68,27 @@ void PlaySession::begin() {
 }
 
 void PlaySession::advance(int millis) {
+    if (paused_)
+        return;
     timers_.advance(millis, [this](int passed) { now_ += passed; });
 }
 
 int PlaySession::millisToNextEvent() const {
-    return timers_.nextDue();
+    return paused_ ? -1 : timers_.nextDue();
+}
+
+void PlaySession::pause() {
+    if (paused_ || !inPlay())
+        return;
+    paused_ = true;
+    listener().pauseChanged(true);
+}
+
+void PlaySession::resume() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    listener().pauseChanged(false);
 }
 
 int PlaySession::countdownStep() const {
@@ -180,6 +196,7 @@ void PlaySession::leave() {
         return;
     stopAll();
     phase_ = Phase::Left;
+    paused_ = false;
 }
 
 } // namespace play

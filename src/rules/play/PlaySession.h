@@ -34,6 +34,12 @@ public:
     int millisToNextEvent() const;
     // The screen is gone: nothing goes on and no result comes.
     void leave();
+    // While paused the game's time stands still: time handed in is not the game's, so
+    // the clock, the timed events and the play time go on exactly where they stopped.
+    // Only a game in its countdown or in play pauses.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
 
     // Starts the clock, the timed events and the stopwatch.
     void start();
@@ -50,6 +56,8 @@ public:
     Mode mode() const { return setup_.mode; }
     Phase phase() const { return phase_; }
     bool inPlay() const { return phase_ == Phase::Countdown || phase_ == Phase::Playing; }
+    // In play and not paused: the board takes the player's moves.
+    bool takesMoves() const { return inPlay() && !paused_; }
     int score() const { return score_; }
     bool victory() const { return victory_; }
     // The outcome handed to the result: test mode counts every game as won.
@@ -100,6 +108,7 @@ private:
     long long now_ = 0;
     timing::StopWatch stopwatch_;
     Phase phase_ = Phase::Countdown;
+    bool paused_ = false;
     int score_;
     bool victory_ = false;
 

@@ -28,6 +28,8 @@ public:
     virtual void ending(bool, bool) {}
     // The game is over; its result is due.
     virtual void finished() {}
+    // The game was paused (true) or goes on again (false).
+    virtual void pauseChanged(bool) {}
 };
 
 } // namespace play

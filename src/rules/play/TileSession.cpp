@@ -77,7 +77,7 @@ int TileSession::pick(const std::vector<int>& from) {
 
 void TileSession::release(int cell, Qt::MouseButton button) {
     // Once the game is over the tiles show the solution and take no more moves.
-    if (!inPlay() || !tileAt(cell) || !board_->takes(button))
+    if (!takesMoves() || !tileAt(cell) || !board_->takes(button))
         return;
     Tile& t = tile(cell);
     if (t.mark == Mark::Disturbed)
@@ -125,7 +125,7 @@ void TileSession::addHint() {
 
 void TileSession::useHint() {
     // Once the game is over the board shows the solution: no hint changes it.
-    if (!inPlay() || tokens_.count() < 1)
+    if (!takesMoves() || tokens_.count() < 1)
         return;
     const int cell = pick(board_->hintCandidates());
     if (cell < 0)

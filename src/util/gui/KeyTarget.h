@@ -7,7 +7,8 @@ namespace gui {
 class KeyTarget {
 public:
     virtual ~KeyTarget() = default;
-    // True when the key did something.
+    // True when the key did something. key: a Qt::Key, with the Shift, Control and Alt
+    // modifiers held combined into it (QKeyCombination::toCombined).
     virtual bool keyPressed(int key) = 0;
 };
 

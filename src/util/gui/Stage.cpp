@@ -21,22 +21,55 @@ Stage::Stage(int width, int height, QWidget* parent) : QGraphicsView(parent) {
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
 }
 
-void Stage::setScreen(QWidget* screen) {
+void Stage::drop(QGraphicsProxyWidget*& proxy, QPointer<QWidget>& screen) {
     // The old screen may be inside one of its own handlers: hide it now, free it later.
-    if (proxy_) {
-        proxy_->hide();
-        proxy_->deleteLater(); // takes its widget with it
-        proxy_ = nullptr;
-    } else if (screen_) {
-        screen_->hide();
-        screen_->deleteLater();
+    if (proxy) {
+        proxy->hide();
+        proxy->deleteLater(); // takes its widget with it
+        proxy = nullptr;
+    } else if (screen) {
+        screen->hide();
+        screen->deleteLater();
     }
+    screen = nullptr;
+}
+
+void Stage::embed(QWidget* screen) {
     screen_ = screen;
     if (!screen)
         return;
     proxy_ = scene_.addWidget(screen);
     proxy_->setPos(0, 0);
     fit();
+}
+
+void Stage::setScreen(QWidget* screen) {
+    drop(proxy_, screen_);
+    drop(coveredProxy_, covered_);
+    embed(screen);
+}
+
+void Stage::cover(QWidget* screen) {
+    drop(coveredProxy_, covered_);
+    if (proxy_)
+        proxy_->hide();
+    coveredProxy_ = proxy_;
+    covered_ = screen_;
+    proxy_ = nullptr;
+    embed(screen);
+}
+
+bool Stage::uncover() {
+    if (!coveredProxy_ || !covered_)
+        return false;
+    drop(proxy_, screen_);
+    proxy_ = coveredProxy_;
+    screen_ = covered_;
+    coveredProxy_ = nullptr;
+    covered_ = nullptr;
+    proxy_->show();
+    fit();
+    return true;
 }
 
 void Stage::resizeEvent(QResizeEvent* e) {

@@ -14,19 +14,31 @@ class Stage : public QGraphicsView {
 public:
     Stage(int width, int height, QWidget* parent = nullptr);
 
-    // Shows screen; the previous one is taken out and deleted once its handlers return.
+    // Shows screen; the previous one is taken out and deleted once its handlers return
+    // (and a covered one with it).
     void setScreen(QWidget* screen);
     QWidget* screen() const { return screen_; }
+
+    // Shows screen over the current one, which is kept, hidden, until uncover().
+    void cover(QWidget* screen);
+    // The screen kept under the current one, or null.
+    QWidget* covered() const { return covered_; }
+    // Drops the current screen and shows the covered one again; false when none is kept.
+    bool uncover();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void fit();
+    void embed(QWidget* screen);
+    static void drop(QGraphicsProxyWidget*& proxy, QPointer<QWidget>& screen);
 
     QGraphicsScene scene_;
     QGraphicsProxyWidget* proxy_ = nullptr;
     QPointer<QWidget> screen_;
+    QGraphicsProxyWidget* coveredProxy_ = nullptr;
+    QPointer<QWidget> covered_;
 };
 
 } // namespace gui

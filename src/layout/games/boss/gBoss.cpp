@@ -164,6 +164,8 @@ void gBoss::clicked(const gui::MouseEvent& e) {
 }
 
 bool gBoss::keyPressed(int key) {
+    if (level::gGame::keyPressed(key))
+        return true;
     // Keys reach the pieces the player can see, as clicks do.
     if (board()->isHidden())
         return false;

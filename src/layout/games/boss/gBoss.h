@@ -2,7 +2,6 @@
 
 #include "layout/games/level/gGame.h"
 #include "rules/play/BossSession.h"
-#include "util/gui/KeyTarget.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +17,7 @@ class Node;
 // The boss at the end of a world: the world's picture as a 5 x 5 sliding puzzle, on
 // the frame of every game with its own column, a shorter countdown, a high start
 // score that every press costs, and the boss result.
-class gBoss : public level::gGame, public gui::KeyTarget {
+class gBoss : public level::gGame {
     Q_OBJECT
 public:
     // replay: the boss was beaten before; the finished picture is shown and nothing
@@ -40,7 +39,7 @@ public:
     Node* node(int a, int b) const { return nodes_[a][b]; }
 
     // Arrow keys slide the piece on that side of the empty cell into it; space
-    // slides the piece last slid back.
+    // slides the piece last slid back. The frame's keys (pause) come first.
     bool keyPressed(int key) override;
 
 protected:

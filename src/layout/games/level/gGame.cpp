@@ -2,6 +2,7 @@
 
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
+#include "layout/games/level/gPaused.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "rules/level/gLevel.h"
@@ -47,17 +48,15 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
     clocksOn = s.getProfileInt(QStringLiteral("clocks")) == 1;
     multiOn = s.getProfileInt(QStringLiteral("multi")) == 1;
 
-    // Opening a track takes longer than building the screen: the music follows as soon
-    // as the screen is up.
-    QTimer::singleShot(0, this, [this] {
-        guarded([this] { app().sound.switchMusic(QStringLiteral("S"), setup_.music); });
-    });
+    playMusic();
 
     addLevelsBackground();
     panelPicture_ = s.images.getIcon(QStringLiteral("panel"));
     addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
 
     help_ = add(new gHelp(setup_.helpMode, s));
+    // The help panel pauses the game while it is open.
+    help_->onClose([this] { resume(); });
     addFirstTimeOverlay();
 
     const auto banner = s.images.getIcon(QStringLiteral("bonus2"));
@@ -75,10 +74,21 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
         s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
     bonusBanner_->setVisible(false);
 
+    pausedCard_ = add(new gPaused(s, [this] { resume(); }));
+    pausedCard_->setVisible(false);
+
     ticker_ = new QTimer(this);
     ticker_->setSingleShot(true);
     ticker_->setTimerType(Qt::PreciseTimer);
     connect(ticker_, &QTimer::timeout, this, &gGame::tick);
+}
+
+void gGame::playMusic() {
+    // Opening a track takes longer than building the screen: the music follows as soon
+    // as the screen is up.
+    QTimer::singleShot(0, this, [this] {
+        guarded([this] { app().sound.switchMusic(QStringLiteral("S"), setup_.music); });
+    });
 }
 
 gGame::~gGame() {
@@ -351,8 +361,8 @@ void gGame::finished() {
 
 // ---- The player's presses -----------------------------------------------------------
 
-void gGame::toggleHelp() {
-    if (!help_->isHidden()) {
+void gGame::showHelp(bool shown) {
+    if (!shown) {
         help_->setVisible(false);
         help_->move(2000, 2000);
     } else {
@@ -360,6 +370,78 @@ void gGame::toggleHelp() {
         help_->setVisible(true);
         help_->raise();
     }
+}
+
+void gGame::toggleHelp() {
+    const bool open = help_->isHidden();
+    showHelp(open);
+    if (open)
+        pause();
+    else
+        resume();
+}
+
+// ---- Pause ---------------------------------------------------------------------------
+
+void gGame::pause() {
+    // The time up to the pause is still the game's.
+    catchUp();
+    session_->pause();
+    scheduleTick();
+}
+
+void gGame::resume() {
+    if (!help_->isHidden())
+        showHelp(false);
+    if (!session_->paused())
+        return;
+    // The time the game stood still is not handed in.
+    if (handedUpTo_)
+        handedUpTo_ = app().monotonicMillis();
+    session_->resume();
+    scheduleTick();
+}
+
+void gGame::pauseChanged(bool paused) {
+    if (paused) {
+        boardShownBeforePause_ = !board_->isHidden();
+        board_->setVisible(false);
+        const QRect area = board_->geometry();
+        pausedCard_->move(area.x() + (area.width() - gPaused::width) / 2,
+                          area.y() + (area.height() - gPaused::height) / 2);
+        pausedCard_->setVisible(true);
+        pausedCard_->raise();
+        if (!help_->isHidden())
+            help_->raise();
+    } else {
+        pausedCard_->setVisible(false);
+        board_->setVisible(boardShownBeforePause_);
+    }
+}
+
+bool gGame::keyPressed(int key) {
+    if (key != Qt::Key_P && key != Qt::Key_Pause)
+        return false;
+    if (session_->paused())
+        resume();
+    else
+        pause();
+    return true;
+}
+
+void gGame::windowLeft() {
+    pause();
+}
+
+void gGame::suspend() {
+    pause();
+    showHelp(false);
+    suspended_ = true;
+}
+
+void gGame::unsuspend() {
+    suspended_ = false;
+    playMusic();
 }
 
 bool gGame::handlePress(const gui::MouseEvent& e) {
@@ -401,7 +483,7 @@ void gGame::released(const gui::MouseEvent& e) {
 void gGame::hideEvent(QHideEvent* e) {
     items::gPanel::hideEvent(e);
     // Taken out of the window: a game nobody sees must not go on and store a result.
-    if (!e->spontaneous() && session_) {
+    if (!e->spontaneous() && session_ && !suspended_) {
         session_->leave();
         ticker_->stop();
     }

@@ -4,7 +4,9 @@
 #include "layout/items/gPanel.h"
 #include "rules/play/PlaySession.h"
 #include "rules/play/SessionListener.h"
+#include "util/gui/KeyTarget.h"
 #include "util/gui/MouseListener.h"
+#include "util/gui/WindowAware.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -26,6 +28,7 @@ namespace level {
 class gEnd;
 class gHelp;
 class gLevel;
+class gPaused;
 
 // What tells one game screen from another inside the shared frame.
 struct GameSetup {
@@ -57,7 +60,11 @@ struct GameSetup {
 //
 // A game builds its session and board between the constructor of this class and
 // completeScreen().
-class gGame : public items::gPanel, protected gui::MouseListener, protected play::SessionListener {
+class gGame : public items::gPanel,
+              public gui::KeyTarget,
+              public gui::WindowAware,
+              protected gui::MouseListener,
+              protected play::SessionListener {
     Q_OBJECT
 public:
     using Phase = play::Phase;
@@ -70,6 +77,24 @@ public:
     void tick();
     // Milliseconds until the screen's timer fires; -1 when it waits for nothing.
     int tickDue() const;
+
+    // The game's time stands still under a card that covers the board.
+    void pause();
+    // Plays on (and puts the help panel away if it is open).
+    void resume();
+    bool paused() const { return session_->paused(); }
+    gPaused* pausedCard() const { return pausedCard_; }
+
+    // Put aside while the player reads more help: paused, and hidden without being left.
+    void suspend();
+    // Back from the help: the game shows again, still paused, with its own music.
+    void unsuspend();
+    bool suspended() const { return suspended_; }
+
+    // P and the Pause key pause and play on.
+    bool keyPressed(int key) override;
+    // Minimised or left for another window: the game pauses.
+    void windowLeft() override;
     // The game's own test of the board; on a solved board it ends the game.
     virtual void checkWin() = 0;
 
@@ -152,6 +177,7 @@ protected:
 
     // What the session tells the screen.
     void countdownShows(int step) override;
+    void pauseChanged(bool paused) override;
     void boardShown() override;
     void playStarted() override;
     void scoreChanged(int score) override;
@@ -179,8 +205,10 @@ private:
     void addButtons();
     void addTimeDisplay();
     void toggleHelp();
+    void showHelp(bool shown);
     void showLooks(const gui::MouseEvent& e, const QString& state);
     void handIn(int millis);
+    void playMusic();
 
     GameSetup setup_;
     std::mt19937 random_;
@@ -198,6 +226,9 @@ private:
     items::gLabel* helpButton_ = nullptr;
     items::gLabel* reset_ = nullptr;
     items::gLabel* clockBar_ = nullptr;
+    gPaused* pausedCard_ = nullptr;
+    bool boardShownBeforePause_ = false;
+    bool suspended_ = false;
     std::optional<QPixmap> panelPicture_;
 };
 

@@ -54,6 +54,8 @@ void gHelp::released(const gui::MouseEvent& e) {
     service().setMouseState(e, QStringLiteral("off"));
     setVisible(false);
     move(away);
+    if (closed_)
+        closed_();
 }
 
 } // namespace level

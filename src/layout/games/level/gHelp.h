@@ -1,7 +1,9 @@
 #pragma once
 
 #include "layout/items/gPanel.h"
+
 #include "util/gui/MouseListener.h"
+#include <functional>
 
 namespace level {
 
@@ -15,11 +17,16 @@ public:
     static constexpr int width = 246;
     static constexpr int height = 607;
 
+    // Told when the panel's own close button puts it away.
+    void onClose(std::function<void()> closed) { closed_ = std::move(closed); }
+
 private:
     void entered(const gui::MouseEvent& e) override;
     void exited(const gui::MouseEvent& e) override;
     void pressed(const gui::MouseEvent& e) override;
     void released(const gui::MouseEvent& e) override;
+
+    std::function<void()> closed_;
 };
 
 } // namespace level

@@ -308,7 +308,7 @@ TEST_F(BossTest, ReplayShowsTheFinishedPictureWhosePiecesSlideForNothing) {
     EXPECT_EQ(game->session().millisToNextEvent(), -1);
 }
 
-TEST_F(BossTest, HelpButtonTogglesThePanelWhilePlayGoesOn) {
+TEST_F(BossTest, HelpButtonTogglesThePanelAndPausesWhileItIsOpen) {
     world.set("timed", "1");
     auto game = playing();
     QWidget* help = button(*game, "HELP");
@@ -319,17 +319,20 @@ TEST_F(BossTest, HelpButtonTogglesThePanelWhilePlayGoesOn) {
 
     const float left = game->bossSession().clock().left();
     game_testing::passTicks(*game, 3);
-    EXPECT_EQ(game->bossSession().clock().left(), left - 3);
-    BossPlayer player(*game, *world.service);
-    const auto [nr, nc] = besideGap(player);
-    player.press(nr, nc);
-    EXPECT_EQ(player.at(nr, nc)->name(), "VOID");
+    EXPECT_EQ(game->bossSession().clock().left(), left);
+    EXPECT_TRUE(game->paused());
 
     game_testing::click(help);
     EXPECT_FALSE(visible(game->helpPanel()));
     EXPECT_EQ(game->helpPanel()->pos(), QPoint(2000, 2000));
     EXPECT_EQ(game->phase(), Phase::Playing);
     EXPECT_TRUE(game->isTicking());
+    game_testing::passTicks(*game, 3);
+    EXPECT_EQ(game->bossSession().clock().left(), left - 3);
+    BossPlayer player(*game, *world.service);
+    const auto [nr, nc] = besideGap(player);
+    player.press(nr, nc);
+    EXPECT_EQ(player.at(nr, nc)->name(), "VOID");
 }
 
 TEST_F(BossTest, SwitchesBackToTheBossTrackOnceTheScreenIsUp) {

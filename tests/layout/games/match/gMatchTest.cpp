@@ -359,7 +359,7 @@ TEST_F(MatchTest, TestModeShowsTheFailBannerButStoresAWin) {
     EXPECT_TRUE(world.service->profile.value("prc").contains('1'));
 }
 
-TEST_F(MatchTest, HelpButtonTogglesThePanelWhilePlayGoesOn) {
+TEST_F(MatchTest, HelpButtonTogglesThePanelAndPausesWhileItIsOpen) {
     world.set("timed", "1");
     auto game = playing();
     QWidget* help = button(*game, "HELP");
@@ -368,21 +368,24 @@ TEST_F(MatchTest, HelpButtonTogglesThePanelWhilePlayGoesOn) {
     EXPECT_TRUE(visible(game->helpPanel()));
     EXPECT_EQ(game->helpPanel()->pos(), QPoint(70, 83));
 
-    // The clock runs on and the board still takes presses under the open panel.
+    // Reading the help is no time off the clock, and the board is covered meanwhile.
     const float left = game->matchSession().clock().left();
+    game_testing::passTicks(*game, 3);
+    EXPECT_EQ(game->matchSession().clock().left(), left);
+    EXPECT_TRUE(game->paused());
+    EXPECT_FALSE(visible(game->board()));
+
+    game_testing::click(help);
+    EXPECT_FALSE(visible(game->helpPanel()));
+    EXPECT_EQ(game->helpPanel()->pos(), QPoint(2000, 2000));
+    EXPECT_FALSE(game->paused());
+    EXPECT_TRUE(visible(game->board()));
     game_testing::passTicks(*game, 3);
     EXPECT_EQ(game->matchSession().clock().left(), left - 3);
     const auto [a, b] = pair(*game);
     press(*game, a);
     press(*game, b);
     EXPECT_EQ(game->remaining(), 62);
-    EXPECT_TRUE(visible(game->helpPanel()));
-
-    game_testing::click(help);
-    EXPECT_FALSE(visible(game->helpPanel()));
-    EXPECT_EQ(game->helpPanel()->pos(), QPoint(2000, 2000));
-    EXPECT_EQ(game->phase(), Phase::Playing);
-    EXPECT_TRUE(game->isTicking());
 }
 
 // The screen as the player sees it mid-game, saved beside the tests for a look: the
