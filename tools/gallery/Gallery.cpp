@@ -180,6 +180,8 @@ void renderSet(const QString& original, const QString& out, const QString& langu
             }
         }
     }
+    // The board at the end: right cells framed green, wrong ones light red with a cross.
+    g.shoot(QStringLiteral("33-binary-ending"));
     g.shoot(QStringLiteral("33-binary-end"), 2600);
     files::setProgramDir(QString());
 }

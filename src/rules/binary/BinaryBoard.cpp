@@ -22,11 +22,17 @@ void BinaryBoard::move(int cell, Qt::MouseButton) {
 }
 
 std::vector<int> BinaryBoard::hintCandidates() const {
-    std::vector<int> found;
-    for (int cell = 0; cell < cellCount(); ++cell)
-        if (!given(cell) && value(cell) == -1)
-            found.push_back(cell);
-    return found;
+    std::vector<int> empty, wrong;
+    for (int cell = 0; cell < cellCount(); ++cell) {
+        if (given(cell))
+            continue;
+        if (value(cell) == -1)
+            empty.push_back(cell);
+        else if (!right(cell))
+            wrong.push_back(cell);
+    }
+    // A full board that will not win gets one of its wrong cells put right.
+    return empty.empty() ? wrong : empty;
 }
 
 std::vector<int> BinaryBoard::disturbCandidates() const {

@@ -10,7 +10,8 @@ namespace binary {
 
 // The binary puzzle as its session plays it: the given cells keep their values, the
 // others cycle through empty, 0 and 1. In the design modes nothing is given and a
-// cell is either empty or its solution value, so the designer picks the givens.
+// cell is either empty or its solution value, so the designer picks the givens. A hint
+// fills an empty cell; once none is left, it puts a wrong one right.
 class BinaryBoard : public play::GridTileBoard<Grid> {
 public:
     // start: the level's starting board (-1 empty); solutionText: its stored solution.

@@ -63,9 +63,10 @@ TEST_F(TutorialTest, AGamesHelpPageOpensItsPageAndLeadsBackToTheGame) {
     }
 }
 
+// Opened from the level screen (no game waits under the tutorial), the way back builds
+// the last game of that kind afresh.
 TEST_F(TutorialTest, BackToGameRebuildsTheLastGameOfThatKind) {
     createPlayer(1, QStringLiteral("Kit"));
-    go(QStringLiteral("LEVEL_1"));
     const struct {
         const char* help;
         const char* chest; // the last chest or boss opened
@@ -76,6 +77,7 @@ TEST_F(TutorialTest, BackToGameRebuildsTheLastGameOfThatKind) {
                  {"HELP4", "3", "CHEST_", "gMatch"},
                  {"HELP5", "10", "BOSS_", "gBoss"}};
     for (const auto& c : cases) {
+        go(QStringLiteral("LEVEL_1"));
         window->chestCode = QString::fromLatin1(c.chest);
         open(QString::fromLatin1(c.help));
         click(QString::fromLatin1(c.back));

@@ -111,7 +111,7 @@ TEST(BinarySession, OnlyTheStoredSolutionWins) {
     EXPECT_FALSE(s.boardActive());
 }
 
-TEST(BinarySession, AHintRevealsAnEmptyFreeCellAndNeverAWrongOne) {
+TEST(BinarySession, AHintFillsAnEmptyCellAndOnAFullBoardPutsAWrongOneRight) {
     auto s = binarySession({/*hints*/ true});
     startPlay(*s);
     ASSERT_EQ(s->hintTokens(), 3); // the countdown fills the slots
@@ -122,15 +122,30 @@ TEST(BinarySession, AHintRevealsAnEmptyFreeCellAndNeverAWrongOne) {
     for (int cell : wrong)
         setTo(*s, cell, 1 - b.solutionValue(cell));
 
+    // While a cell is empty, a hint fills it and leaves the wrong ones alone.
     s->useHint();
     EXPECT_EQ(s->hintTokens(), 2);
     EXPECT_EQ(b.value(last), b.solutionValue(last));
     EXPECT_EQ(s->mark(last), Mark::Right);
-    // No empty free cell left: the hint keeps its token and changes nothing.
-    s->useHint();
-    EXPECT_EQ(s->hintTokens(), 2);
     for (int cell : wrong)
         EXPECT_NE(b.value(cell), b.solutionValue(cell));
+    // The board is full: the next hint puts one wrong cell right.
+    s->useHint();
+    EXPECT_EQ(s->hintTokens(), 1);
+    int fixed = -1;
+    for (int cell : wrong)
+        if (b.value(cell) == b.solutionValue(cell)) {
+            EXPECT_EQ(fixed, -1) << "one cell only";
+            fixed = cell;
+        }
+    ASSERT_NE(fixed, -1);
+    EXPECT_EQ(s->mark(fixed), Mark::Right);
+    // A right board leaves the hint nothing to do: it keeps its token.
+    for (int cell : wrong)
+        setTo(*s, cell, b.solutionValue(cell));
+    ASSERT_EQ(s->phase(), Phase::Playing); // not checked yet
+    s->useHint();
+    EXPECT_EQ(s->hintTokens(), 1);
     // The player may still change a revealed cell.
     s->release(last, Qt::LeftButton);
     EXPECT_NE(b.value(last), b.solutionValue(last));

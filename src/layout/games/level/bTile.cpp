@@ -1,6 +1,11 @@
 #include "layout/games/level/bTile.h"
 
 #include "rules/play/TileSession.h"
+#include "services/AppService.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace level {
 
@@ -31,11 +36,35 @@ void bTile::redraw() {
     const play::Bonus bonus = session_.bonus(cell_);
     setIcon(pictures_.value(bonus != play::Bonus::None ? play::TileBonus::picture(bonus)
                                                        : pictureName()));
-    const QColor colour = tileColours::of(session_.mark(cell_));
+    const play::Mark mark = session_.mark(cell_);
+    const QColor colour = tileColours::of(mark);
     if (colour != borderColour_ || !borderColour_.isValid()) {
         borderColour_ = colour;
         setBorder(colour, borderWidth_);
     }
+    if (wrong_ != (mark == play::Mark::Wrong)) {
+        wrong_ = !wrong_;
+        update();
+    }
+}
+
+void bTile::paintEvent(QPaintEvent* event) {
+    items::gLabel::paintEvent(event);
+    if (!wrong_)
+        return;
+    // A small cross in the top right corner, light on a dark ring so it reads on any tile.
+    QPainter painter(this);
+    services::AppService::setQualityHints(painter);
+    const qreal r = std::max(5.0, width() * 0.14);
+    const QPointF centre(width() - r - borderWidth_ - 1, r + borderWidth_ + 1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 10, 10, 220));
+    painter.drawEllipse(centre, r, r);
+    painter.setPen(
+        QPen(tileColours::lightRed, std::max(1.5, r * 0.32), Qt::SolidLine, Qt::RoundCap));
+    const qreal a = r * 0.45;
+    painter.drawLine(centre + QPointF(-a, -a), centre + QPointF(a, a));
+    painter.drawLine(centre + QPointF(-a, a), centre + QPointF(a, -a));
 }
 
 } // namespace level

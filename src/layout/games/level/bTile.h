@@ -30,8 +30,9 @@ using TilePictures = QHash<QString, std::optional<QPixmap>>;
 
 // A board tile of the binary and pipes games: it shows one cell of its session's board
 // (the cell's bonus while it carries one, else the game's picture of its content) in a
-// frame of the cell's colour. Presses go to the game's listener; the tile changes
-// nothing itself.
+// frame of the cell's colour; a cell found wrong at the end also carries a cross, so
+// right and wrong differ by more than hue. Presses go to the game's listener; the tile
+// changes nothing itself.
 class bTile : public items::gLabel {
 public:
     bTile(const play::TileSession& session, int cell, const TilePictures& pictures, int borderWidth,
@@ -45,6 +46,7 @@ public:
 protected:
     // The picture of the cell's content.
     virtual QString pictureName() const = 0;
+    void paintEvent(QPaintEvent* event) override;
     const play::TileSession& session() const { return session_; }
 
 private:
@@ -53,6 +55,7 @@ private:
     const TilePictures& pictures_;
     QColor borderColour_;
     int borderWidth_;
+    bool wrong_ = false;
 };
 
 } // namespace level

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 namespace {
 
 using binary::bButton;
@@ -233,6 +235,17 @@ TEST_F(BinaryGameTest, TheEndShowsTheSolutionFramedRightOrWrong) {
         const bool isRight = board.given(cell) || cell == right;
         EXPECT_EQ(b->borderColour(), isRight ? colours::green : colours::lightRed) << cell;
     }
+    // Wrong differs from right by more than the frame's hue: a light red cross inside.
+    const auto crossPixels = [](QWidget* tile) {
+        const QImage image = tile->grab().toImage();
+        int n = 0;
+        for (int y = 3; y < image.height() / 2; ++y)
+            for (int x = image.width() / 2; x < image.width() - 3; ++x)
+                n += image.pixelColor(x, y) == colours::lightRed ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(crossPixels(w), 10);
+    EXPECT_EQ(crossPixels(r), 0);
     // The tiles take no more moves.
     const std::vector<int> shown = game_testing::shownCells(*game);
     click(w);
