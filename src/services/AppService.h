@@ -98,7 +98,7 @@ public:
     // Layout origin
     const int x0 = -15;
     const int y0 = 60;
-    const QString version = QStringLiteral("1.37");
+    const QString version = QStringLiteral("1.38");
 
     gui::ComponentMover mover;
 

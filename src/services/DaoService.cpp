@@ -79,6 +79,7 @@ ProfileMap toProfile(const Row& row) {
     p.insert(QStringLiteral("sound"), v("SOUND"));
     p.insert(QStringLiteral("effect"), v("EFFECT"));
     p.insert(QStringLiteral("timed"), v("TIMED"));
+    p.insert(QStringLiteral("mistakes"), v("MISTAKES"));
     p.insert(QStringLiteral("multi"), v("MULTI"));
     p.insert(QStringLiteral("clocks"), v("CLOCKS"));
     p.insert(QStringLiteral("hints"), v("HINTS"));
@@ -99,6 +100,7 @@ ProfileMap DaoService::blankProfile() {
             {QStringLiteral("sound"), QStringLiteral("1")},
             {QStringLiteral("effect"), QStringLiteral("1")},
             {QStringLiteral("timed"), QStringLiteral("1")},
+            {QStringLiteral("mistakes"), QStringLiteral("1")},
             {QStringLiteral("totalScore"), QStringLiteral("0")},
             {QStringLiteral("totalTime"), QStringLiteral("0")},
             {QStringLiteral("multi"), QStringLiteral("0")},
@@ -247,13 +249,16 @@ bool DaoService::nameExists(const QString& name) {
 void DaoService::saveProfile(ProfileMap& profile, const QString& name, int dollId) {
     QString nickname = name;
     nickname.remove(QLatin1Char('\''));
-    const QStringList switches = {nickname, profile.value(QStringLiteral("sound")),
+    const QStringList switches = {nickname,
+                                  profile.value(QStringLiteral("sound")),
                                   profile.value(QStringLiteral("effect")),
-                                  profile.value(QStringLiteral("timed")), num(dollId)};
+                                  profile.value(QStringLiteral("timed")),
+                                  profile.value(QStringLiteral("mistakes")),
+                                  num(dollId)};
     const QString id = num(parseId(profile.value(QStringLiteral("id"))));
     if (!profile.value(QStringLiteral("seq")).isEmpty()) {
         database_.execute(QStringLiteral("UPDATE PROFILES SET NAME = ?, SOUND = ?, EFFECT = ?, "
-                                         "TIMED = ?, DOLL_ID = ? WHERE PRF_ID = ") +
+                                         "TIMED = ?, MISTAKES = ?, DOLL_ID = ? WHERE PRF_ID = ") +
                               id,
                           switches);
         return;
@@ -263,8 +268,8 @@ void DaoService::saveProfile(ProfileMap& profile, const QString& name, int dollI
     for (const char* key : {"prc", "seq", "cmp", "puzz", "boss", "found"})
         values << profile.value(QLatin1String(key));
     database_.execute(QStringLiteral("UPDATE PROFILES SET NAME = ?, SOUND = ?, EFFECT = ?, "
-                                     "TIMED = ?, DOLL_ID = ?, PRC = ?, SEQ = ?, CMP = ?, PUZZ = ?, "
-                                     "BOSS = ?, FND = ? WHERE PRF_ID = ") +
+                                     "TIMED = ?, MISTAKES = ?, DOLL_ID = ?, PRC = ?, SEQ = ?, "
+                                     "CMP = ?, PUZZ = ?, BOSS = ?, FND = ? WHERE PRF_ID = ") +
                           id,
                       values);
 }
@@ -283,9 +288,9 @@ void DaoService::resetProfile(int prfId) {
     database_.execute(QStringLiteral("DELETE FROM PUZZLEPIECES WHERE PRF_ID  = ") + id);
     database_.execute(
         QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N', STARTED='N', STORY='-1', SOUND=1, "
-                       "EFFECT=1, TIMED=1, MULTI='0', CLOCKS='0', HINTS='0', HINTS_MAN='N', "
-                       "DOLL_ID=1, NAME = '?', SCORE = 0, PUZZ='', PLAYTIME=0, PCT=0, PRC='', "
-                       "SEQ='', CMP='', BOSS='', FND='' WHERE PRF_ID = ") +
+                       "EFFECT=1, TIMED=1, MISTAKES=1, MULTI='0', CLOCKS='0', HINTS='0', "
+                       "HINTS_MAN='N', DOLL_ID=1, NAME = '?', SCORE = 0, PUZZ='', PLAYTIME=0, "
+                       "PCT=0, PRC='', SEQ='', CMP='', BOSS='', FND='' WHERE PRF_ID = ") +
         id);
 }
 

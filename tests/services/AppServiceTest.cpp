@@ -139,6 +139,30 @@ TEST(AppService, LoadProfileParsesTheProgressLists) {
     EXPECT_TRUE(service.progress.cmp().isEmpty());
 }
 
+TEST(AppService, APlayerOfA137DatabaseStartsWithShowMistakesOn) {
+    testing_support::ScopedDataHome home;
+    {
+        services::DaoService last(QStringLiteral("1.37"));
+        services::ProfileMap slot = last.getProfile(5);
+        slot["sound"] = QStringLiteral("0");
+        last.saveProfile(slot, QStringLiteral("Ivy"), 2);
+        last.setDefaultProfile(5);
+        // Back to the profiles table of 1.37, which had no such column.
+        last.database().execute(QStringLiteral("ALTER TABLE APP.PROFILES DROP COLUMN MISTAKES"));
+    }
+    console::Capture capture;
+    services::AppService service(1024, 768, nullptr);
+    EXPECT_EQ(service.profile.value("name"), QStringLiteral("Ivy"));
+    EXPECT_EQ(service.getProfileInt(QStringLiteral("sound")), 0);
+    EXPECT_EQ(service.getProfileInt(QStringLiteral("mistakes")), 1);
+
+    services::ProfileMap p = service.profile;
+    p["mistakes"] = QStringLiteral("0");
+    service.dao->saveProfile(p, QStringLiteral("Ivy"), 2);
+    service.loadProfile();
+    EXPECT_EQ(service.getProfileInt(QStringLiteral("mistakes")), 0);
+}
+
 TEST(AppService, FontsComeInTheNineBoldSizes) {
     testing_support::ScopedDataHome home;
     services::AppService service(1024, 768, nullptr);

@@ -51,6 +51,8 @@ TEST_F(DaoServiceTest, FreshDatabaseHasNoCurrentPlayer) {
     EXPECT_EQ(seed.value("name"), QStringLiteral("?"));
     EXPECT_EQ(seed.value("pct"), QStringLiteral("(0.0%)"));
     EXPECT_EQ(seed.value("story"), QStringLiteral("-1"));
+    EXPECT_EQ(seed.value("mistakes"), QStringLiteral("1"));
+    EXPECT_EQ(DaoService::blankProfile().value("mistakes"), QStringLiteral("1"));
     EXPECT_EQ(seed.size(), DaoService::blankProfile().size());
     EXPECT_TRUE(dao.isFullScreen());
     EXPECT_TRUE(dao.isCustomMouse());
@@ -97,6 +99,24 @@ TEST_F(DaoServiceTest, SavingAFreeSlotSetsUpTheListsAndSavingAgainOnlyTheSwitche
     EXPECT_EQ(QSet<QString>(differ.begin(), differ.end()),
               QSet<QString>({"NAME", "EFFECT", "TIMED", "DOLL_ID"}));
     EXPECT_EQ(row(2).get("SEQ"), stored.get("SEQ"));
+}
+
+TEST_F(DaoServiceTest, ShowMistakesIsStoredWithTheOtherSwitches) {
+    // Both ways of saving: a free slot's first save, then the later ones of the switches.
+    ProfileMap slot = dao.getProfile(3);
+    slot["mistakes"] = QStringLiteral("0");
+    dao.saveProfile(slot, QStringLiteral("Cy"), 1);
+    EXPECT_EQ(row(3).get("MISTAKES"), QStringLiteral("0"));
+    EXPECT_EQ(dao.getProfile(3).value("mistakes"), QStringLiteral("0"));
+    for (const char* value : {"1", "0", "1"}) {
+        const db::Row before = row(3);
+        ProfileMap again = dao.getProfile(3);
+        again["mistakes"] = QLatin1String(value);
+        dao.saveProfile(again, QStringLiteral("Cy"), 1);
+        EXPECT_EQ(changed(before, row(3)), QStringList{"MISTAKES"}) << value;
+        EXPECT_EQ(dao.getProfile(3).value("mistakes"), QLatin1String(value));
+    }
+    EXPECT_EQ(row(4).get("MISTAKES"), QStringLiteral("1")) << "the neighbour keeps its own";
 }
 
 TEST_F(DaoServiceTest, NicknamesAreStoredAsPlainText) {
@@ -216,6 +236,8 @@ TEST_F(DaoServiceTest, ResetReturnsTheSlotToItsSeedState) {
     const db::Row seed = row(9);
     for (int slot : {8, 9}) {
         ProfileMap p = create(slot, QStringLiteral("P") + QString::number(slot));
+        p["mistakes"] = QStringLiteral("0");
+        dao.saveProfile(p, QStringLiteral("P") + QString::number(slot), 1);
         dao.setDefaultProfile(slot);
         dao.saveLevelResult(slot, QStringLiteral("1"), QStringLiteral("0.42"), p["cmp"], p["puzz"],
                             QStringLiteral("1"), 10, 10);
@@ -235,6 +257,8 @@ TEST_F(DaoServiceTest, ResetReturnsTheSlotToItsSeedState) {
     EXPECT_EQ(dao.getProfileGear(8).size(), 1);
     EXPECT_EQ(dao.getAchievements(8), QStringList{"1"});
     EXPECT_EQ(dao.getProfile(8).value("name"), QStringLiteral("P8"));
+    EXPECT_EQ(dao.getProfile(8).value("mistakes"), QStringLiteral("0"));
+    EXPECT_EQ(dao.getProfile(9).value("mistakes"), QStringLiteral("1"));
 }
 
 TEST_F(DaoServiceTest, HighScoresLeaveOutFreeSlotsHighestFirst) {

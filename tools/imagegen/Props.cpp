@@ -383,6 +383,16 @@ QImage switchIcon(const QString& name, QSize size) {
         p.fillPath(spk, ink);
         p.drawArc(QRectF(c.x() - R * 0.2, c.y() - R * 0.3, R * 0.5, R * 0.6), -50 * 16, 100 * 16);
         p.drawArc(QRectF(c.x() - R * 0.35, c.y() - R * 0.5, R * 0.85, R * 1.0), -50 * 16, 100 * 16);
+    } else if (base == QLatin1String("mistakes")) { // a magnifying glass
+        const QPointF lens = c + QPointF(-R * 0.15, -R * 0.15);
+        const double r = R * 0.32;
+        p.drawEllipse(lens, r, r);
+        // A glint on the glass, so it reads as a lens and not as a letter.
+        p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(lens.x() - r * 0.6, lens.y() - r * 0.6, r * 1.2, r * 1.2), 100 * 16,
+                  70 * 16);
+        p.setPen(QPen(ink, 3.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(lens + QPointF(r * 0.75, r * 0.75), c + QPointF(R * 0.5, R * 0.5));
     } else { // timed: an hourglass
         QPainterPath h;
         h.moveTo(c + QPointF(-R * 0.35, -R * 0.45));
@@ -602,7 +612,7 @@ QImage paintProp(const QString& name, QSize size) {
     if (name.startsWith(QLatin1String("ghint")) || name.startsWith(QLatin1String("shint")))
         return hintSlot(name, size);
     if (name.startsWith(QLatin1String("timed")) || name.startsWith(QLatin1String("sound")) ||
-        name.startsWith(QLatin1String("effect")))
+        name.startsWith(QLatin1String("effect")) || name.startsWith(QLatin1String("mistakes")))
         return switchIcon(name, size);
     if (name.startsWith(QLatin1String("male")) || name.startsWith(QLatin1String("female")))
         return genderIcon(name, size);

@@ -18,6 +18,13 @@ layout::ScreenRegistration reg("Profile", [](const layout::ScreenArgs& a) {
 
 const QString kFreeName = QStringLiteral("?");
 
+// The right page's settings block, spaced so that four switch rows fit between the
+// nickname and the save button with room to spare.
+constexpr int kSettingsY = 205;
+constexpr int kFirstSwitchY = 250;
+constexpr int kSwitchStep = 46;
+constexpr int kSaveY = 460;
+
 QString switchPicture(const QString& action, int on) {
     return on ? action.toLower() : action.toLower() + QLatin1Char('_');
 }
@@ -29,6 +36,7 @@ Profile::Profile(int slot, services::AppService& s)
       sound_(Controls::number(profile_, QStringLiteral("sound"))),
       effect_(Controls::number(profile_, QStringLiteral("effect"))),
       timed_(Controls::number(profile_, QStringLiteral("timed"))),
+      mistakes_(Controls::number(profile_, QStringLiteral("mistakes"))),
       id_(Controls::number(profile_, QStringLiteral("id"))),
       doll_(Controls::number(profile_, QStringLiteral("doll_id"))) {
     Controls::paintMenuBackground(*this);
@@ -47,14 +55,10 @@ Profile::Profile(int slot, services::AppService& s)
     add(Controls::caption(s.getText(QStringLiteral("menu.nickname")), s.font(16), s.darkRed),
         s.x0 + 576, s.y0 + 122, 210, 37);
     addNameField();
-    add(Controls::caption(s.getText(QStringLiteral("menu.settings")), s.font(16), s.darkRed),
-        s.x0 + 630, s.y0 + 215, 175, 37);
-    addSwitch(QStringLiteral("TIMED"), QStringLiteral("menu.timed"), s.y0 + 260);
-    addSwitch(QStringLiteral("SOUND"), QStringLiteral("menu.sound"), s.y0 + 310);
-    addSwitch(QStringLiteral("EFFECT"), QStringLiteral("menu.effect"), s.y0 + 360);
+    addSwitches();
     add(Controls::button(s, &listener_, QStringLiteral("LOGIN%1").arg(id_),
                          s.getText(QStringLiteral("menu.save"))),
-        s.x0 + 585, s.y0 + 450, 190, 45);
+        s.x0 + 585, s.y0 + kSaveY, 190, 45);
     deleteButton_ = Controls::button(s, &listener_, QStringLiteral("DELETE%1").arg(id_),
                                      s.getText(QStringLiteral("menu.delete")), 16, Qt::AlignRight);
     deleteButton_->setVisible(!free);
@@ -95,7 +99,7 @@ void Profile::addGuide() {
         int y;
     };
     const Pointer pointers[] = {{"point_right", 545, 153},
-                                {"point_bottom", 570, 220},
+                                {"point_bottom", 570, kSettingsY + 5},
                                 {"point_top", 293, 480},
                                 {"point_top", 441, 480}};
     for (const Pointer& p : pointers)
@@ -124,6 +128,24 @@ void Profile::addGenderButtons() {
     chooseDoll(doll_ == 2 ? 2 : 1);
 }
 
+void Profile::addSwitches() {
+    services::AppService& s = service();
+    add(Controls::caption(s.getText(QStringLiteral("menu.settings")), s.font(16), s.darkRed),
+        s.x0 + 630, s.y0 + kSettingsY, 175, 37);
+    const struct {
+        const char* action;
+        const char* textId;
+    } rows[] = {{"TIMED", "menu.timed"},
+                {"SOUND", "menu.sound"},
+                {"EFFECT", "menu.effect"},
+                {"MISTAKES", "menu.mistakes"}};
+    int y = s.y0 + kFirstSwitchY;
+    for (const auto& row : rows) {
+        addSwitch(QLatin1String(row.action), QLatin1String(row.textId), y);
+        y += kSwitchStep;
+    }
+}
+
 void Profile::addSwitch(const QString& action, const QString& textId, int y) {
     services::AppService& s = service();
     switches_[action] =
@@ -138,6 +160,8 @@ int& Profile::switchValue(const QString& action) {
         return sound_;
     if (action == QLatin1String("EFFECT"))
         return effect_;
+    if (action == QLatin1String("MISTAKES"))
+        return mistakes_;
     return timed_;
 }
 
@@ -150,7 +174,7 @@ void Profile::toggleSwitch(const QString& action) {
     int& value = switchValue(action);
     value = value ? 0 : 1;
     showSwitch(action);
-    if (action != QLatin1String("TIMED"))
+    if (action == QLatin1String("SOUND") || action == QLatin1String("EFFECT"))
         applySound();
 }
 
@@ -205,6 +229,7 @@ bool Profile::save() {
     profile_[QStringLiteral("sound")] = QString::number(sound_);
     profile_[QStringLiteral("effect")] = QString::number(effect_);
     profile_[QStringLiteral("timed")] = QString::number(timed_);
+    profile_[QStringLiteral("mistakes")] = QString::number(mistakes_);
     applySound();
     s.dao->saveProfile(profile_, typed, doll_);
     s.dao->setDefaultProfile(id_);

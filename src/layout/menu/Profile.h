@@ -14,7 +14,7 @@ class gTextFld;
 
 namespace menu {
 
-// The editor of one profile slot: nickname, doll, the three switches, save and delete.
+// The editor of one profile slot: nickname, doll, the four switches, save and delete.
 class Profile : public items::gPanel {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ private:
     void addGuide();
     void addNameField();
     void addGenderButtons();
+    void addSwitches();
     void addSwitch(const QString& action, const QString& textId, int y);
     int& switchValue(const QString& action);
     void showSwitch(const QString& action);
@@ -57,6 +58,7 @@ private:
     int sound_;
     int effect_;
     int timed_;
+    int mistakes_;
     int id_;
     int doll_;
     std::mt19937 random_{std::random_device{}()};

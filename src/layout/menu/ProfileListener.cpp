@@ -37,7 +37,7 @@ void ProfileListener::act(const gui::MouseEvent& e) {
         return;
     const QString name = label->objectName();
     if (name == QLatin1String("SOUND") || name == QLatin1String("EFFECT") ||
-        name == QLatin1String("TIMED")) {
+        name == QLatin1String("TIMED") || name == QLatin1String("MISTAKES")) {
         editor_.toggleSwitch(name);
     } else if (name.startsWith(QLatin1String("GEN_"))) {
         editor_.chooseDoll(name.mid(4).toInt());

@@ -180,6 +180,71 @@ TEST_F(ProfileTest, SwitchesActAtOnceAndAreStoredOnSave) {
     EXPECT_EQ(stored.value("timed"), QStringLiteral("0"));
 }
 
+TEST_F(ProfileTest, ShowMistakesIsOnForANewPlayerAndKeepsWhatIsSaved) {
+    menu::Profile* editor = openEditor(5);
+    const auto on = service().images.getIcon(QStringLiteral("mistakes"));
+    const auto off = service().images.getIcon(QStringLiteral("mistakes_"));
+    ASSERT_TRUE(on && off);
+    ASSERT_FALSE(samePicture(on, off));
+    EXPECT_TRUE(samePicture(label(QStringLiteral("MISTAKES"))->icon(), on));
+
+    click(QStringLiteral("MISTAKES"));
+    EXPECT_TRUE(samePicture(label(QStringLiteral("MISTAKES"))->icon(), off));
+    EXPECT_EQ(dao().getProfile(5).value("mistakes"), QStringLiteral("1")) << "stored on save only";
+    enterName(editor, QStringLiteral("Vera"));
+    click(QStringLiteral("LOGIN5"));
+    services::ProfileMap stored = dao().getProfile(5);
+    EXPECT_EQ(stored.value("mistakes"), QStringLiteral("0"));
+    for (const char* other : {"sound", "effect", "timed"})
+        EXPECT_EQ(stored.value(QLatin1String(other)), QStringLiteral("1")) << other;
+    EXPECT_EQ(service().getProfileInt(QStringLiteral("mistakes")), 0);
+
+    // Saved players open with their own choice and can take it back.
+    openEditor(5);
+    EXPECT_TRUE(samePicture(label(QStringLiteral("MISTAKES"))->icon(), off));
+    click(QStringLiteral("MISTAKES"));
+    EXPECT_TRUE(samePicture(label(QStringLiteral("MISTAKES"))->icon(), on));
+    click(QStringLiteral("LOGIN5"));
+    EXPECT_EQ(dao().getProfile(5).value("mistakes"), QStringLiteral("1"));
+    EXPECT_EQ(service().getProfileInt(QStringLiteral("mistakes")), 1);
+}
+
+TEST_F(ProfileTest, TheFourSwitchesStandInAColumnBetweenTheirHeadingAndSave) {
+    for (int slot : {2, 6}) {
+        SCOPED_TRACE(slot);
+        if (slot == 6)
+            createPlayer(6, QStringLiteral("Wim"));
+        menu::Profile* editor = openEditor(slot);
+        ASSERT_NE(editor, nullptr);
+        const QRect heading =
+            labelWithText(editor, service().getText(QStringLiteral("menu.settings")))->geometry();
+        EXPECT_GT(heading.top(), editor->nameField()->geometry().bottom());
+        QRect above = heading;
+        const struct {
+            const char* action;
+            const char* textId;
+        } rows[] = {{"TIMED", "menu.timed"},
+                    {"SOUND", "menu.sound"},
+                    {"EFFECT", "menu.effect"},
+                    {"MISTAKES", "menu.mistakes"}};
+        for (const auto& row : rows) {
+            items::gLabel* button = label(QLatin1String(row.action));
+            items::gLabel* caption =
+                labelWithText(editor, service().getText(QLatin1String(row.textId)));
+            ASSERT_TRUE(button && caption) << row.action;
+            const QRect place = button->geometry();
+            EXPECT_EQ(place.size(), QSize(40, 40)) << row.action;
+            EXPECT_EQ(place.left(), label(QStringLiteral("TIMED"))->geometry().left());
+            EXPECT_GT(place.top(), above.bottom()) << row.action << " overlaps the row above";
+            EXPECT_EQ(caption->geometry().top(), place.top()) << row.action;
+            EXPECT_GT(caption->geometry().left(), place.right()) << row.action;
+            above = place;
+        }
+        EXPECT_LT(above.bottom(), label(QStringLiteral("LOGIN%1").arg(slot))->geometry().top() - 20)
+            << "the save button keeps clear of the switches";
+    }
+}
+
 TEST_F(ProfileTest, GenderButtonsChooseTheDoll) {
     menu::Profile* editor = openEditor(4);
     const auto male = service().images.getIcon(QStringLiteral("male"));

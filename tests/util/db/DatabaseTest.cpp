@@ -72,6 +72,37 @@ void expectPlayerKept(DaoService& dao) {
         EXPECT_EQ(all.get(i).get("PRF_ID"), QString::number(i + 1));
 }
 
+// The creation script of 1.37, whose profiles had no MISTAKES column: ours with that
+// column taken out again, which gives back the script as it shipped.
+QString scriptOf137(const QString& name) {
+    QString script = Database::readResource(name);
+    if (name == QLatin1String(Database::kCreationScript)) {
+        script.remove(QStringLiteral("    MISTAKES NUMERIC(25) DEFAULT 1,\n"));
+        script.replace(QStringLiteral("TIMED, MISTAKES, MULTI"), QStringLiteral("TIMED, MULTI"));
+        script.replace(QStringLiteral("'-1', 1, 1, 1, 1, '0'"),
+                       QStringLiteral("'-1', 1, 1, 1, '0'"));
+    }
+    return script;
+}
+
+const QString kProfileColumns137 =
+    QStringLiteral("PRF_ID,NAME,STARTED,ISDEFAULT,SCORE,PLAYTIME,STORY,SOUND,EFFECT,TIMED,MULTI,"
+                   "CLOCKS,HINTS,HINTS_MAN,DOLL_ID,PCT,SEQ,CMP,PRC,PUZZ,BOSS,FND");
+
+// Every row of a table straight from the file, in stored order, as "COLUMN=value" lists.
+QList<QStringList> rowsIn(const QString& file, const QString& table) {
+    auto connection = Connection::open(file, Connection::Mode::OpenExisting);
+    QList<QStringList> rows;
+    for (const db::Row& row : connection->query(QStringLiteral("SELECT * FROM APP.") + table +
+                                                QStringLiteral(" ORDER BY rowid"))) {
+        QStringList values;
+        for (int i = 0; i < row.size(); ++i)
+            values << row.getName(i) + QLatin1Char('=') + row.getValue(i);
+        rows << values;
+    }
+    return rows;
+}
+
 // Qt repeats the owner's bits as the "user" bits; these are the ones the mode holds.
 const QFileDevice::Permissions kOwnerGroupOther = QFileDevice::Permissions(0x7077);
 
@@ -168,6 +199,84 @@ TEST_F(DatabaseTest, PlayersOfAnOlderSchemaMoveIntoTheNewTables) {
     EXPECT_EQ(dao.getProfile(4).value("hints_man"), QStringLiteral("N"));
     EXPECT_EQ(dao.getProfile(9).value("name"), QStringLiteral("?"));
     EXPECT_FALSE(dao.getProfiles().get(0).has(QStringLiteral("RETIRED")));
+}
+
+// The upgrade from the last release's file adds the "show mistakes" switch, on, and
+// must change nothing else a player owns.
+TEST_F(DatabaseTest, A137DatabaseKeepsEveryPlayerRowAndGetsShowMistakesOn) {
+    {
+        Database::Setup old;
+        old.readScript = &scriptOf137;
+        Database made(QStringLiteral("1.37"), old);
+    }
+    QStringList columns;
+    for (const QString& cell : rowsIn(file(), QStringLiteral("PROFILES")).value(0))
+        columns << cell.section(QLatin1Char('='), 0, 0);
+    ASSERT_EQ(columns.join(','), kProfileColumns137) << "not the table 1.37 made";
+    {
+        // The same version opens it as it is; only writes the last release had are used.
+        DaoService dao(QStringLiteral("1.37"));
+        Database& database = dao.database();
+        database.execute(QStringLiteral("UPDATE PROFILES SET NAME = 'Mira', SOUND = 0, EFFECT = 1, "
+                                        "TIMED = 0, DOLL_ID = 2, PRC = '1,0,0', SEQ = '2,1,3', "
+                                        "CMP = 'bronze', PUZZ = '1,0,0', BOSS = '0,1', "
+                                        "FND = '1,0' WHERE PRF_ID = 4"));
+        database.execute(QStringLiteral("UPDATE PROFILES SET NAME = 'Oli', SOUND = 1, EFFECT = 0, "
+                                        "TIMED = 1, DOLL_ID = 1, SEQ = '3,2,1' WHERE PRF_ID = 7"));
+        // A slot beyond the nine the script seeds: it has no seed row to land on.
+        database.execute(QStringLiteral(
+            "INSERT INTO PROFILES (PRF_ID, NAME, STARTED, ISDEFAULT, SCORE, PLAYTIME, STORY, "
+            "SOUND, EFFECT, TIMED, MULTI, CLOCKS, HINTS, HINTS_MAN, DOLL_ID, PCT, SEQ, CMP, PRC, "
+            "PUZZ, BOSS, FND) VALUES (10, 'Ten', 'Y', 'N', 5, 6, '1', 0, 0, 0, '1', '1', '1', "
+            "'Y', 2, 12.5, '1,2,3', 'gold', '1', '1', '1', '1')"));
+        dao.setDefaultProfile(4);
+        dao.saveLevelResult(4, QStringLiteral("1,1,0"), QStringLiteral("0.83"),
+                            QStringLiteral("silver"), QStringLiteral("1,1,0"),
+                            QStringLiteral("1,0,0,0,0,0,0,0"), 320, 95);
+        dao.saveBossResult(7, QStringLiteral("1,0,0,0,0,0,0,0"), true, 700, 40);
+        dao.setStorySeen(4);
+        dao.setHintsManualSeen(4);
+        dao.setClocks(7);
+        dao.setHints(7);
+        dao.setMulti(7);
+        dao.addGear(4, 2, QStringLiteral("body"));
+        dao.addGear(7, 1, QStringLiteral("helmet"));
+        dao.addPuzzlePiece(4, QStringLiteral("reactor1"), QStringLiteral("p_r1_c5"));
+        dao.addPuzzlePiece(7, QStringLiteral("reactor2"), QStringLiteral("p_r3_c1"));
+        dao.addAchievement(4, QStringLiteral("7"));
+        dao.addAchievement(7, QStringLiteral("12"));
+        dao.saveSettings(false, true);
+    }
+    const QStringList tables = {"PROFILES", "AVATAR_PROFILE", "ACHIEVEMENTS", "PUZZLEPIECES",
+                                "SETTINGS"};
+    QMap<QString, QList<QStringList>> before;
+    for (const QString& table : tables)
+        before[table] = rowsIn(file(), table);
+
+    console::Capture capture;
+    DaoService dao(QStringLiteral("1.38"));
+
+    EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.38"));
+    for (const QString& table : tables) {
+        QList<QStringList> after = rowsIn(file(), table);
+        if (table == QLatin1String("PROFILES")) {
+            for (QStringList& row : after)
+                EXPECT_EQ(row.removeAll(QStringLiteral("MISTAKES=1")), 1)
+                    << row.first().toStdString();
+        }
+        ASSERT_EQ(after.size(), before[table].size()) << table.toStdString();
+        for (qsizetype i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i].join('|').toStdString(), before[table][i].join('|').toStdString())
+                << table.toStdString();
+    }
+    // As the game reads them.
+    const services::ProfileMap mira = dao.getProfile(4);
+    EXPECT_EQ(mira.value("mistakes"), QStringLiteral("1"));
+    EXPECT_EQ(mira.value("sound"), QStringLiteral("0"));
+    EXPECT_EQ(mira.value("timed"), QStringLiteral("0"));
+    EXPECT_EQ(dao.getDefaultProfile().value("name"), QStringLiteral("Mira"));
+    EXPECT_EQ(dao.getProfile(10).value("mistakes"), QStringLiteral("1"));
+    EXPECT_EQ(dao.getAchievements(7), QStringList{"12"});
 }
 
 TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
@@ -363,8 +472,8 @@ TEST_F(DatabaseTest, ValuesReadAsTextsUnderTheEnginesUpperCaseNames) {
     for (int i = 0; i < slot.size(); ++i)
         names << slot.getName(i);
     EXPECT_EQ(names.join(','), QStringLiteral("PRF_ID,NAME,STARTED,ISDEFAULT,SCORE,PLAYTIME,STORY,"
-                                              "SOUND,EFFECT,TIMED,MULTI,CLOCKS,HINTS,HINTS_MAN,"
-                                              "DOLL_ID,PCT,SEQ,CMP,PRC,PUZZ,BOSS,FND"));
+                                              "SOUND,EFFECT,TIMED,MISTAKES,MULTI,CLOCKS,HINTS,"
+                                              "HINTS_MAN,DOLL_ID,PCT,SEQ,CMP,PRC,PUZZ,BOSS,FND"));
     EXPECT_EQ(slot.getValue(0), QStringLiteral("1"));
 }
 
