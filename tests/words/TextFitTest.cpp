@@ -88,6 +88,7 @@ const LabelBox kLabels[] = {
     {"menu.nickname", 16, 210, ""},
     {"menu.settings", 16, 175, ""},
     {"menu.timed", 16, 300, ""},
+    {"menu.mistakes", 16, 300, ""},
     {"menu.sound", 16, 300, ""},
     {"menu.effect", 16, 300, ""},
     // level and game screens
