@@ -90,16 +90,46 @@ QPainterPath arrowGlyph(QPointF c, double r, double angle) {
     return t.map(a);
 }
 
+// A thick arc from startDeg over spanDeg (degrees, counter-clockwise), with an arrowhead
+// at its start.
+QPainterPath arcArrow(QPointF c, double r, double startDeg, double spanDeg) {
+    QPainterPath arc;
+    const QRectF box(c.x() - r * 0.62, c.y() - r * 0.62, r * 1.24, r * 1.24);
+    arc.arcMoveTo(box, startDeg);
+    arc.arcTo(box, startDeg, spanDeg);
+    QPainterPathStroker st;
+    st.setWidth(r * 0.28);
+    st.setCapStyle(Qt::FlatCap);
+    const QPainterPath body = st.createStroke(arc);
+    // The head points along the arc, backwards from its first point.
+    const QPointF tip = arc.pointAtPercent(0);
+    const double along = arc.angleAtPercent(0) + 180;
+    QPainterPath head;
+    head.moveTo(r * 0.42, 0);
+    head.lineTo(-r * 0.12, -r * 0.38);
+    head.lineTo(-r * 0.12, r * 0.38);
+    head.closeSubpath();
+    QTransform t;
+    t.translate(tip.x(), tip.y());
+    t.rotate(-along);
+    return body.united(t.map(head));
+}
+
 QPainterPath symbolFor(const QString& base, QPointF c, double r) {
     if (base == QLatin1String("btnl"))
         return arrowGlyph(c, r, 180);
     if (base == QLatin1String("btnr"))
         return arrowGlyph(c, r, 0);
-    QPainterPath p;
     if (base == QLatin1String("help")) {
         const QFont f = gameFont(r * 1.9);
         return centredText(f, QStringLiteral("?"), c.x(), c.y() + fontAscent(f) * 0.36);
     }
+    // undo and redo: a half circle over the top, turning back left or on to the right
+    const QPointF low = c + QPointF(0, r * 0.22);
+    if (base == QLatin1String("undo"))
+        return arcArrow(low, r, 200, -200);
+    if (base == QLatin1String("redo"))
+        return arcArrow(low, r, -20, 200);
     // reset: a circling arrow
     QPainterPath arc;
     arc.arcMoveTo(QRectF(c.x() - r * 0.6, c.y() - r * 0.6, r * 1.2, r * 1.2), 60);
@@ -107,14 +137,13 @@ QPainterPath symbolFor(const QString& base, QPointF c, double r) {
     QPainterPathStroker st;
     st.setWidth(r * 0.28);
     st.setCapStyle(Qt::FlatCap);
-    p = st.createStroke(arc);
     const QPointF tip = arc.pointAtPercent(0);
     QPainterPath head;
     head.moveTo(tip + QPointF(-r * 0.35, -r * 0.25));
     head.lineTo(tip + QPointF(r * 0.35, -r * 0.05));
     head.lineTo(tip + QPointF(-r * 0.05, r * 0.35));
     head.closeSubpath();
-    return p.united(head);
+    return st.createStroke(arc).united(head);
 }
 
 QImage roundButton(const QString& base, QSize size, bool lit) {
