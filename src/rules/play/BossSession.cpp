@@ -11,19 +11,38 @@ BossSession::BossSession(const SessionSetup& setup, std::mt19937 generator)
 }
 
 void BossSession::press(boss::Grid::Cell c) {
-    if ((!takesMoves() && phase() != Phase::Review) || !boss::Grid::inside(c) || grid_.isVoid(c))
+    const boss::Grid::Cell gap = grid_.voidCell();
+    if (slide(c))
+        slides_.record({c, gap});
+}
+
+void BossSession::undo() {
+    if (!takesPresses())
         return;
+    if (const auto s = slides_.takeUndo())
+        slide(s->to);
+}
+
+void BossSession::redo() {
+    if (!takesPresses())
+        return;
+    if (const auto s = slides_.takeRedo())
+        slide(s->from);
+}
+
+bool BossSession::slide(boss::Grid::Cell c) {
+    if (!takesPresses() || !boss::Grid::inside(c) || grid_.isVoid(c))
+        return false;
     addScore(-setup().pressCost);
     const boss::Grid::Cell gap = grid_.voidCell();
     if (!grid_.move(c))
-        return;
+        return false;
     lastSlid_ = gap;
     listener().cellChanged(cellIndex(gap));
     listener().cellChanged(cellIndex(c));
-    if (review())
-        return;
-    if (mode() == Mode::Test || grid_.isSolved())
+    if (!review() && (mode() == Mode::Test || grid_.isSolved()))
         endGame(true, true);
+    return true;
 }
 
 void BossSession::showSolution() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/boss/Grid.h"
+#include "rules/play/MoveHistory.h"
 #include "rules/play/PlaySession.h"
 
 #include <optional>
@@ -16,6 +17,12 @@ public:
 
     // A press on array cell c.
     void press(boss::Grid::Cell c);
+    // Slides the latest slid piece back, or the latest one taken back on again: a slide
+    // like any other, at a press's cost.
+    void undo();
+    void redo();
+    bool canUndo() const { return slides_.canUndo(); }
+    bool canRedo() const { return slides_.canRedo(); }
 
     const boss::Grid& grid() const { return grid_; }
     // Where the piece slid last now stands (a second slide there takes it back).
@@ -30,7 +37,16 @@ protected:
     void showSolution() override;
 
 private:
+    struct Slide {
+        boss::Grid::Cell from; // where the piece stood
+        boss::Grid::Cell to;   // the gap it slid into
+    };
+    bool takesPresses() const { return takesMoves() || phase() == Phase::Review; }
+    // A press that charges its cost; true when the piece slid.
+    bool slide(boss::Grid::Cell c);
+
     boss::Grid grid_;
+    MoveHistory<Slide> slides_;
     std::optional<boss::Grid::Cell> lastSlid_;
 };
 

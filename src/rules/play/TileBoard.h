@@ -30,6 +30,9 @@ public:
     virtual bool takes(Qt::MouseButton button) const = 0;
     // The player's move on a cell.
     virtual void move(int cell, Qt::MouseButton button) = 0;
+    // The player's value of a cell, and putting one back (undo and redo).
+    virtual int value(int cell) const = 0;
+    virtual void setValue(int cell, int value) = 0;
     // The player's board is the stored solution, to the letter.
     virtual bool solved() const = 0;
     virtual std::vector<int> hintCandidates() const = 0;
@@ -58,7 +61,8 @@ public:
 
     // What the cell shows: the player's value, or the solution's once it is shown.
     int shown(int cell) const { return showingSolution_ ? solutionValue(cell) : value(cell); }
-    int value(int cell) const { return at(player_, cell); }
+    int value(int cell) const override { return at(player_, cell); }
+    void setValue(int cell, int v) override { at(player_, cell) = v; }
     int solutionValue(int cell) const { return at(solution_, cell); }
     const GridT& player() const { return player_; }
 

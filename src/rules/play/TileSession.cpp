@@ -82,11 +82,38 @@ void TileSession::release(int cell, Qt::MouseButton button) {
     Tile& t = tile(cell);
     if (t.mark == Mark::Disturbed)
         t.mark = Mark::Plain;
-    if (t.bonus.any())
+    if (t.bonus.any()) {
         collectFrom(cell);
-    else
+    } else {
+        const int before = board_->value(cell);
         board_->move(cell, button);
+        if (board_->value(cell) != before)
+            moves_.record({cell, before, board_->value(cell)});
+    }
     listener().cellChanged(cell);
+}
+
+void TileSession::undo() {
+    if (!takesMoves())
+        return;
+    if (const auto m = moves_.takeUndo())
+        putBack(m->cell, m->before);
+}
+
+void TileSession::redo() {
+    if (!takesMoves())
+        return;
+    if (const auto m = moves_.takeRedo())
+        putBack(m->cell, m->after);
+}
+
+void TileSession::putBack(int cell, int value) {
+    board_->setValue(cell, value);
+    listener().cellChanged(cell);
+}
+
+void TileSession::overtaken(int cell) {
+    moves_.forget([cell](const Move& m) { return m.cell == cell; });
 }
 
 void TileSession::collectFrom(int cell) {
@@ -131,6 +158,7 @@ void TileSession::useHint() {
     if (cell < 0)
         return;
     board_->reveal(cell);
+    overtaken(cell);
     setMark(cell, Mark::Right);
     // Revealed like a press that knows the answer: a bonus on the cell is picked up.
     if (tile(cell).bonus.any())
@@ -145,6 +173,7 @@ void TileSession::disturb() {
     if (cell < 0)
         return;
     board_->disturb(cell, random());
+    overtaken(cell);
     setMark(cell, Mark::Disturbed);
     listener().cellChanged(cell);
 }

@@ -2,6 +2,7 @@
 
 #include "rules/play/BonusTimetable.h"
 #include "rules/play/HintTokens.h"
+#include "rules/play/MoveHistory.h"
 #include "rules/play/PlaySession.h"
 #include "rules/play/TileBoard.h"
 #include "rules/play/TileBonus.h"
@@ -36,6 +37,12 @@ public:
     void addHint();
     // Reveals one cell the hint rule picks, for one token.
     void useHint();
+    // Takes back the player's latest move on the board, or makes it again. Points stay
+    // as they are: a bonus collected is not a move.
+    void undo();
+    void redo();
+    bool canUndo() const { return moves_.canUndo(); }
+    bool canRedo() const { return moves_.canRedo(); }
     // One disturbance of a hard level.
     void disturb();
     // What a firing of the event's schedule does.
@@ -65,6 +72,11 @@ protected:
 private:
     class Schedule;
     struct Tile;
+    struct Move {
+        int cell;
+        int before;
+        int after;
+    };
 
     Tile& tile(int cell) { return *tiles_[static_cast<size_t>(cell)]; }
     const Tile* tileAt(int cell) const;
@@ -72,12 +84,16 @@ private:
     void collect(Bonus b);
     void setMark(int cell, Mark m);
     int pick(const std::vector<int>& from);
+    void putBack(int cell, int value);
+    // The game changed the cell itself: the player's moves there are history.
+    void overtaken(int cell);
 
     const TileSwitches switches_;
     std::unique_ptr<TileBoard> board_;
     std::vector<std::unique_ptr<Tile>> tiles_;
     std::vector<std::unique_ptr<Schedule>> schedules_;
     HintTokens tokens_;
+    MoveHistory<Move> moves_;
     bool boardActive_ = true;
 };
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 namespace {
 
 using namespace rules_testing;
@@ -67,6 +70,69 @@ TEST(BossSession, EveryPressOnAPieceCostsTenButOnlyNeighboursOfTheEmptyCellSlide
     EXPECT_EQ(s->grid().at(gap), moving);
     EXPECT_EQ(s->grid().voidCell(), near);
     EXPECT_EQ(s->lastSlid(), gap); // where the piece now stands
+}
+
+// A piece next to the empty cell other than the one at `except`.
+Grid::Cell besideBut(const Grid& g, std::optional<Grid::Cell> except) {
+    const Grid::Cell v = g.voidCell();
+    for (const Grid::Cell& c :
+         {Grid::Cell{v.first - 1, v.second}, Grid::Cell{v.first, v.second + 1},
+          Grid::Cell{v.first + 1, v.second}, Grid::Cell{v.first, v.second - 1}})
+        if (Grid::inside(c) && c != except)
+            return c;
+    return v;
+}
+
+using Picture = std::array<std::array<int, Grid::size>, Grid::size>;
+Picture pictureOf(const Grid& g) {
+    Picture p{};
+    for (int a = 0; a < Grid::size; ++a)
+        for (int b = 0; b < Grid::size; ++b)
+            p[a][b] = g.at(a, b);
+    return p;
+}
+
+TEST(BossSession, AnUndoneSlideIsASlideAndCostsWhatASlideCosts) {
+    auto s = bossSession();
+    startBoss(*s);
+    const auto expect = [&](const Picture& picture, int score) {
+        EXPECT_EQ(pictureOf(s->grid()), picture);
+        EXPECT_EQ(s->score(), score);
+    };
+    const Picture start = pictureOf(s->grid());
+    s->undo(); // nothing to take back: free
+    expect(start, 10000);
+    s->press(besideBut(s->grid(), std::nullopt));
+    const Picture one = pictureOf(s->grid());
+    s->press(farFrom(s->grid())); // paid for, but no slide to undo
+    s->press(besideBut(s->grid(), s->lastSlid()));
+    const Picture two = pictureOf(s->grid());
+    expect(two, 9970);
+
+    s->undo();
+    expect(one, 9960);
+    s->undo();
+    expect(start, 9950);
+    s->undo();
+    expect(start, 9950);
+    s->redo();
+    expect(one, 9940);
+    s->redo();
+    expect(two, 9930);
+    s->redo();
+    expect(two, 9930);
+
+    // A new slide after an undo leaves nothing to redo.
+    s->undo();
+    s->press(besideBut(s->grid(), s->lastSlid()));
+    const Picture other = pictureOf(s->grid());
+    EXPECT_NE(other, two);
+    s->redo();
+    expect(other, 9910);
+
+    s->pause();
+    s->undo();
+    expect(other, 9910);
 }
 
 TEST(BossSession, TheScoreNeverGoesBelowZero) {
