@@ -23,6 +23,7 @@ level::GameSetup gameSetup() {
     s.recordsHintManual = false;
     s.hoverLooks = true;
     s.helpButtonFullScreenY = 678;
+    s.undoes = true;
     return s;
 }
 

@@ -34,6 +34,7 @@ level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
     s.beginnerOverlay = false;
     s.hoverLooks = true;
     s.helpButtonFullScreenY = 676;
+    s.undoes = true;
     s.countdownY = 188;
     s.countdownHeight = 94;
     return s;

@@ -49,6 +49,8 @@ protected:
     void clicked(const gui::MouseEvent& e) override;
     void cellChanged(int cell) override;
     void endingLooks(bool won) override;
+    void undo() override { bossSession_->undo(); }
+    void redo() override { bossSession_->redo(); }
 
 private:
     QWidget* buildBoard();

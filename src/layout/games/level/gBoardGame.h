@@ -56,6 +56,8 @@ protected:
     bool handlePress(const gui::MouseEvent& e) override;
     void handleRelease(const gui::MouseEvent& e) override;
     void finishedLooks() override;
+    void undo() override { tiles_->undo(); }
+    void redo() override { tiles_->redo(); }
     void hintsChanged(int tokens) override;
     void cellChanged(int cell) override;
 

@@ -175,17 +175,39 @@ void gGame::completeScreen(QWidget* board, const QRect& bounds) {
 void gGame::addButtons() {
     services::AppService& s = app();
     const bool fs = s.fullScreen;
-    helpButton_ =
-        add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("help")),
-                              s.images.getIcon(QStringLiteral("help_")), this,
-                              QStringLiteral("HELP"), QString(), s.font(16), s.darkRed, s.red),
-            fs ? 971 : 969, fs ? setup_.helpButtonFullScreenY : 650, 36, 35);
-    helpButton_->setVisible(false);
-    reset_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("reset")),
-                                   s.images.getIcon(QStringLiteral("reset_")), s.actionListener,
-                                   setup_.resetAction, QString(), s.font(16), s.darkRed, s.red),
-                 fs ? 971 : 969, fs ? 724 : 696, 36, 35);
-    reset_->setVisible(false);
+    const int x = fs ? 971 : 969;
+    const int helpY = fs ? setup_.helpButtonFullScreenY : 650;
+    const auto round = [&](const QString& picture, gui::MouseListener* listener,
+                           const QString& action, int y) {
+        auto* button =
+            add(new items::gLabel(false, -1, s.images.getIcon(picture),
+                                  s.images.getIcon(picture + QStringLiteral("_")), listener, action,
+                                  QString(), s.font(16), s.darkRed, s.red),
+                x, y, 36, 35);
+        button->setVisible(false);
+        return button;
+    };
+    helpButton_ = round(QStringLiteral("help"), this, QStringLiteral("HELP"), helpY);
+    reset_ = round(QStringLiteral("reset"), s.actionListener, setup_.resetAction, fs ? 724 : 696);
+    if (!setup_.undoes)
+        return;
+    undo_ = round(QStringLiteral("undo"), this, QStringLiteral("UNDO"), helpY - 92);
+    redo_ = round(QStringLiteral("redo"), this, QStringLiteral("REDO"), helpY - 46);
+    undo_->setAccessibleName(s.getText(QStringLiteral("menu.undo")));
+    redo_->setAccessibleName(s.getText(QStringLiteral("menu.redo")));
+}
+
+void gGame::showButtons(bool shown) {
+    helpButton_->setVisible(shown);
+    reset_->setVisible(shown);
+    showUndoButtons(shown);
+}
+
+void gGame::showUndoButtons(bool shown) {
+    if (!setup_.undoes)
+        return;
+    undo_->setVisible(shown);
+    redo_->setVisible(shown);
 }
 
 gGame::InfoColumn gGame::addInfoColumn() {
@@ -290,8 +312,7 @@ void gGame::countdownShows(int step) {
 
 void gGame::boardShown() {
     board_->setVisible(true);
-    helpButton_->setVisible(true);
-    reset_->setVisible(true);
+    showButtons(true);
 }
 
 void gGame::playStarted() {
@@ -329,9 +350,10 @@ void gGame::ending(bool won, bool byPlayer) {
     bonusBanner_->setVisible(true);
     if (byPlayer) {
         info_.back->detachListener();
-        helpButton_->setVisible(false);
-        reset_->setVisible(false);
+        showButtons(false);
     }
+    // The board shows the solution now: there is nothing left to take back.
+    showUndoButtons(false);
     if (won) {
         result_->setText(s.getText(QStringLiteral("menu.victory")));
         result_->setTextColor(s.red);
@@ -420,6 +442,17 @@ void gGame::pauseChanged(bool paused) {
 }
 
 bool gGame::keyPressed(int key) {
+    const int ctrl = Qt::ControlModifier;
+    if (setup_.undoes && !undo_->isHidden()) {
+        if (key == (ctrl | Qt::Key_Z)) {
+            step(false);
+            return true;
+        }
+        if (key == (ctrl | Qt::ShiftModifier | Qt::Key_Z) || key == (ctrl | Qt::Key_Y)) {
+            step(true);
+            return true;
+        }
+    }
     if (key != Qt::Key_P && key != Qt::Key_Pause)
         return false;
     if (session_->paused())
@@ -427,6 +460,16 @@ bool gGame::keyPressed(int key) {
     else
         pause();
     return true;
+}
+
+void gGame::step(bool forward) {
+    catchUp();
+    if (forward)
+        redo();
+    else
+        undo();
+    checkWin();
+    scheduleTick();
 }
 
 void gGame::windowLeft() {
@@ -447,6 +490,10 @@ void gGame::unsuspend() {
 bool gGame::handlePress(const gui::MouseEvent& e) {
     if (e.source == helpButton_) {
         toggleHelp();
+        return true;
+    }
+    if (e.source && (e.source == undo_ || e.source == redo_)) {
+        e.source == undo_ ? undo() : redo();
         return true;
     }
     return false;

@@ -48,6 +48,8 @@ struct GameSetup {
     // Whether the listener gives the HELP and hint buttons hover looks.
     bool hoverLooks = true;
     int helpButtonFullScreenY = 678;
+    // The player's moves can be taken back: UNDO and REDO above HELP.
+    bool undoes = false;
     int countdownY = 200; // the countdown banner, before the layout origin
     int countdownHeight = 100;
 };
@@ -91,7 +93,7 @@ public:
     void unsuspend();
     bool suspended() const { return suspended_; }
 
-    // P and the Pause key pause and play on.
+    // P and the Pause key pause and play on; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
     bool keyPressed(int key) override;
     // Minimised or left for another window: the game pauses.
     void windowLeft() override;
@@ -119,6 +121,8 @@ public:
     items::gLabel* backButton() const { return info_.back; }
     items::gLabel* helpButton() const { return helpButton_; }
     items::gLabel* resetButton() const { return reset_; }
+    items::gLabel* undoButton() const { return undo_; }
+    items::gLabel* redoButton() const { return redo_; }
 
 protected:
     // review: the game was won before and is only looked at.
@@ -170,6 +174,9 @@ protected:
     // A press on one of the screen's own buttons or the board; true when handled.
     virtual bool handlePress(const gui::MouseEvent& e);
     virtual void handleRelease(const gui::MouseEvent&) {}
+    // Takes the player's latest move back, or makes it again (games that undo).
+    virtual void undo() {}
+    virtual void redo() {}
     // The end sequence's looks on the board, once the session has shown its end.
     virtual void endingLooks(bool) {}
     // The board's widgets are done with: the game is over.
@@ -203,6 +210,10 @@ private:
     void addFirstTimeOverlay();
     void addOverlayBase(const QString& textId);
     void addButtons();
+    void showButtons(bool shown);
+    void showUndoButtons(bool shown);
+    // A move taken back or made again, as a press would be handled.
+    void step(bool forward);
     void addTimeDisplay();
     void toggleHelp();
     void showHelp(bool shown);
@@ -225,6 +236,8 @@ private:
     items::gLabel* bonusBanner_ = nullptr;
     items::gLabel* helpButton_ = nullptr;
     items::gLabel* reset_ = nullptr;
+    items::gLabel* undo_ = nullptr;
+    items::gLabel* redo_ = nullptr;
     items::gLabel* clockBar_ = nullptr;
     gPaused* pausedCard_ = nullptr;
     bool boardShownBeforePause_ = false;

@@ -20,6 +20,7 @@ level::GameSetup gameSetup() {
     s.recordsHintManual = true;
     s.hoverLooks = false;
     s.helpButtonFullScreenY = 676;
+    s.undoes = true;
     return s;
 }
 
