@@ -1,5 +1,6 @@
 #include "KeyboardControl.h"
 
+#include "layout/games/level/gGame.h"
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 #include "util/gui/KeyTarget.h"
@@ -10,19 +11,6 @@ namespace cindermoor {
 
 KeyboardControl::KeyboardControl(services::AppService& service, std::function<QWidget*()> screen)
     : service_(service), screen_(std::move(screen)) {}
-
-void KeyboardControl::click(items::gLabel* label) {
-    gui::MouseListener* listener = label->listener();
-    if (!listener)
-        return;
-    const QPoint centre = label->rect().center();
-    const gui::MouseEvent event{label, centre.x(), centre.y(), Qt::LeftButton};
-    listener->pressed(event);
-    // A press may already have replaced the screen; the release goes where a real
-    // mouse's would, to the label the press began on.
-    if (label->listener() == listener)
-        listener->released(event);
-}
 
 items::gLabel*
 KeyboardControl::visibleLabel(QWidget* screen,
@@ -47,11 +35,11 @@ bool KeyboardControl::escape(QWidget* screen) {
         };
     };
     if (items::gLabel* answer = visibleLabel(screen, named({"NO", "CLOSE"}))) {
-        click(answer);
+        answer->click();
         return true;
     }
     if (items::gLabel* exit = visibleLabel(screen, named({"EXIT"}))) {
-        click(exit);
+        exit->click();
         return true;
     }
     const QStringList backTexts = {service_.getText(QStringLiteral("menu.back")),
@@ -64,7 +52,7 @@ bool KeyboardControl::escape(QWidget* screen) {
     });
     if (!back)
         return false;
-    click(back);
+    back->click();
     return true;
 }
 
@@ -74,12 +62,36 @@ bool KeyboardControl::enter(QWidget* screen) {
     });
     if (!save)
         return false;
-    click(save);
+    save->click();
     return true;
+}
+
+bool KeyboardControl::focusKey(QWidget* screen, int key) {
+    // The games have a keyboard of their own.
+    if (!screen || qobject_cast<level::gGame*>(screen))
+        return false;
+    switch (key) {
+    case Qt::Key_Tab:
+        focus_.move(screen, items::TabFocus::Direction::Forward);
+        return true;
+    case Qt::Key_Backtab:
+    case QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab).toCombined():
+    case QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab).toCombined():
+        focus_.move(screen, items::TabFocus::Direction::Backward);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return focus_.press(screen);
+    default:
+        return false;
+    }
 }
 
 bool KeyboardControl::handleKey(QWidget* screen, int key) {
     if (auto* target = dynamic_cast<gui::KeyTarget*>(screen); target && target->keyPressed(key))
+        return true;
+    if (focusKey(screen, key))
         return true;
     switch (key) {
     case Qt::Key_Escape:

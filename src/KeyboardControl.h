@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/items/TabFocus.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,10 +20,11 @@ namespace cindermoor {
 
 // The keys a player expects on a desktop: Escape answers an open dialog with "no",
 // asks before leaving the title screen and otherwise acts as the screen's back
-// button; Enter saves in the profile editor. A screen with keys of its own (a
-// KeyTarget) is asked first. Keys act on what the screen shows, by
-// pressing the same label a click would press. Installed on the widget that holds the
-// keyboard focus of the window.
+// button; on the menus Tab and Shift+Tab move a focus between the buttons, which Enter
+// and Space press; Enter with nothing focused saves in the profile editor. A screen
+// with keys of its own (a KeyTarget) is asked first, and a game's keys are its own.
+// Keys act on what the screen shows, by pressing the same label a click would press.
+// Installed on the widget that holds the keyboard focus of the window.
 class KeyboardControl : public QObject {
     Q_OBJECT
 public:
@@ -31,8 +34,8 @@ public:
     // What one key does on the given screen; true when it did something.
     bool handleKey(QWidget* screen, int key);
 
-    // Presses and releases a label as a mouse click would.
-    static void click(items::gLabel* label);
+    // The widget the menus' Tab focus is on, or null.
+    QWidget* focused() const { return focus_.current(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override;
@@ -40,11 +43,13 @@ protected:
 private:
     items::gLabel* visibleLabel(QWidget* screen,
                                 const std::function<bool(items::gLabel*)>& test) const;
+    bool focusKey(QWidget* screen, int key);
     bool escape(QWidget* screen);
     bool enter(QWidget* screen);
 
     services::AppService& service_;
     std::function<QWidget*()> screen_;
+    items::TabFocus focus_;
 };
 
 } // namespace cindermoor

@@ -4,6 +4,7 @@
 #include "NavigationListener.h"
 #include "ScreenManager.h"
 #include "layout/ScreenFactory.h"
+#include "layout/items/LabelAccessible.h"
 #include "layout/menu/Splash.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
@@ -22,6 +23,7 @@ services::AppService* g_service = nullptr;
 }
 
 Start::Start() {
+    items::LabelAccessible::install();
     listener_ = std::make_unique<NavigationListener>(*this);
     service_ = std::make_unique<services::AppService>(1024, 768, this);
     g_service = service_.get();

@@ -3,6 +3,7 @@
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -158,35 +159,56 @@ void gLabel::setBorder(const QColor& color, int width) {
     update();
 }
 
+QRect gLabel::pictureRect() const {
+    if (!shown_ || shown_->isNull())
+        return {};
+    const QRect area = rect();
+    const QSize size = shown_->deviceIndependentSize().toSize();
+    int x = (area.width() - size.width()) / 2;
+    if (alignment_ & Qt::AlignLeft)
+        x = 0;
+    else if (alignment_ & Qt::AlignRight)
+        x = area.width() - size.width();
+    const int y = (area.height() - size.height()) / 2;
+    return QRect(QPoint(x, y), size);
+}
+
+QRect gLabel::textArea(const QRect& picture) const {
+    if (picture.isNull())
+        return rect();
+    return picture.united(QRect(0, picture.y(), width(), picture.height()));
+}
+
+int gLabel::textFlags() const {
+    int flags = Qt::AlignVCenter | Qt::TextDontClip;
+    if (shown_)
+        flags |= Qt::AlignHCenter;
+    else
+        flags |= (alignment_ & Qt::AlignHorizontal_Mask) ? (alignment_ & Qt::AlignHorizontal_Mask)
+                                                         : Qt::AlignLeft;
+    return flags;
+}
+
+QRect gLabel::contentRect() const {
+    const QRect picture = pictureRect();
+    if (text_.isEmpty())
+        return picture.isNull() ? rect() : picture;
+    const QRect text =
+        QFontMetrics(font()).boundingRect(textArea(picture), textFlags(), text_) & rect();
+    return picture.isNull() ? text : picture.united(text);
+}
+
 void gLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     services::AppService::setQualityHints(painter);
     const QRect area = rect();
-    QRect textArea = area;
-    if (shown_ && !shown_->isNull()) {
-        const QSize size = shown_->deviceIndependentSize().toSize();
-        int x = (area.width() - size.width()) / 2;
-        if (alignment_ & Qt::AlignLeft)
-            x = 0;
-        else if (alignment_ & Qt::AlignRight)
-            x = area.width() - size.width();
-        const int y = (area.height() - size.height()) / 2;
-        const QRect target(QPoint(x, y), size);
-        painter.drawPixmap(target, *shown_);
-        if (!text_.isEmpty())
-            textArea = target.united(QRect(0, y, area.width(), size.height()));
-    }
+    const QRect picture = pictureRect();
+    if (!picture.isNull())
+        painter.drawPixmap(picture, *shown_);
     if (!text_.isEmpty()) {
         painter.setFont(font());
         painter.setPen(textColor_);
-        int flags = Qt::AlignVCenter | Qt::TextDontClip;
-        if (shown_)
-            flags |= Qt::AlignHCenter;
-        else
-            flags |= (alignment_ & Qt::AlignHorizontal_Mask)
-                         ? (alignment_ & Qt::AlignHorizontal_Mask)
-                         : Qt::AlignLeft;
-        painter.drawText(textArea, flags, text_);
+        painter.drawText(textArea(picture), textFlags(), text_);
     }
     if (borderWidth_ > 0) {
         QPen pen(borderColor_);
@@ -206,16 +228,61 @@ gui::MouseEvent gLabel::eventFor(const QPointF& pos, Qt::MouseButton button) {
                            static_cast<int>(button)};
 }
 
-void gLabel::enterEvent(QEnterEvent* e) {
+void gLabel::reportEntered(const QPointF& pos) {
     if (gui::MouseListener* l = listener_)
-        guarded([&] { l->entered(eventFor(e->position(), Qt::NoButton)); });
+        guarded([&] { l->entered(eventFor(pos, Qt::NoButton)); });
 }
 
-void gLabel::leaveEvent(QEvent*) {
+void gLabel::reportExited() {
     if (gui::MouseListener* l = listener_) {
         const QPointF outside(-1, -1);
         guarded([&] { l->exited(eventFor(outside, Qt::NoButton)); });
     }
+}
+
+void gLabel::enterEvent(QEnterEvent* e) {
+    reportEntered(e->position());
+}
+
+void gLabel::leaveEvent(QEvent*) {
+    reportExited();
+    if (keyFocus_)
+        reportEntered(rect().center());
+}
+
+void gLabel::setKeyFocus(bool on) {
+    if (on == keyFocus_)
+        return;
+    keyFocus_ = on;
+    if (on)
+        reportEntered(rect().center());
+    else
+        reportExited();
+}
+
+void gLabel::click() {
+    gui::MouseListener* l = listener_;
+    if (!l)
+        return;
+    const gui::MouseEvent event = eventFor(rect().center(), Qt::LeftButton);
+    guarded([&] { l->pressed(event); });
+    // A press may already have replaced the screen; the release and the click go where
+    // a real mouse's would, to the label the press began on.
+    if (listener_ != l)
+        return;
+    guarded([&] { l->released(event); });
+    if (listener_ != l)
+        return;
+    guarded([&] { l->clicked(event); });
+    // No pointer stays behind over the label, so unless the keyboard's focus is on it
+    // it goes back to the looks of a label the pointer has left.
+    if (listener_ == l && !keyFocus_ && !underMouse())
+        reportExited();
+}
+
+void gLabel::setSpokenName(const QString& textId, const QString& detail) {
+    spokenNameId_ = textId;
+    spokenDetail_ = detail;
 }
 
 void gLabel::mousePressEvent(QMouseEvent* e) {

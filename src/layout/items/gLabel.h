@@ -45,6 +45,19 @@ public:
     void attachListener(gui::MouseListener* listener);
     void detachListener();
     gui::MouseListener* listener() const { return listener_; }
+    // Presses and releases the label as a mouse click in its middle would.
+    void click();
+
+    // The keyboard's focus: while the label holds it, its listener hears the pointer
+    // enter as if it were over the label, and the looks stay when the real pointer leaves.
+    void setKeyFocus(bool on);
+    bool hasKeyFocus() const { return keyFocus_; }
+
+    // What a screen reader calls a label whose text does not say it: a dictionary id,
+    // read in the player's language when asked, and a detail after it ("Level 12").
+    void setSpokenName(const QString& textId, const QString& detail = QString());
+    QString spokenNameId() const { return spokenNameId_; }
+    QString spokenDetail() const { return spokenDetail_; }
 
     void setIcons(const Icon& normalIcon, const Icon& hoverIcon, const QString& text);
     void showNormalIcon();
@@ -67,6 +80,8 @@ public:
     void setHorizontalAlignment(int alignment); // Qt::AlignmentFlag
     int horizontalAlignment() const { return alignment_; }
     void setBorder(const QColor& color, int width); // a line border; width 0 removes it
+    // Where the picture and the text are drawn: what a player sees of the label.
+    QRect contentRect() const;
 
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
@@ -80,12 +95,19 @@ protected:
 
 private:
     gui::MouseEvent eventFor(const QPointF& pos, Qt::MouseButton button);
+    void reportEntered(const QPointF& pos);
+    void reportExited();
+    QRect pictureRect() const;
+    QRect textArea(const QRect& picture) const;
+    int textFlags() const;
 
     gui::MouseListener* listener_ = nullptr;
     Icon hoverIcon_;
     Icon normalIcon_;
     Icon shown_;
     QString text_;
+    QString spokenNameId_;
+    QString spokenDetail_;
     QColor highlight_;
     QColor normal_;
     QColor textColor_ = Qt::black;
@@ -94,6 +116,7 @@ private:
     int alignment_ = Qt::AlignLeft;
     int tag_ = 0;
     bool pressInside_ = false;
+    bool keyFocus_ = false;
 };
 
 } // namespace items

@@ -67,8 +67,11 @@ void Achievements::addAchievement(int k) {
     const auto icon = s.images.getAchIcon(QStringLiteral("ach%1").arg(k) +
                                           (earned ? QStringLiteral("_") : QString()));
     const QSize size = sizeOf(k);
-    add(new items::gLabel(k, icon, icon, &listener_, QStringLiteral("ACHIEVEMENT%1").arg(k)),
-        s.x0 + kPlaces[k - 1].x, s.y0 + kPlaces[k - 1].y, size.width(), size.height());
+    auto* badge =
+        new items::gLabel(k, icon, icon, &listener_, QStringLiteral("ACHIEVEMENT%1").arg(k));
+    // What the page tells of the achievement under the pointer.
+    badge->setSpokenName(QStringLiteral("achievement%1").arg(k));
+    add(badge, s.x0 + kPlaces[k - 1].x, s.y0 + kPlaces[k - 1].y, size.width(), size.height());
 }
 
 void Achievements::describe(const QString& textId) {

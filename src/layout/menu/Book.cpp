@@ -42,9 +42,11 @@ void Book::addSetting(const QString& action, bool on, int boxY, int captionY,
                       const QString& textId) {
     services::AppService& s = service();
     const int x0 = s.x0;
-    add(new items::gLabel(action, &listener_,
-                          s.images.getIcon(on ? QStringLiteral("gold_") : QStringLiteral("none_"))),
-        x0 + 41, boxY, 20, 20);
+    auto* box =
+        new items::gLabel(action, &listener_,
+                          s.images.getIcon(on ? QStringLiteral("gold_") : QStringLiteral("none_")));
+    box->setSpokenName(textId);
+    add(box, x0 + 41, boxY, 20, 20);
     add(new items::gLabel(Qt::AlignLeft, &listener_, action, s.getText(textId), s.font(16),
                           s.lightGold, s.lightGold),
         x0 + 69, captionY, 300, 36);

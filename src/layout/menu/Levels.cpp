@@ -54,7 +54,7 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
         switch (step.kind) {
         case level::MapOpening::Kind::Level: {
             const db::Row& row = rows.get(step.row);
-            addLevelMarker(row.get(QStringLiteral("LVL_ID")).trimmed().toInt(),
+            addLevelMarker(row.get(QStringLiteral("LVL_ID")).trimmed().toInt(), numbers[step.row],
                            row.get(QStringLiteral("LVL_X")).trimmed().toInt(),
                            row.get(QStringLiteral("LVL_Y")).trimmed().toInt(),
                            profile::medalName(step.medal));
@@ -96,7 +96,7 @@ void Levels::addFirstTimeArrows() {
             s.y0 + a.y, 36, 35);
 }
 
-void Levels::addLevelMarker(int levelId, int x, int y, const QString& medal) {
+void Levels::addLevelMarker(int levelId, int number, int x, int y, const QString& medal) {
     auto& s = service();
     const bool design = play::designing(s.mode);
     const auto normal = s.images.getIcon(medal + QStringLiteral("_"));
@@ -105,6 +105,8 @@ void Levels::addLevelMarker(int levelId, int x, int y, const QString& medal) {
     gui::MouseListener* listener = s.mode == play::Mode::MapDesign ? nullptr : s.actionListener;
     auto* marker = new items::gLabel(0, hover, normal, listener,
                                      QStringLiteral("LEVEL_") + QString::number(levelId));
+    // Numbered from 1, as the level's own screen shows it.
+    marker->setSpokenName(QStringLiteral("menu.level"), QString::number(number + 1));
     const QSize size = sizeOf(normal, levelMarkerSize);
     add(marker, s.x0 + x - size.width() / 2, s.y0 + y - size.height() / 2, size.width(),
         size.height());
@@ -126,10 +128,11 @@ void Levels::addBossMarker(int bossId) {
     const auto normal = s.images.getElemIcon(boss->LVL_TYPE + QStringLiteral("_"), 1);
     const auto hover = s.images.getElemIcon(boss->LVL_TYPE, 1);
     const QSize size = sizeOf(normal, bossMarkerSize);
-    add(new items::gLabel(0, hover, normal, s.actionListener,
-                          QStringLiteral("BOSS_") + QString::number(boss->LVL_ID)),
-        s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2, size.width(),
-        size.height());
+    auto* badge = new items::gLabel(0, hover, normal, s.actionListener,
+                                    QStringLiteral("BOSS_") + QString::number(boss->LVL_ID));
+    badge->setSpokenName(QStringLiteral("menu.final"), QString::number(bossId / 10));
+    add(badge, s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2,
+        size.width(), size.height());
 }
 
 void Levels::addButtons() {

@@ -27,7 +27,8 @@ public:
 private:
     void addOverlay(const QString& text);
     void addFirstTimeArrows();
-    void addLevelMarker(int levelId, int x, int y, const QString& medal);
+    // number: the level's NBR.
+    void addLevelMarker(int levelId, int number, int x, int y, const QString& medal);
     void addBossMarker(int bossId);
     void addButtons();
 

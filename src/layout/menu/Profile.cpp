@@ -123,8 +123,10 @@ void Profile::addGenderButtons() {
     services::AppService& s = service();
     male_ = add(new items::gLabel(QStringLiteral("GEN_1"), &listener_, std::nullopt), s.x0 + 286,
                 s.y0 + 410, 60, 60);
+    male_->setSpokenName(QStringLiteral("lbl.boy"));
     female_ = add(new items::gLabel(QStringLiteral("GEN_2"), &listener_, std::nullopt), s.x0 + 428,
                   s.y0 + 410, 60, 60);
+    female_->setSpokenName(QStringLiteral("lbl.girl"));
     chooseDoll(doll_ == 2 ? 2 : 1);
 }
 
@@ -150,6 +152,7 @@ void Profile::addSwitch(const QString& action, const QString& textId, int y) {
     services::AppService& s = service();
     switches_[action] =
         add(new items::gLabel(action, &listener_, std::nullopt), s.x0 + 570, y, 40, 40);
+    switches_[action]->setSpokenName(textId);
     showSwitch(action);
     add(Controls::caption(s.getText(textId), s.font(16), s.darkRed, Qt::AlignLeft), s.x0 + 630, y,
         300, 36);

@@ -66,8 +66,9 @@ void Treasures::addChests() {
         const auto normal = s.images.getIcon(open ? picture + QStringLiteral("__") : picture);
         const auto hover = open ? normal : s.images.getIcon(picture + QStringLiteral("_"));
         const QRect& r = chests[k].bounds;
-        add(new items::gLabel(0, hover, normal, this, QStringLiteral("CHEST_") + game),
-            s.x0 + r.x(), s.y0 + r.y(), r.width(), r.height());
+        auto* chest = new items::gLabel(0, hover, normal, this, QStringLiteral("CHEST_") + game);
+        chest->setSpokenName(QStringLiteral("lbl.chest"), QString::number(k + 1));
+        add(chest, s.x0 + r.x(), s.y0 + r.y(), r.width(), r.height());
     }
 }
 
@@ -100,13 +101,14 @@ void Treasures::addStoryAndBag() {
         s.y0 + 83, 130, 130);
     story_ = add(new items::gTextZone(3, 330, 100, storyText_, s.font(16), s.red), s.x0 + 542,
                  s.y0 + 112, 330, 100);
-    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("bag_")),
-                          s.images.getIcon(QStringLiteral("bag")), this, bagAction,
-                          QStringLiteral("\n\n") +
-                              QString::number(s.progress.piecesShown(n / 10 + 1)) +
-                              QStringLiteral("/24"),
-                          s.font(16), s.white, s.lightGold), // light: the count lies on the bag
-        s.x0 + 921, s.y0 + 467, 80, 160);
+    const QString found =
+        QString::number(s.progress.piecesShown(n / 10 + 1)) + QStringLiteral("/24");
+    auto* bag = new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("bag_")),
+                                  s.images.getIcon(QStringLiteral("bag")), this, bagAction,
+                                  QStringLiteral("\n\n") + found, s.font(16), s.white,
+                                  s.lightGold); // light: the count lies on the bag
+    bag->setSpokenName(QStringLiteral("lbl.bag"), found);
+    add(bag, s.x0 + 921, s.y0 + 467, 80, 160);
 }
 
 bool Treasures::isBag(const gui::MouseEvent& e) const {

@@ -30,14 +30,9 @@ Tutorial::Tutorial(int page, services::AppService& s)
       entryPage_(page > 0 ? page : -1) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.help"));
-    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btnl_")),
-                          s.images.getIcon(QStringLiteral("btnl")), &listener_,
-                          QStringLiteral("PREVIOUS"), QString(), s.font(16), s.darkRed, s.red),
-        s.x0 + 235, s.y0 + 580, 36, 35);
-    add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btnr_")),
-                          s.images.getIcon(QStringLiteral("btnr")), &listener_,
-                          QStringLiteral("NEXT"), QString(), s.font(16), s.darkRed, s.red),
-        s.x0 + 794, s.y0 + 580, 36, 35);
+    addArrow(QStringLiteral("PREVIOUS"), QStringLiteral("btnl"), QStringLiteral("lbl.previous"),
+             235);
+    addArrow(QStringLiteral("NEXT"), QStringLiteral("btnr"), QStringLiteral("lbl.next"), 794);
     addReturnButton();
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
@@ -45,6 +40,16 @@ Tutorial::Tutorial(int page, services::AppService& s)
     for (int p = 0; p < kPages; ++p)
         pages_.push_back(add(buildPage(p), 0, 0, s.width, s.height));
     showCurrent();
+}
+
+void Tutorial::addArrow(const QString& action, const QString& picture, const QString& nameId,
+                        int x) {
+    services::AppService& s = service();
+    auto* arrow = new items::gLabel(false, -1, s.images.getIcon(picture + QLatin1Char('_')),
+                                    s.images.getIcon(picture), &listener_, action, QString(),
+                                    s.font(16), s.darkRed, s.red);
+    arrow->setSpokenName(nameId);
+    add(arrow, s.x0 + x, s.y0 + 580, 36, 35);
 }
 
 void Tutorial::addReturnButton() {

@@ -23,6 +23,8 @@ public:
     QWidget* page(int index) const { return pages_[index]; }
 
 private:
+    // A page arrow at the foot of the book.
+    void addArrow(const QString& action, const QString& picture, const QString& nameId, int x);
     void addReturnButton();
     QWidget* buildPage(int p);
     void showCurrent();
