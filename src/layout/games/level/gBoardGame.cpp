@@ -54,6 +54,8 @@ QWidget* gBoardGame::buildBoard(const TileMaker& make) {
             tile->attachListener(this);
         tileWidgets_.push_back(tile);
     }
+    if (!reviewMode())
+        addCursor({tileWidgets_.begin(), tileWidgets_.end()});
     return panel;
 }
 

@@ -56,6 +56,7 @@ protected:
     bool handlePress(const gui::MouseEvent& e) override;
     void handleRelease(const gui::MouseEvent& e) override;
     void finishedLooks() override;
+    void pressCell(int cell, Qt::MouseButton button) override { tiles_->release(cell, button); }
     void undo() override { tiles_->undo(); }
     void redo() override { tiles_->redo(); }
     void hintsChanged(int tokens) override;

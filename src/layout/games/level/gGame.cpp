@@ -1,5 +1,6 @@
 #include "layout/games/level/gGame.h"
 
+#include "layout/games/level/BoardCursor.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/games/level/gPaused.h"
@@ -352,8 +353,10 @@ void gGame::ending(bool won, bool byPlayer) {
         info_.back->detachListener();
         showButtons(false);
     }
-    // The board shows the solution now: there is nothing left to take back.
+    // The board shows the solution now: there is nothing left to take back or to press.
     showUndoButtons(false);
+    if (cursor_)
+        cursor_->hide();
     if (won) {
         result_->setText(s.getText(QStringLiteral("menu.victory")));
         result_->setTextColor(s.red);
@@ -453,6 +456,8 @@ bool gGame::keyPressed(int key) {
             return true;
         }
     }
+    if (cursorKey(key))
+        return true;
     if (key != Qt::Key_P && key != Qt::Key_Pause)
         return false;
     if (session_->paused())
@@ -460,6 +465,49 @@ bool gGame::keyPressed(int key) {
     else
         pause();
     return true;
+}
+
+void gGame::addCursor(std::vector<QWidget*> cells) {
+    if (!cells.empty())
+        cursor_ = new BoardCursor(std::move(cells), cells.front()->parentWidget());
+}
+
+bool gGame::cursorKey(int key) {
+    // Keys reach the cells the player can see, as clicks do.
+    if (!cursor_ || board_->isHidden() || !session_->takesMoves())
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        cursor_->step(0, -1);
+        return true;
+    case Qt::Key_Right:
+        cursor_->step(0, 1);
+        return true;
+    case Qt::Key_Up:
+        cursor_->step(-1, 0);
+        return true;
+    case Qt::Key_Down:
+        cursor_->step(1, 0);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pressAtCursor(Qt::LeftButton);
+        return true;
+    case Qt::Key_Backspace:
+        pressAtCursor(Qt::RightButton);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void gGame::pressAtCursor(Qt::MouseButton button) {
+    cursor_->reveal();
+    catchUp();
+    pressCell(cursor_->cell(), button);
+    checkWin();
+    scheduleTick();
 }
 
 void gGame::step(bool forward) {
@@ -514,6 +562,8 @@ void gGame::exited(const gui::MouseEvent& e) {
 
 void gGame::pressed(const gui::MouseEvent& e) {
     showLooks(e, QStringLiteral("down"));
+    if (cursor_)
+        cursor_->follow(e.source);
     catchUp();
     handlePress(e);
     checkWin();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 class QTimer;
 
@@ -25,6 +26,7 @@ class gLabel;
 
 namespace level {
 
+class BoardCursor;
 class gEnd;
 class gHelp;
 class gLevel;
@@ -94,6 +96,8 @@ public:
     bool suspended() const { return suspended_; }
 
     // P and the Pause key pause and play on; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+    // On a board with a cursor, the arrows move it, Enter and Space press its cell as the
+    // left button does and Backspace as the right one.
     bool keyPressed(int key) override;
     // Minimised or left for another window: the game pauses.
     void windowLeft() override;
@@ -123,6 +127,7 @@ public:
     items::gLabel* resetButton() const { return reset_; }
     items::gLabel* undoButton() const { return undo_; }
     items::gLabel* redoButton() const { return redo_; }
+    BoardCursor* cursor() const { return cursor_; }
 
 protected:
     // review: the game was won before and is only looked at.
@@ -174,6 +179,10 @@ protected:
     // A press on one of the screen's own buttons or the board; true when handled.
     virtual bool handlePress(const gui::MouseEvent& e);
     virtual void handleRelease(const gui::MouseEvent&) {}
+    // The keyboard's cursor over the board's cells (row by row, already placed).
+    void addCursor(std::vector<QWidget*> cells);
+    // A press of the cursor's keys on a cell, as the mouse button would press it.
+    virtual void pressCell(int, Qt::MouseButton) {}
     // Takes the player's latest move back, or makes it again (games that undo).
     virtual void undo() {}
     virtual void redo() {}
@@ -214,6 +223,8 @@ private:
     void showUndoButtons(bool shown);
     // A move taken back or made again, as a press would be handled.
     void step(bool forward);
+    bool cursorKey(int key);
+    void pressAtCursor(Qt::MouseButton button);
     void addTimeDisplay();
     void toggleHelp();
     void showHelp(bool shown);
@@ -240,6 +251,7 @@ private:
     items::gLabel* redo_ = nullptr;
     items::gLabel* clockBar_ = nullptr;
     gPaused* pausedCard_ = nullptr;
+    BoardCursor* cursor_ = nullptr;
     bool boardShownBeforePause_ = false;
     bool suspended_ = false;
     std::optional<QPixmap> panelPicture_;

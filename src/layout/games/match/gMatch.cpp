@@ -89,6 +89,8 @@ QWidget* gMatch::buildBoard() {
             tile->attachListener(this);
         tiles_.push_back(tile);
     }
+    if (!reviewMode())
+        addCursor({tiles_.begin(), tiles_.end()});
     return panel;
 }
 
@@ -105,6 +107,11 @@ bool gMatch::handlePress(const gui::MouseEvent& e) {
         return false;
     match_->press(tile->index());
     return true;
+}
+
+void gMatch::pressCell(int index, Qt::MouseButton button) {
+    if (button == Qt::LeftButton)
+        match_->press(index);
 }
 
 void gMatch::checkWin() {

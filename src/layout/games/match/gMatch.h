@@ -36,6 +36,8 @@ protected:
     bool handlePress(const gui::MouseEvent& e) override;
     void clicked(const gui::MouseEvent& e) override;
     void cellChanged(int index) override;
+    // Enter and Space turn the cursor's tile up, as a click does.
+    void pressCell(int index, Qt::MouseButton button) override;
     void finishedLooks() override;
 
 private:
