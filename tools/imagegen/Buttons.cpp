@@ -124,6 +124,19 @@ QPainterPath symbolFor(const QString& base, QPointF c, double r) {
         const QFont f = gameFont(r * 1.9);
         return centredText(f, QStringLiteral("?"), c.x(), c.y() + fontAscent(f) * 0.36);
     }
+    if (base == QLatin1String("preview")) {
+        // an eye: an almond of two arcs round a pupil
+        QPainterPath almond;
+        almond.moveTo(c + QPointF(-r * 0.95, 0));
+        almond.quadTo(c + QPointF(0, -r * 0.95), c + QPointF(r * 0.95, 0));
+        almond.quadTo(c + QPointF(0, r * 0.95), c + QPointF(-r * 0.95, 0));
+        QPainterPathStroker st;
+        st.setWidth(r * 0.2);
+        st.setJoinStyle(Qt::RoundJoin);
+        QPainterPath pupil;
+        pupil.addEllipse(c, r * 0.3, r * 0.3);
+        return st.createStroke(almond).united(pupil);
+    }
     // undo and redo: a half circle over the top, turning back left or on to the right
     const QPointF low = c + QPointF(0, r * 0.22);
     if (base == QLatin1String("undo"))

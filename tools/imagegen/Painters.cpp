@@ -28,8 +28,8 @@ QImage dispatch(const ManifestEntry& e) {
         if (name == QLatin1String("cindermoor")) // the desktop's icon for the launcher
             return paintProp(QStringLiteral("app_"), size);
     } else if (family == QLatin1String("icons")) {
-        static const QRegularExpression buttons(
-            QStringLiteral("^(btn|btn2|paragraph|btnl|btnr|help|reset|undo|redo|point_\\w+)_?$"));
+        static const QRegularExpression buttons(QStringLiteral(
+            "^(btn|btn2|paragraph|btnl|btnr|help|reset|undo|redo|preview|point_\\w+)_?$"));
         static const QRegularExpression marks(
             QStringLiteral("^(gold_|silver_|bronze_|none_?|cursor_{0,2})$"));
         static const QRegularExpression tutorial(QStringLiteral("^help([1-6])$"));

@@ -10,6 +10,8 @@ public:
     // True when the key did something. key: a Qt::Key, with the Shift, Control and Alt
     // modifiers held combined into it (QKeyCombination::toCombined).
     virtual bool keyPressed(int key) = 0;
+    // A key held down is let go of; true when that ended something.
+    virtual bool keyReleased(int) { return false; }
 };
 
 } // namespace gui

@@ -2,6 +2,7 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/Node.h"
+#include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
@@ -35,6 +36,7 @@ level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
     s.hoverLooks = true;
     s.helpButtonFullScreenY = 676;
     s.undoes = true;
+    s.previews = true;
     s.countdownY = 188;
     s.countdownHeight = 94;
     return s;
@@ -86,6 +88,7 @@ QWidget* gBoss::buildBoard() {
             node->setGeometry(a * cellSide, b * cellSide, cellSide, cellSide);
             nodes_[a][b] = node;
         }
+    preview_ = new PicturePreview(piece, cellSide, board);
     return board;
 }
 
@@ -129,6 +132,12 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
 void gBoss::cellChanged(int cell) {
     nodes_[static_cast<size_t>(cell / Grid::size)][static_cast<size_t>(cell % Grid::size)]
         ->redraw();
+}
+
+void gBoss::showPreview(bool shown) {
+    preview_->setVisible(shown);
+    if (shown)
+        preview_->raise();
 }
 
 void gBoss::setBorders(const QColor& colour) {

@@ -13,6 +13,7 @@ struct gBoss;
 namespace boss {
 
 class Node;
+class PicturePreview;
 
 // The boss at the end of a world: the world's picture as a 5 x 5 sliding puzzle, on
 // the frame of every game with its own column, a shorter countdown, a high start
@@ -37,6 +38,7 @@ public:
     play::BossSession& bossSession() { return *bossSession_; }
     const Grid& grid() const { return bossSession_->grid(); }
     Node* node(int a, int b) const { return nodes_[a][b]; }
+    PicturePreview* preview() const { return preview_; }
 
     // Arrow keys slide the piece on that side of the empty cell into it; space
     // slides the piece last slid back. The frame's keys (pause) come first.
@@ -49,6 +51,7 @@ protected:
     void clicked(const gui::MouseEvent& e) override;
     void cellChanged(int cell) override;
     void endingLooks(bool won) override;
+    void showPreview(bool shown) override;
     void undo() override { bossSession_->undo(); }
     void redo() override { bossSession_->redo(); }
 
@@ -60,6 +63,7 @@ private:
     const std::shared_ptr<level::gBoss> boss_;
     play::BossSession* bossSession_ = nullptr;
     std::array<std::array<Node*, Grid::size>, Grid::size> nodes_{};
+    PicturePreview* preview_ = nullptr;
 };
 
 } // namespace boss

@@ -52,14 +52,16 @@ void BoardCursor::follow(const QWidget* pressed) {
 void BoardCursor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     services::AppService::setQualityHints(painter);
-    const QRectF around = QRectF(cellWidget()->geometry()).adjusted(-1.5, -1.5, 1.5, 1.5);
-    // A dark line under a gold one: it reads on light tiles and dark ones alike, and its
-    // width alone tells it from the tiles' own frames.
+    const QRectF around = QRectF(cellWidget()->geometry()).adjusted(-2, -2, 2, 2);
+    // A bright line between two dark ones: it reads on light tiles and dark ones alike,
+    // and its width alone tells it from the tiles' own frames.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(40, 18, 0, 220), 6));
-    painter.drawRoundedRect(around, 5, 5);
-    painter.setPen(QPen(QColor(255, 214, 90), 3));
-    painter.drawRoundedRect(around, 5, 5);
+    painter.setPen(QPen(QColor(30, 12, 0, 230), 8));
+    painter.drawRoundedRect(around, 6, 6);
+    painter.setPen(QPen(QColor(255, 222, 100), 4));
+    painter.drawRoundedRect(around, 6, 6);
+    painter.setPen(QPen(QColor(255, 250, 225), 1.2));
+    painter.drawRoundedRect(around, 6, 6);
 }
 
 } // namespace level

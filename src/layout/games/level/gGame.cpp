@@ -190,25 +190,38 @@ void gGame::addButtons() {
     };
     helpButton_ = round(QStringLiteral("help"), this, QStringLiteral("HELP"), helpY);
     reset_ = round(QStringLiteral("reset"), s.actionListener, setup_.resetAction, fs ? 724 : 696);
-    if (!setup_.undoes)
-        return;
-    undo_ = round(QStringLiteral("undo"), this, QStringLiteral("UNDO"), helpY - 92);
-    redo_ = round(QStringLiteral("redo"), this, QStringLiteral("REDO"), helpY - 46);
-    undo_->setAccessibleName(s.getText(QStringLiteral("menu.undo")));
-    redo_->setAccessibleName(s.getText(QStringLiteral("menu.redo")));
+    // The buttons that act on the board in play stand above HELP, one over the other.
+    int y = helpY;
+    const auto playButton = [&](const QString& picture, const QString& action,
+                                const QString& nameId) {
+        y -= 46;
+        items::gLabel* button = round(picture, this, action, y);
+        button->setAccessibleName(s.getText(nameId));
+        return button;
+    };
+    if (setup_.undoes) {
+        redo_ =
+            playButton(QStringLiteral("redo"), QStringLiteral("REDO"), QStringLiteral("menu.redo"));
+        undo_ =
+            playButton(QStringLiteral("undo"), QStringLiteral("UNDO"), QStringLiteral("menu.undo"));
+    }
+    if (setup_.previews)
+        preview_ = playButton(QStringLiteral("preview"), QStringLiteral("PREVIEW"),
+                              QStringLiteral("menu.preview"));
 }
 
 void gGame::showButtons(bool shown) {
     helpButton_->setVisible(shown);
     reset_->setVisible(shown);
-    showUndoButtons(shown);
+    showPlayButtons(shown);
 }
 
-void gGame::showUndoButtons(bool shown) {
-    if (!setup_.undoes)
-        return;
-    undo_->setVisible(shown);
-    redo_->setVisible(shown);
+void gGame::showPlayButtons(bool shown) {
+    for (items::gLabel* button : {undo_, redo_, preview_})
+        if (button)
+            button->setVisible(shown);
+    if (!shown)
+        showPreview(false);
 }
 
 gGame::InfoColumn gGame::addInfoColumn() {
@@ -353,8 +366,8 @@ void gGame::ending(bool won, bool byPlayer) {
         info_.back->detachListener();
         showButtons(false);
     }
-    // The board shows the solution now: there is nothing left to take back or to press.
-    showUndoButtons(false);
+    // The board shows the solution now: nothing is left to take back, press or preview.
+    showPlayButtons(false);
     if (cursor_)
         cursor_->hide();
     if (won) {
@@ -409,6 +422,7 @@ void gGame::toggleHelp() {
 // ---- Pause ---------------------------------------------------------------------------
 
 void gGame::pause() {
+    showPreview(false);
     // The time up to the pause is still the game's.
     catchUp();
     session_->pause();
@@ -456,6 +470,12 @@ bool gGame::keyPressed(int key) {
             return true;
         }
     }
+    if (key == Qt::Key_Tab && setup_.previews) {
+        // Only a board in play has a picture to look through to.
+        if (!board_->isHidden() && session_->takesMoves())
+            showPreview(true);
+        return true;
+    }
     if (cursorKey(key))
         return true;
     if (key != Qt::Key_P && key != Qt::Key_Pause)
@@ -464,6 +484,13 @@ bool gGame::keyPressed(int key) {
         resume();
     else
         pause();
+    return true;
+}
+
+bool gGame::keyReleased(int key) {
+    if (key != Qt::Key_Tab || !setup_.previews)
+        return false;
+    showPreview(false);
     return true;
 }
 
@@ -544,6 +571,10 @@ bool gGame::handlePress(const gui::MouseEvent& e) {
         e.source == undo_ ? undo() : redo();
         return true;
     }
+    if (e.source && e.source == preview_) {
+        showPreview(true);
+        return true;
+    }
     return false;
 }
 
@@ -571,6 +602,8 @@ void gGame::pressed(const gui::MouseEvent& e) {
 }
 
 void gGame::released(const gui::MouseEvent& e) {
+    if (e.source && e.source == preview_)
+        showPreview(false);
     catchUp();
     handleRelease(e);
     checkWin();

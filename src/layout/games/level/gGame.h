@@ -52,6 +52,8 @@ struct GameSetup {
     int helpButtonFullScreenY = 678;
     // The player's moves can be taken back: UNDO and REDO above HELP.
     bool undoes = false;
+    // Tab or a button held shows the finished board over the one in play.
+    bool previews = false;
     int countdownY = 200; // the countdown banner, before the layout origin
     int countdownHeight = 100;
 };
@@ -99,6 +101,8 @@ public:
     // On a board with a cursor, the arrows move it, Enter and Space press its cell as the
     // left button does and Backspace as the right one.
     bool keyPressed(int key) override;
+    // Letting go of Tab ends the preview.
+    bool keyReleased(int key) override;
     // Minimised or left for another window: the game pauses.
     void windowLeft() override;
     // The game's own test of the board; on a solved board it ends the game.
@@ -127,6 +131,7 @@ public:
     items::gLabel* resetButton() const { return reset_; }
     items::gLabel* undoButton() const { return undo_; }
     items::gLabel* redoButton() const { return redo_; }
+    items::gLabel* previewButton() const { return preview_; }
     BoardCursor* cursor() const { return cursor_; }
 
 protected:
@@ -183,6 +188,8 @@ protected:
     void addCursor(std::vector<QWidget*> cells);
     // A press of the cursor's keys on a cell, as the mouse button would press it.
     virtual void pressCell(int, Qt::MouseButton) {}
+    // Shows or hides the finished board over the one in play (games that preview).
+    virtual void showPreview(bool) {}
     // Takes the player's latest move back, or makes it again (games that undo).
     virtual void undo() {}
     virtual void redo() {}
@@ -220,7 +227,7 @@ private:
     void addOverlayBase(const QString& textId);
     void addButtons();
     void showButtons(bool shown);
-    void showUndoButtons(bool shown);
+    void showPlayButtons(bool shown);
     // A move taken back or made again, as a press would be handled.
     void step(bool forward);
     bool cursorKey(int key);
@@ -249,6 +256,7 @@ private:
     items::gLabel* reset_ = nullptr;
     items::gLabel* undo_ = nullptr;
     items::gLabel* redo_ = nullptr;
+    items::gLabel* preview_ = nullptr;
     items::gLabel* clockBar_ = nullptr;
     gPaused* pausedCard_ = nullptr;
     BoardCursor* cursor_ = nullptr;

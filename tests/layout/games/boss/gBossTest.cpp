@@ -3,6 +3,7 @@
 // to the result. Game time is handed in, never waited for.
 
 #include "layout/games/boss/BossPlayer.h"
+#include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/items/gLabel.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -181,6 +183,45 @@ TEST_F(BossTest, ArrowKeysSlideThePieceBesideTheGapAndSpaceSlidesItBack) {
     EXPECT_TRUE(game->keyPressed(Qt::Key_Space));
     EXPECT_EQ(shown(player), beforeLast);
     EXPECT_FALSE(game->keyPressed(Qt::Key_A));
+}
+
+TEST_F(BossTest, TabOrTheEyeHeldShowsTheFinishedPictureForFreeWhileTheClockRuns) {
+    auto game = build();
+    game->keyPressed(Qt::Key_Tab); // no board yet: nothing to look through to
+    EXPECT_TRUE(game->preview()->isHidden());
+    game_testing::countDown(*game);
+    ASSERT_FALSE(game->previewButton()->isHidden());
+    EXPECT_EQ(game->previewButton()->x(), game->helpButton()->x());
+
+    const float left = game->session().clock().left();
+    EXPECT_TRUE(game->keyPressed(Qt::Key_Tab));
+    EXPECT_FALSE(game->preview()->isHidden());
+    EXPECT_EQ(game->preview()->geometry(), game->board()->rect());
+    // Over every piece: the board's last child, which lets the clicks through.
+    EXPECT_EQ(game->board()->children().last(), game->preview());
+    EXPECT_TRUE(game->preview()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    game_testing::passTicks(*game, 10);
+    EXPECT_FLOAT_EQ(game->session().clock().left(), left - 10);
+    EXPECT_TRUE(game->keyReleased(Qt::Key_Tab));
+    EXPECT_TRUE(game->preview()->isHidden());
+    EXPECT_EQ(game->score(), BossSession::startScore);
+
+    // The eye button shows it from its press to its release.
+    QTest::mousePress(game->previewButton(), Qt::LeftButton);
+    EXPECT_FALSE(game->preview()->isHidden());
+    QTest::mouseRelease(game->previewButton(), Qt::LeftButton);
+    EXPECT_TRUE(game->preview()->isHidden());
+    EXPECT_EQ(game->score(), BossSession::startScore);
+
+    // A pause takes it away with the board; so does the end.
+    game->keyPressed(Qt::Key_Tab);
+    game->keyPressed(Qt::Key_P);
+    EXPECT_TRUE(game->preview()->isHidden());
+    game->keyPressed(Qt::Key_P);
+    game->keyPressed(Qt::Key_Tab);
+    game_testing::playOut(*game);
+    EXPECT_TRUE(game->preview()->isHidden());
+    EXPECT_TRUE(game->previewButton()->isHidden());
 }
 
 TEST_F(BossTest, ASolvedPictureWinsWithGreenBordersTheCornerPieceAndItsBonus) {
