@@ -2,7 +2,9 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/games/binary/bButton.h"
+#include "layout/games/binary/gRuleBreaks.h"
 #include "rules/binary/BinaryBoard.h"
+#include "rules/binary/RuleBreaks.h"
 #include "rules/board/TileGeometry.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
@@ -11,6 +13,8 @@ namespace binary {
 namespace {
 
 using board::TileGeometry;
+
+constexpr int kMargin = 2; // between the board's edge and its first tiles
 
 level::GameSetup gameSetup() {
     level::GameSetup s;
@@ -52,10 +56,17 @@ gBinary::gBinary(services::AppService& service, std::shared_ptr<level::gLevel> l
     addBoardBack(skin, bounds);
     QWidget* panel = buildBoard([&](int cell, QWidget* parent) {
         auto* tile = new bButton(tileSession(), cell, pictures, parent);
-        tile->setGeometry(2 + cell % l.cols * step, 2 + cell / l.cols * step, tileSide_, tileSide_);
+        tile->setGeometry(kMargin + cell % l.cols * step, kMargin + cell / l.cols * step, tileSide_,
+                          tileSide_);
         return tile;
     });
     completeScreen(panel, bounds);
+    // Rule breaks are marked only in play, for a player who has mistakes shown.
+    if (service.getProfileInt(QStringLiteral("mistakes")) == 1 &&
+        service.mode == play::Mode::Play && !reviewMode()) {
+        breaks_ = new gRuleBreaks(panel, kMargin, tileSide_, step);
+        showBreaks();
+    }
 }
 
 gBinary::~gBinary() = default;
@@ -66,6 +77,16 @@ bButton* gBinary::button(int row, int col) const {
 
 const BinaryBoard& gBinary::binaryBoard() const {
     return static_cast<const BinaryBoard&>(tileSession().board());
+}
+
+void gBinary::showBreaks() {
+    if (breaks_)
+        breaks_->setBreaks(session().inPlay() ? RuleBreaks(binaryBoard().player()) : RuleBreaks());
+}
+
+void gBinary::cellChanged(int cell) {
+    level::gBoardGame::cellChanged(cell);
+    showBreaks();
 }
 
 void gBinary::saveDesign() {
