@@ -23,7 +23,8 @@ QImage paintGift(int doll, const QString& item, QSize size);
 QImage paintDressedDoll(int doll); // 400 x 500, all gear on, glowing sword
 QImage paintMatchCard(const QString& name, QSize size);
 QImage paintBinaryTile(int world, const QString& name, QSize size);
-QImage paintPipeTile(int world, int code, QSize size);
+// lit: the look of a joined tile, something flowing through it
+QImage paintPipeTile(int world, int code, QSize size, bool lit = false);
 QImage paintBoardBack(int world, const QString& name, QSize size); // bgb, bgh, bgp
 QImage paintTitle(QSize size);
 QImage paintSplash(QSize size);

@@ -76,8 +76,10 @@ QImage dispatch(const ManifestEntry& e) {
         return paintMatchCard(name, size);
     } else if (family == QLatin1String("skins") && parts.size() >= 3) {
         const int w = worldOfSkin(parts[1]);
-        if (parts.size() == 4 && parts[2] == QLatin1String("pipe"))
-            return paintPipeTile(w, name.toInt(), size);
+        if (parts.size() == 4 && parts[2] == QLatin1String("pipe")) {
+            const bool lit = name.endsWith(QLatin1Char('_'));
+            return paintPipeTile(w, (lit ? name.chopped(1) : name).toInt(), size, lit);
+        }
         if (name.startsWith(QLatin1String("bg")))
             return paintBoardBack(w, name, size);
         return paintBinaryTile(w, name, size);

@@ -11,31 +11,33 @@ namespace imagegen {
 
 namespace {
 
-// The world's pipe material: body colour and whether it glows from within.
+// The world's pipe material: body colour, whether it glows from within, and what flows
+// through a joined pipe, chosen to stand out from the body.
 struct PipeLook {
     QColor body;
     QColor band;
     bool glowing;
+    QColor flow;
 };
 
 PipeLook pipeLook(int w) {
     switch (w) {
-    case 1:
-        return {QColor(170, 118, 66), QColor(90, 160, 60), false}; // bark with vines
-    case 2:
-        return {QColor(120, 124, 140), QColor(60, 60, 74), false}; // cold iron
-    case 3:
-        return {QColor(150, 100, 240), QColor(255, 210, 120), true}; // arcane conduit
-    case 4:
-        return {QColor(230, 180, 70), QColor(60, 100, 190), false}; // gold with lapis
-    case 5:
-        return {QColor(170, 220, 250), QColor(240, 252, 255), true}; // ice
-    case 6:
-        return {QColor(190, 110, 60), QColor(80, 220, 190), false}; // copper, crystal bands
-    case 7:
-        return {QColor(150, 150, 165), QColor(255, 140, 40), false}; // steel, hot bands
-    default:
-        return {QColor(255, 120, 30), QColor(70, 30, 24), true}; // lava channel in basalt
+    case 1: // bark with vines, green sap
+        return {QColor(170, 118, 66), QColor(90, 160, 60), false, QColor(150, 245, 110)};
+    case 2: // cold iron, pale spirit light
+        return {QColor(120, 124, 140), QColor(60, 60, 74), false, QColor(150, 240, 230)};
+    case 3: // arcane conduit, white-hot magic
+        return {QColor(150, 100, 240), QColor(255, 210, 120), true, QColor(255, 240, 200)};
+    case 4: // gold with lapis, clear water
+        return {QColor(230, 180, 70), QColor(60, 100, 190), false, QColor(110, 200, 255)};
+    case 5: // ice, deep meltwater
+        return {QColor(170, 220, 250), QColor(240, 252, 255), true, QColor(40, 140, 255)};
+    case 6: // copper with crystal bands, crystal light
+        return {QColor(190, 110, 60), QColor(80, 220, 190), false, QColor(90, 240, 210)};
+    case 7: // steel with hot bands, molten metal
+        return {QColor(150, 150, 165), QColor(255, 140, 40), false, QColor(255, 170, 60)};
+    default: // lava channel in basalt, white-hot
+        return {QColor(255, 120, 30), QColor(70, 30, 24), true, QColor(255, 245, 170)};
     }
 }
 
@@ -138,7 +140,7 @@ QImage paintBinaryTile(int w, const QString& name, QSize size) {
     return img;
 }
 
-QImage paintPipeTile(int w, int code, QSize size) {
+QImage paintPipeTile(int w, int code, QSize size, bool lit) {
     const World& wd = world(w);
     const PipeLook look = pipeLook(w);
     QImage img = newCanvas(size);
@@ -170,6 +172,8 @@ QImage paintPipeTile(int w, int code, QSize size) {
     shape.addEllipse(QPointF(c, c), half * 1.2, half * 1.2);
     shape = shape.simplified();
     dropShadow(p, shape, QPointF(1.5, 2.5), 3, QColor(0, 0, 0, 170));
+    if (lit) // the plate glows around a pipe that carries something
+        dropShadow(p, shape, QPointF(0, 0), 5, withAlpha(look.flow, 210));
     for (int s = 0; s < 4; ++s) {
         if (!sides[s])
             continue;
@@ -201,19 +205,25 @@ QImage paintPipeTile(int w, int code, QSize size) {
     p.setPen(QPen(QColor(20, 12, 8, 200), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
+    const auto core = [&](double inset, double hub) {
+        QPainterPath path;
+        for (int s = 0; s < 4; ++s)
+            if (sides[s])
+                path.addRect(arm(s).adjusted(inset, inset, -inset, -inset));
+        path.addEllipse(QPointF(c, c), hub, hub);
+        return joined(path);
+    };
+    if (lit) { // a wide bright stream with a white-hot line along its middle
+        p.fillPath(core(half * 0.4, half * 0.75), withAlpha(look.flow, 240));
+        p.fillPath(core(half * 0.75, half * 0.4), withAlpha(lighter(look.flow, 0.75), 230));
+    }
     const int arms = sides[0] + sides[1] + sides[2] + sides[3];
     if (arms == 1) { // a dead end carries a cap with a rivet
         p.setBrush(metalBrush(QRectF(c - half, c - half, half * 2, half * 2), look.band));
         p.drawEllipse(QPointF(c, c), half * 0.8, half * 0.8);
     }
-    if (look.glowing) {
-        QPainterPath core;
-        for (int s = 0; s < 4; ++s)
-            if (sides[s])
-                core.addRect(arm(s).adjusted(half * 0.55, half * 0.55, -half * 0.55, -half * 0.55));
-        core.addEllipse(QPointF(c, c), half * 0.6, half * 0.6);
-        p.fillPath(joined(core), withAlpha(lighter(wd.accent, 0.5), 170));
-    }
+    if (look.glowing && !lit) // the stream outshines the glow
+        p.fillPath(core(half * 0.55, half * 0.6), withAlpha(lighter(wd.accent, 0.5), 170));
     p.end();
     addGrain(img, stableHash(QStringLiteral("pipe%1-%2").arg(w).arg(code)), 0.04);
     return img;
