@@ -2,9 +2,12 @@
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/items/gDialog.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gPanel.h"
 #include "layout/items/gTextFld.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
+#include "util/gui/KeyTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +77,54 @@ TEST_F(KeyboardTest, EnterSavesInTheProfileEditor) {
     EXPECT_EQ(service.profile.value("id"), QStringLiteral("2"));
     // Enter elsewhere does nothing.
     EXPECT_FALSE(key(Qt::Key_Return));
+}
+
+namespace {
+
+// A screen with keys of its own and two buttons.
+class KeyScreen : public items::gPanel, public gui::KeyTarget {
+public:
+    KeyScreen(services::AppService& service, bool takesTab) : gPanel(service), takesTab_(takesTab) {
+        for (int i = 0; i < 2; ++i)
+            add(new items::gLabel(Qt::AlignLeft, &listener_, QStringLiteral("B%1").arg(i),
+                                  QStringLiteral("button"), QFont(), Qt::red, Qt::black),
+                10, 10 + 50 * i, 100, 30);
+    }
+    bool keyPressed(int key) override {
+        heard << key;
+        return takesTab_ && key == Qt::Key_Tab;
+    }
+    QList<int> heard;
+
+private:
+    gui::MouseListener listener_;
+    bool takesTab_;
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, AScreenThatTakesTabItselfKeepsIt) {
+    auto& service = *cindermoor::Start::service();
+    for (const bool takes : {true, false}) {
+        KeyScreen screen(service, takes);
+        EXPECT_TRUE(window->keyboard().handleKey(&screen, Qt::Key_Tab));
+        EXPECT_EQ(screen.heard, QList<int>{Qt::Key_Tab});
+        // Otherwise the screen's buttons take the focus, as on any menu.
+        QWidget* focused = window->keyboard().focused();
+        EXPECT_EQ(focused ? focused->objectName() : QString(), takes ? QString() : "B0");
+    }
+}
+
+TEST_F(KeyboardTest, AGameKeepsItsKeysFromTheMenusFocus) {
+    window->listener().perform(QStringLiteral("PLAYER1"));
+    auto* field = window->screen()->findChild<items::gTextFld*>();
+    ASSERT_TRUE(field);
+    field->setText(QStringLiteral("Robin"));
+    ASSERT_TRUE(key(Qt::Key_Return));
+    window->listener().perform(QStringLiteral("LEVEL_1"));
+    window->listener().perform(QStringLiteral("CHEST_1"));
+    ASSERT_EQ(screenClass(), QStringLiteral("binary::gBinary"));
+    for (const int k : {int(Qt::Key_Tab), int(Qt::Key_Backtab), int(Qt::Key_Space)})
+        key(k);
+    EXPECT_EQ(window->keyboard().focused(), nullptr);
 }

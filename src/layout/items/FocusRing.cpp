@@ -8,7 +8,7 @@ namespace items {
 namespace {
 
 const QColor kGold{255, 196, 64};
-const QColor kEdge{70, 28, 0};
+const QColor kEdge{60, 24, 0};
 
 } // namespace
 
@@ -34,7 +34,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(glow, 6 + 3 * step));
         painter.drawRoundedRect(line, corner, corner);
     }
-    painter.setPen(QPen(kEdge, 5));
+    painter.setPen(QPen(kEdge, 6));
     painter.drawRoundedRect(line, corner, corner);
     painter.setPen(QPen(kGold, 2.5));
     painter.drawRoundedRect(line, corner, corner);

@@ -107,8 +107,13 @@ void TabFocus::move(QWidget* screen, Direction direction) {
 
 bool TabFocus::press(QWidget* screen) {
     auto* label = qobject_cast<gLabel*>(current_.data());
-    if (!label || !stops(screen).contains(label))
+    if (!label)
         return false;
+    if (!stops(screen).contains(label)) {
+        // Left behind on another screen, or under a dialog.
+        clear();
+        return false;
+    }
     label->click();
     return true;
 }
