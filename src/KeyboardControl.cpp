@@ -105,11 +105,17 @@ bool KeyboardControl::handleKey(QWidget* screen, int key) {
 }
 
 bool KeyboardControl::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!press && event->type() != QEvent::KeyRelease)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // A key held down repeats its press and release; only the first and the last count.
     if (key->isAutoRepeat())
         return false;
+    if (!press) {
+        auto* target = dynamic_cast<gui::KeyTarget*>(screen_());
+        return target && target->keyReleased(key->key());
+    }
     // Shortcuts such as Ctrl+Z reach the screen with their modifiers.
     const Qt::KeyboardModifiers held =
         key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
