@@ -24,6 +24,7 @@ public:
     virtual ~TileBoard() = default;
 
     virtual int cellCount() const = 0;
+    virtual int columnCount() const = 0;
     // The board as the player first sees it, in normal play.
     virtual void deal(std::mt19937&) {}
     // Whether a release of this mouse button is a move on this board.
@@ -53,6 +54,7 @@ public:
 template <class GridT> class GridTileBoard : public TileBoard {
 public:
     int cellCount() const override { return player_.rows * player_.cols; }
+    int columnCount() const override { return player_.cols; }
     bool solved() const override { return player_.toCsv() == solutionText_; }
     bool right(int cell) const override { return value(cell) == solutionValue(cell); }
     void reveal(int cell) override { at(player_, cell) = solutionValue(cell); }

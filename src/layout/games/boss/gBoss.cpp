@@ -3,6 +3,7 @@
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/Node.h"
 #include "layout/games/boss/board/PicturePreview.h"
+#include "layout/games/level/CellName.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
@@ -87,6 +88,7 @@ QWidget* gBoss::buildBoard() {
             // Array cell [a][b] stands at screen column a, row b.
             node->setGeometry(a * cellSide, b * cellSide, cellSide, cellSide);
             nodes_[a][b] = node;
+            nameNode(*node);
         }
     preview_ = new PicturePreview(piece, cellSide, board);
     return board;
@@ -130,8 +132,22 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
 }
 
 void gBoss::cellChanged(int cell) {
-    nodes_[static_cast<size_t>(cell / Grid::size)][static_cast<size_t>(cell % Grid::size)]
-        ->redraw();
+    Node* node =
+        nodes_[static_cast<size_t>(cell / Grid::size)][static_cast<size_t>(cell % Grid::size)];
+    node->redraw();
+    nameNode(*node);
+}
+
+void gBoss::nameNode(Node& node) {
+    services::AppService& s = app();
+    QString content = s.getText(QStringLiteral("access.empty"));
+    if (!node.isVoid() || bossSession_->grid().emptyShowsPiece()) {
+        // Content number 6a + b belongs at picture row b, column a.
+        const int home = node.number();
+        content = s.getText(QStringLiteral("access.piece")).arg(home % 6 + 1).arg(home / 6 + 1);
+    }
+    // Array cell [a][b] stands at screen row b, column a.
+    node.setAccessibleName(level::CellName::of(s, node.col(), node.row(), content));
 }
 
 void gBoss::showPreview(bool shown) {

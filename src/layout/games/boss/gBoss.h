@@ -58,6 +58,8 @@ protected:
 private:
     QWidget* buildBoard();
     void setBorders(const QColor& colour);
+    // What a screen reader says of the cell: its place and the piece it holds.
+    void nameNode(Node& node);
     void showTheEnd();
 
     const std::shared_ptr<level::gBoss> boss_;

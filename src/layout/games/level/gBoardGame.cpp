@@ -1,5 +1,6 @@
 #include "layout/games/level/gBoardGame.h"
 
+#include "layout/games/level/CellName.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gLevel.h"
@@ -56,6 +57,8 @@ QWidget* gBoardGame::buildBoard(const TileMaker& make) {
     }
     if (!reviewMode())
         addCursor({tileWidgets_.begin(), tileWidgets_.end()});
+    for (int cell = 0; cell < cells; ++cell)
+        nameTile(cell);
     return panel;
 }
 
@@ -102,8 +105,16 @@ void gBoardGame::hintsChanged(int tokens) {
 }
 
 void gBoardGame::cellChanged(int cell) {
-    if (cell >= 0 && cell < static_cast<int>(tileWidgets_.size()))
-        tile(cell)->redraw();
+    if (cell < 0 || cell >= static_cast<int>(tileWidgets_.size()))
+        return;
+    tile(cell)->redraw();
+    nameTile(cell);
+}
+
+void gBoardGame::nameTile(int cell) {
+    const int columns = tiles_->board().columnCount();
+    tile(cell)->setAccessibleName(
+        CellName::of(app(), cell / columns, cell % columns, cellContent(cell)));
 }
 
 void gBoardGame::finishedLooks() {

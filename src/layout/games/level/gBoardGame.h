@@ -49,6 +49,8 @@ protected:
     // Scales the named tile pictures and the four bonus pictures by factor.
     void scalePictures(const QStringList& names, const std::function<Icon(const QString&)>& load,
                        double factor);
+    // What a screen reader says the cell shows ("empty", "1"...).
+    virtual QString cellContent(int) const { return {}; }
     // The design mode's SAVE: stores the board; throws when the store fails.
     virtual void saveDesign() = 0;
 
@@ -67,6 +69,7 @@ protected:
 private:
     void save();
     bTile* tileOf(QWidget* source) const;
+    void nameTile(int cell);
 
     const std::shared_ptr<gLevel> level_;
     play::TileSession* tiles_ = nullptr;

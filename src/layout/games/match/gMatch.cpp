@@ -1,6 +1,7 @@
 #include "layout/games/match/gMatch.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/games/level/CellName.h"
 #include "layout/games/match/bButton.h"
 #include "rules/board/TileGeometry.h"
 #include "rules/level/gLevel.h"
@@ -91,6 +92,8 @@ QWidget* gMatch::buildBoard() {
     }
     if (!reviewMode())
         addCursor({tiles_.begin(), tiles_.end()});
+    for (int i = 0; i < static_cast<int>(tiles_.size()); ++i)
+        nameTile(i);
     return panel;
 }
 
@@ -126,10 +129,21 @@ void gMatch::cellChanged(int index) {
     if (index >= 0 && index < static_cast<int>(tiles_.size())) {
         bButton* tile = tiles_[static_cast<size_t>(index)];
         tile->redraw();
+        nameTile(index);
         // A pair found no longer reacts.
         if (match_->pairs().paired(index))
             tile->detachListener();
     }
+}
+
+void gMatch::nameTile(int index) {
+    const bButton* tile = tiles_[static_cast<size_t>(index)];
+    const QString state = match_->pairs().paired(index) ? QStringLiteral("access.paired")
+                          : tile->faceUp()              ? QStringLiteral("access.faceup")
+                                                        : QStringLiteral("access.facedown");
+    const int columns = level_->cols;
+    tiles_[static_cast<size_t>(index)]->setAccessibleName(
+        level::CellName::of(app(), index / columns, index % columns, app().getText(state)));
 }
 
 void gMatch::clicked(const gui::MouseEvent& e) {

@@ -43,6 +43,8 @@ protected:
 private:
     QWidget* buildBoard();
     bButton* tileOf(QWidget* source) const;
+    // What a screen reader says of the tile: its place and whether it is up.
+    void nameTile(int index);
 
     const std::shared_ptr<level::gLevel> level_;
     play::MatchSession* match_ = nullptr;
