@@ -94,6 +94,7 @@ const LabelBox kLabels[] = {
     // level and game screens
     {"menu.level", 22, 230, ""},
     {"menu.score", 22, 230, ""},
+    {"menu.joined", 20, 230, ""},
     {"menu.final", 22, 230, " 8"},
     {"lbl.levelscore", 20, 200, ""},
     {"lbl.leveltime", 20, 200, ""},

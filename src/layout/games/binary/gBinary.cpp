@@ -3,6 +3,7 @@
 #include "layout/ScreenFactory.h"
 #include "layout/games/binary/bButton.h"
 #include "layout/games/binary/gRuleBreaks.h"
+#include "layout/games/level/BoardCursor.h"
 #include "rules/binary/BinaryBoard.h"
 #include "rules/binary/RuleBreaks.h"
 #include "rules/board/TileGeometry.h"
@@ -65,6 +66,8 @@ gBinary::gBinary(services::AppService& service, std::shared_ptr<level::gLevel> l
     if (service.getProfileInt(QStringLiteral("mistakes")) == 1 &&
         service.mode == play::Mode::Play && !reviewMode()) {
         breaks_ = new gRuleBreaks(panel, kMargin, tileSide_, step);
+        if (cursor()) // the keyboard's place stays in sight over the marks
+            breaks_->stackUnder(cursor());
         showBreaks();
     }
 }

@@ -14,7 +14,8 @@ int bButton::code() const {
 }
 
 QString bButton::pictureName() const {
-    return QString::number(code());
+    const QString name = QString::number(code());
+    return lit_ ? name + QStringLiteral("_") : name;
 }
 
 } // namespace pipes

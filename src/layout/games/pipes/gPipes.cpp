@@ -2,7 +2,9 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/games/pipes/bButton.h"
+#include "layout/items/gLabel.h"
 #include "rules/level/gLevel.h"
+#include "rules/pipes/Joints.h"
 #include "rules/pipes/PipesBoard.h"
 #include "services/AppService.h"
 
@@ -35,9 +37,15 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     const double scale = board->player().scale;
     startSession(std::move(board));
 
+    // Joined tiles are lit only in play, for a player who has mistakes shown.
+    const bool joints = service.getProfileInt(QStringLiteral("mistakes")) == 1 &&
+                        service.mode == play::Mode::Play && !reviewMode();
     QStringList names;
-    for (int code = 0; code <= 14; ++code)
+    for (int code = 0; code <= 14; ++code) {
         names << QString::number(code);
+        if (joints)
+            names << QString::number(code) + QStringLiteral("_");
+    }
     const QString skin = l.skin;
     scalePictures(
         names, [&](const QString& name) { return service.images.getPipeIcon(skin, name); }, scale);
@@ -48,8 +56,11 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
                           tileSide);
         return tile;
     });
+    if (joints)
+        addJoinedCount();
     completeScreen(panel, QRect(service.x0 + 383, service.y0 + 64, boardSize * tileSide,
                                 boardSize * tileSide));
+    showJoints();
 }
 
 gPipes::~gPipes() = default;
@@ -60,6 +71,47 @@ bButton* gPipes::button(int row, int col) const {
 
 const PipesBoard& gPipes::pipesBoard() const {
     return static_cast<const PipesBoard&>(tileSession().board());
+}
+
+void gPipes::addJoinedCount() {
+    services::AppService& s = app();
+    const int centred = Qt::AlignHCenter;
+    // Between the score and the player's name, where the column is bare in every world.
+    joinedCaption_ = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.joined")),
+                                           s.font(20), s.darkRed, s.darkRed),
+                         s.x0 + 125, s.y0 + 262, 230, 37);
+    joinedCount_ = add(new items::gLabel(centred, QString(), s.font(20), s.red, s.red), s.x0 + 125,
+                       s.y0 + 287, 230, 37);
+}
+
+void gPipes::showJoints() {
+    if (!joinedCount_)
+        return;
+    const bool playing = session().inPlay();
+    const Joints joints(pipesBoard().player());
+    for (level::bTile* t : tiles()) {
+        auto* tile = static_cast<bButton*>(t);
+        const bool lit = playing && joints.joined(t->cell());
+        if (tile->lit() != lit) {
+            tile->setLit(lit);
+            tile->redraw();
+        }
+    }
+    joinedCount_->setText(QStringLiteral("%1 / %2").arg(joints.count()).arg(joints.cellCount()));
+    // The count shows with the board, and goes when the board shows the solution.
+    const bool shown = playing && board() && !board()->isHidden();
+    joinedCaption_->setVisible(shown);
+    joinedCount_->setVisible(shown);
+}
+
+void gPipes::boardShown() {
+    level::gBoardGame::boardShown();
+    showJoints();
+}
+
+void gPipes::cellChanged(int cell) {
+    level::gBoardGame::cellChanged(cell);
+    showJoints();
 }
 
 void gPipes::saveDesign() {

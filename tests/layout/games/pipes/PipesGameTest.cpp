@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <set>
+
 namespace {
 
 using game_testing::click;
@@ -37,10 +41,14 @@ protected:
         return game;
     }
     double scale(const gPipes& game) const { return game.pipesBoard().player().scale; }
-    Icon codePicture(const gPipes& game, int code) const {
+    Icon codePicture(const gPipes& game, int code, bool lit = false) const {
+        const QString name = QString::number(code) + (lit ? QStringLiteral("_") : QString());
         return services::AppService::scaleIcon(
-            world.service->images.getPipeIcon(game.level().skin, QString::number(code)),
-            scale(game));
+            world.service->images.getPipeIcon(game.level().skin, name), scale(game));
+    }
+    // What a tile without a bonus must show: its code, lit while it is joined.
+    Icon shownPicture(const gPipes& game, const bButton* b) const {
+        return codePicture(game, b->code(), b->lit());
     }
     Icon bonusPicture(const gPipes& game, Bonus b) const {
         return services::AppService::scaleIcon(
@@ -67,8 +75,58 @@ protected:
         return found;
     }
 
+    // Turns every tile to its place in the solution but the tiles named.
+    static void homeAllBut(const gPipes& game, const std::set<int>& away) {
+        for (level::bTile* t : game.tiles()) {
+            auto* b = static_cast<bButton*>(t);
+            if (away.count(t->cell()) == 0) {
+                ASSERT_TRUE(game_testing::clickUntil([b] { return b->code(); }, b,
+                                                     game.pipesBoard().solutionValue(t->cell())));
+            }
+        }
+    }
+    // Every tile shows its code, lit or plain as it says, and the count counts the lit ones.
+    int expectLitAndCounted(const gPipes& game) const {
+        int lit = 0;
+        for (level::bTile* t : game.tiles()) {
+            auto* b = static_cast<bButton*>(t);
+            EXPECT_TRUE(samePicture(b->icon(), shownPicture(game, b))) << t->cell();
+            lit += b->lit() ? 1 : 0;
+        }
+        EXPECT_EQ(game.joinedCount()->text(), QStringLiteral("%1 / 100").arg(lit));
+        return lit;
+    }
+
     GameWorld world;
 };
+
+// Set CM_GAME_SHOTS to a folder to keep the pictures for review.
+void keep(QWidget* screen, const QString& name) {
+    const QString folder = qEnvironmentVariable("CM_GAME_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+// Side by side on the board, or the same tile.
+bool touching(int a, int b) {
+    return std::abs(a / 10 - b / 10) + std::abs(a % 10 - b % 10) <= 1;
+}
+
+// How far apart two pictures of one size are: the mean difference of their colour
+// channels, 0 to 255.
+double difference(const Icon& a, const Icon& b) {
+    const QImage one = a->toImage(), other = b->toImage();
+    double sum = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb p = one.pixel(x, y), q = other.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * one.width() * one.height());
+}
 
 TEST_F(PipesGameTest, TenByTenTilesOf49PixelsEachShowingItsCode) {
     const services::AppService& s = *world.service;
@@ -86,7 +144,7 @@ TEST_F(PipesGameTest, TenByTenTilesOf49PixelsEachShowingItsCode) {
         }
         for (level::bTile* t : game->tiles()) {
             auto* b = static_cast<bButton*>(t);
-            EXPECT_TRUE(samePicture(b->icon(), codePicture(*game, b->code()))) << t->cell();
+            EXPECT_TRUE(samePicture(b->icon(), shownPicture(*game, b))) << t->cell();
             EXPECT_EQ(b->borderColour(), colours::black) << t->cell();
         }
         // A 48 pixel picture and its line.
@@ -103,7 +161,7 @@ TEST_F(PipesGameTest, TheLeftButtonTurnsTheTileUnderItClockwiseAndTheRightOneBac
     const auto shows = [&](int code) {
         expected[static_cast<size_t>(tile->cell())] = code;
         EXPECT_EQ(game_testing::shownCodes(*game), expected);
-        EXPECT_TRUE(samePicture(tile->icon(), codePicture(*game, code)));
+        EXPECT_TRUE(samePicture(tile->icon(), codePicture(*game, code, tile->lit())));
     };
     click(tile, Qt::LeftButton);
     shows(Turning::clockwise(start));
@@ -131,12 +189,11 @@ TEST_F(PipesGameTest, ABonusShowsOnItsTileUntilCollectedOrGone) {
     EXPECT_TRUE(samePicture(tile->icon(), bonusPicture(*game, Bonus::Coin)));
     click(tile, Qt::RightButton);
     EXPECT_EQ(tile->code(), code);
-    EXPECT_TRUE(samePicture(tile->icon(), codePicture(*game, code)));
+    EXPECT_TRUE(samePicture(tile->icon(), shownPicture(*game, tile)));
     EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("15"));
 
     game_testing::passTicks(*game, play::TileSession::expiryTicks);
-    EXPECT_TRUE(
-        samePicture(game->tile(multi)->icon(), codePicture(*game, at(*game, multi)->code())));
+    EXPECT_TRUE(samePicture(game->tile(multi)->icon(), shownPicture(*game, at(*game, multi))));
     EXPECT_EQ(game->scoreValue()->text(), QStringLiteral("15"));
 }
 
@@ -152,7 +209,7 @@ TEST_F(PipesGameTest, ADisturbedTileIsFramedAmberUntilItsNextPress) {
             EXPECT_EQ(t->borderColour(), colours::black) << t->cell();
     ASSERT_EQ(amber.size(), 1u);
     if (game->tileSession().bonus(amber[0]->cell()) == Bonus::None) {
-        EXPECT_TRUE(samePicture(amber[0]->icon(), codePicture(*game, amber[0]->code())));
+        EXPECT_TRUE(samePicture(amber[0]->icon(), shownPicture(*game, amber[0])));
     }
     click(amber[0]);
     EXPECT_EQ(amber[0]->borderColour(), colours::black);
@@ -180,8 +237,14 @@ TEST_F(PipesGameTest, AWonBoardIsFramedGreenTakesNoMoreTurnsAndMakesWayForTheRes
     auto game = playing();
     ASSERT_TRUE(game_testing::playPipes(*game));
     ASSERT_EQ(game->phase(), Phase::Ending);
-    for (level::bTile* t : game->tiles())
+    // The solution shows in its plain look, uncounted, though every tile is joined.
+    for (level::bTile* t : game->tiles()) {
         EXPECT_EQ(t->borderColour(), colours::green) << t->cell();
+        auto* b = static_cast<bButton*>(t);
+        EXPECT_FALSE(b->lit()) << t->cell();
+        EXPECT_TRUE(samePicture(b->icon(), codePicture(*game, b->code()))) << t->cell();
+    }
+    EXPECT_TRUE(game->joinedCount()->isHidden());
     bButton* tile = turnable(*game, false);
     ASSERT_NE(tile, nullptr);
     const std::vector<int> shown = game_testing::shownCodes(*game);
@@ -237,6 +300,119 @@ TEST_F(PipesGameTest, TheDesignModeSavesTheBoardAndSaysSo) {
     EXPECT_FALSE(dialog->isHidden());
     EXPECT_EQ(dialog->message()->text(), QStringLiteral("Saved !"));
     EXPECT_EQ(game->phase(), Phase::Playing);
+}
+
+TEST_F(PipesGameTest, JoinedTilesAreLitAndCountedAndFollowEveryTurn) {
+    auto game = build(world.level(1));
+    // The count comes with the board.
+    ASSERT_NE(game->joinedCount(), nullptr);
+    EXPECT_TRUE(game->joinedCount()->isHidden());
+    game_testing::countDown(*game);
+    EXPECT_FALSE(game->joinedCount()->isHidden());
+    const services::AppService& s = *world.service;
+    EXPECT_EQ(game->joinedCount()->geometry(), QRect(s.x0 + 125, s.y0 + 287, 230, 37));
+    const QString words = s.getText(QStringLiteral("menu.joined"));
+    int captions = 0;
+    for (const items::gLabel* label : game->findChildren<items::gLabel*>())
+        if (label->text() == words) {
+            EXPECT_FALSE(label->isHidden());
+            ++captions;
+        }
+    EXPECT_EQ(captions, 1);
+
+    // Two tiles away from their places, far apart: every tile that touches neither is
+    // joined, and neither of them is.
+    const std::vector<int> wrong = wrongCells(*game);
+    ASSERT_GE(wrong.size(), 2u);
+    const int x = wrong.front();
+    int y = -1;
+    for (int cell : wrong)
+        if (y < 0 && std::abs(cell / 10 - x / 10) + std::abs(cell % 10 - x % 10) > 2)
+            y = cell;
+    ASSERT_GE(y, 0);
+    homeAllBut(*game, {x, y});
+    ASSERT_EQ(game->phase(), Phase::Playing);
+    for (level::bTile* t : game->tiles()) {
+        const bool lit = static_cast<bButton*>(t)->lit();
+        if (t->cell() == x || t->cell() == y) {
+            EXPECT_FALSE(lit) << t->cell();
+        } else if (!touching(t->cell(), x) && !touching(t->cell(), y)) {
+            EXPECT_TRUE(lit) << t->cell();
+        }
+    }
+    const int before = expectLitAndCounted(*game);
+    EXPECT_LT(before, 99);
+
+    // One tile home lights it and the neighbours it was keeping dark.
+    bButton* tile = at(*game, x);
+    ASSERT_TRUE(game_testing::clickUntil([tile] { return tile->code(); }, tile,
+                                         game->pipesBoard().solutionValue(x)));
+    for (level::bTile* t : game->tiles())
+        if (touching(t->cell(), x)) {
+            EXPECT_TRUE(static_cast<bButton*>(t)->lit()) << t->cell();
+        }
+    EXPECT_FALSE(at(*game, y)->lit());
+    const int home = expectLitAndCounted(*game);
+    EXPECT_GT(home, before);
+    // And a turn away puts it out again.
+    click(tile);
+    EXPECT_FALSE(tile->lit());
+    EXPECT_LT(expectLitAndCounted(*game), home);
+}
+
+TEST_F(PipesGameTest, NothingIsLitWithTheSettingOffInAReviewOrOutsidePlay) {
+    const struct {
+        const char* what;
+        const char* mistakes;
+        play::Mode mode;
+        bool wonBefore;
+    } cases[] = {
+        {"mistakes not shown", "0", play::Mode::Play, false},
+        {"a game won before", "1", play::Mode::Play, true},
+        {"board design", "1", play::Mode::BoardDesign, false},
+        {"map design", "1", play::Mode::MapDesign, false},
+        {"test mode", "1", play::Mode::Test, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.set("mistakes", QLatin1String(c.mistakes));
+        world.service->mode = c.mode;
+        auto lvl = world.level(1);
+        if (c.wonBefore)
+            lvl->gameStates.insert(QStringLiteral("2"), QStringLiteral("1"));
+        auto game = build(lvl);
+        game_testing::countDown(*game);
+        // Played all but home, or shown as stored: most tiles are joined.
+        if (c.mode == play::Mode::Play && !c.wonBefore)
+            homeAllBut(*game, {wrongCells(*game).front()});
+        for (level::bTile* t : game->tiles()) {
+            auto* b = static_cast<bButton*>(t);
+            EXPECT_FALSE(b->lit()) << t->cell();
+            EXPECT_TRUE(samePicture(b->icon(), codePicture(*game, b->code()))) << t->cell();
+        }
+        EXPECT_EQ(game->joinedCount(), nullptr);
+    }
+}
+
+TEST_F(PipesGameTest, EveryWorldLightsItsJoinedTilesInItsOwnLook) {
+    // The first level of each world, its top half turned home: even a lit dead end, whose
+    // stream runs down one arm only, stands apart from its plain look.
+    for (int id = 1; id <= 71; id += 10) {
+        SCOPED_TRACE(id);
+        auto game = playing(id);
+        std::set<int> bottom;
+        for (int cell = 50; cell < 100; ++cell)
+            bottom.insert(cell);
+        homeAllBut(*game, bottom);
+        ASSERT_GT(expectLitAndCounted(*game), 30);
+        for (level::bTile* t : game->tiles()) {
+            auto* b = static_cast<bButton*>(t);
+            if (b->lit()) {
+                EXPECT_GT(difference(b->icon(), codePicture(*game, b->code())), 4.0) << t->cell();
+            }
+        }
+        keep(game.get(), QStringLiteral("pipes-joined-level%1").arg(id));
+    }
 }
 
 } // namespace
