@@ -45,7 +45,8 @@ public:
     void attachListener(gui::MouseListener* listener);
     void detachListener();
     gui::MouseListener* listener() const { return listener_; }
-    // Presses and releases the label as a mouse click in its middle would.
+    // Presses, releases and clicks the label as a mouse in its middle would, and leaves no
+    // pointer behind over it.
     void click();
 
     // The keyboard's focus: while the label holds it, its listener hears the pointer
