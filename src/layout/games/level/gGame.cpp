@@ -189,14 +189,16 @@ void gGame::addButtons() {
         return button;
     };
     helpButton_ = round(QStringLiteral("help"), this, QStringLiteral("HELP"), helpY);
+    helpButton_->setSpokenName(QStringLiteral("menu.help"));
     reset_ = round(QStringLiteral("reset"), s.actionListener, setup_.resetAction, fs ? 724 : 696);
+    reset_->setSpokenName(QStringLiteral("lbl.restart"));
     // The buttons that act on the board in play stand above HELP, one over the other.
     int y = helpY;
     const auto playButton = [&](const QString& picture, const QString& action,
                                 const QString& nameId) {
         y -= 46;
         items::gLabel* button = round(picture, this, action, y);
-        button->setAccessibleName(s.getText(nameId));
+        button->setSpokenName(nameId);
         return button;
     };
     if (setup_.undoes) {

@@ -1,5 +1,6 @@
 // A screen reader names every cell of a board by its place and what it shows, in the
-// player's language, and hears the name change with the cell.
+// player's language, and hears the name change with the cell; the frame's picture
+// buttons have names too.
 
 #include "layout/games/GameTestSupport.h"
 #include "layout/games/boss/board/Node.h"
@@ -66,6 +67,31 @@ TEST_F(CellNamesTest, BossCellsNameTheirPieceAndTheEmptyOne) {
     const boss::Grid::Cell now = game.grid().voidCell();
     EXPECT_EQ(spoken(game.node(now.first, now.second)),
               QStringLiteral("Row %1, column %2: empty").arg(now.second + 1).arg(now.first + 1));
+}
+
+TEST_F(CellNamesTest, TheGamesPictureButtonsAreNamedInThePlayersLanguage) {
+    boss::gBoss game(*world.service, world.service->dao->getBoss(10), false,
+                     QStringLiteral("BOSS_10"));
+    const struct {
+        items::gLabel* button;
+        const char *en, *fr, *nl;
+    } cases[] = {
+        {game.helpButton(), "Help", "Aide", "Hulp"},
+        {game.resetButton(), "Start again", "Recommencer", "Opnieuw beginnen"},
+        {game.undoButton(), "Undo", "Annuler", "Ongedaan maken"},
+        {game.redoButton(), "Redo", "Rétablir", "Opnieuw doen"},
+        {game.previewButton(), "See the finished picture", "Voir l'image finie",
+         "Het hele plaatje bekijken"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(c.button);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        for (const auto& [language, name] : {std::pair{"EN", c.en}, {"FR", c.fr}, {"NL", c.nl}}) {
+            world.service->language = QString::fromLatin1(language);
+            EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8(name));
+        }
+        world.service->language = QStringLiteral("EN");
+    }
 }
 
 } // namespace
