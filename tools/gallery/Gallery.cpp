@@ -2,8 +2,11 @@
 // navigation, into PNG files: one set per language and display mode.
 #include "NavigationListener.h"
 #include "Start.h"
-#include "layout/games/level/gGame.h"
+#include "layout/games/level/gBoardGame.h"
+#include "layout/games/pipes/gPipes.h"
 #include "layout/items/gLabel.h"
+#include "rules/level/gLevel.h"
+#include "rules/pipes/PipesBoard.h"
 #include "services/AppService.h"
 #include "util/files/ProgramFiles.h"
 
@@ -81,10 +84,32 @@ public:
         return true;
     }
 
+    // Presses a cell of the board on screen as the mouse would.
+    void pressCell(int cell) {
+        auto* game = qobject_cast<level::gBoardGame*>(window_.screen());
+        if (!game)
+            return;
+        level::bTile* tile = game->tile(cell);
+        const gui::MouseEvent e{tile, 1, 1, Qt::LeftButton};
+        if (tile->listener()) {
+            tile->listener()->pressed(e);
+            tile->listener()->released(e);
+        }
+    }
+
 private:
     QString out_;
     cindermoor::Start& window_;
 };
+
+// The player's Show mistakes switch, stored as the profile screen stores it.
+void showMistakes(services::AppService& s, bool shown) {
+    services::ProfileMap p = s.dao->getProfile(s.playerId());
+    p.insert(QStringLiteral("mistakes"), shown ? QStringLiteral("1") : QStringLiteral("0"));
+    s.dao->saveProfile(p, p.value(QStringLiteral("name")),
+                       p.value(QStringLiteral("doll_id")).toInt());
+    s.loadProfile();
+}
 
 void renderSet(const QString& original, const QString& out, const QString& language, bool full) {
     ProgramFolder folder(original, language, 5);
@@ -106,7 +131,10 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("PROFILES"), QStringLiteral("03-profiles-empty"));
     g.go(QStringLiteral("PLAYER1"), QStringLiteral("04-profile-free"));
 
+    // The games are shot first as they look without Show mistakes, which a new player has
+    // on; the shots at the end show it.
     services::ProfileMap slot = s.dao->getProfile(1);
+    slot.insert(QStringLiteral("mistakes"), QStringLiteral("0"));
     s.dao->saveProfile(slot, QStringLiteral("Rowan"), 1);
     g.go(QStringLiteral("LOGIN1"), QStringLiteral("05-story"));
     g.go(QStringLiteral("MAIN"), QStringLiteral("06-main-player"));
@@ -183,6 +211,28 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     // The board at the end: right cells framed green, wrong ones light red with a cross.
     g.shoot(QStringLiteral("33-binary-ending"));
     g.shoot(QStringLiteral("33-binary-end"), 2600);
+
+    // Show mistakes: the first level of world 6 with its second row's free cells all 0,
+    // which breaks both rules, and its pipes with the top half turned home.
+    s.mode = play::Mode::Play;
+    showMistakes(s, true);
+    window.listener().perform(QStringLiteral("LEVEL_51"));
+    window.listener().perform(QStringLiteral("CHEST_1"));
+    if (auto* game = qobject_cast<level::gBoardGame*>(window.screen())) {
+        game->advance(20);
+        const int cols = game->level().cols;
+        for (int cell = cols; cell < 2 * cols; ++cell)
+            g.pressCell(cell);
+    }
+    g.shoot(QStringLiteral("34-binary-mistakes"));
+    window.listener().perform(QStringLiteral("CHEST_2"));
+    if (auto* game = qobject_cast<pipes::gPipes*>(window.screen())) {
+        game->advance(20);
+        for (int cell = 0; cell < 50; ++cell)
+            for (int turn = 0; turn < 4 && !game->pipesBoard().right(cell); ++turn)
+                g.pressCell(cell);
+    }
+    g.shoot(QStringLiteral("35-pipes-joined"));
     files::setProgramDir(QString());
 }
 
