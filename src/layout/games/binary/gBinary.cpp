@@ -92,6 +92,16 @@ void gBinary::cellChanged(int cell) {
     showBreaks();
 }
 
+QString gBinary::cellContent(int cell) const {
+    const BinaryBoard& board = binaryBoard();
+    const int v = board.shown(cell);
+    const QString shown =
+        v < 0 ? app().getText(QStringLiteral("access.empty")) : QString::number(v);
+    return board.given(cell)
+               ? shown + QStringLiteral(", ") + app().getText(QStringLiteral("access.given"))
+               : shown;
+}
+
 void gBinary::saveDesign() {
     app().dao->updateBinData(level().requestedId, tileSession().board().toCsv());
 }

@@ -29,6 +29,7 @@ public:
 protected:
     void saveDesign() override;
     void cellChanged(int cell) override;
+    QString cellContent(int cell) const override;
 
 private:
     // Marks what the player's board breaks while the game is played; once it ends the

@@ -114,6 +114,18 @@ void gPipes::cellChanged(int cell) {
     showJoints();
 }
 
+QString gPipes::cellContent(int cell) const {
+    const unsigned open = Joints::openings(pipesBoard().shown(cell));
+    QStringList sides;
+    for (const auto& [side, id] : {std::pair{Joints::Top, "access.top"},
+                                   {Joints::Right, "access.right"},
+                                   {Joints::Bottom, "access.bottom"},
+                                   {Joints::Left, "access.left"}})
+        if (open & side)
+            sides << app().getText(QLatin1String(id));
+    return app().getText(QStringLiteral("access.pipe")).arg(sides.join(QStringLiteral(", ")));
+}
+
 void gPipes::saveDesign() {
     app().dao->updatePipSolution(level().requestedId, tileSession().board().toCsv());
 }

@@ -34,6 +34,8 @@ protected:
     void saveDesign() override;
     void boardShown() override;
     void cellChanged(int cell) override;
+    // The sides the tile's pipe opens to.
+    QString cellContent(int cell) const override;
 
 private:
     void addJoinedCount();

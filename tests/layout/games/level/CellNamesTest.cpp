@@ -26,6 +26,35 @@ protected:
     game_testing::GameWorld world{1000};
 };
 
+TEST_F(CellNamesTest, BinaryAndPipesTilesSayWhatTheyShow) {
+    world.service->language = QStringLiteral("FR");
+    binary::gBinary binary(*world.service, world.level(1));
+    game_testing::countDown(binary);
+    // The first level's board starts 0, 1, empty...
+    EXPECT_EQ(spoken(binary.button(0, 0)), QString::fromUtf8("Ligne 1, colonne 1\u00a0: 0, fixe"));
+    EXPECT_EQ(spoken(binary.button(0, 2)), QString::fromUtf8("Ligne 1, colonne 3\u00a0: vide"));
+    game_testing::click(binary.button(0, 2));
+    game_testing::click(binary.button(0, 2));
+    EXPECT_EQ(spoken(binary.button(0, 2)), QString::fromUtf8("Ligne 1, colonne 3\u00a0: 1"));
+
+    world.service->language = QStringLiteral("EN");
+    pipes::gPipes pipes(*world.service, world.level(1));
+    game_testing::countDown(pipes);
+    pipes::bButton* tile = pipes.button(2, 3);
+    const unsigned open = game_testing::sides(tile->code());
+    QStringList sides;
+    for (const auto& [bit, word] :
+         {std::pair{1u, "the top"}, {2u, "the right"}, {4u, "the bottom"}, {8u, "the left"}})
+        if (open & bit)
+            sides << QString::fromLatin1(word);
+    EXPECT_EQ(spoken(tile), "Row 3, column 4: pipe open to " + sides.join(", "));
+    // A turn turns the name with it.
+    const QString before = spoken(tile);
+    game_testing::click(tile);
+    EXPECT_NE(spoken(tile), before);
+    EXPECT_TRUE(spoken(tile).startsWith(QStringLiteral("Row 3, column 4: pipe open to ")));
+}
+
 TEST_F(CellNamesTest, MatchTilesSayWhereTheyAreAndWhetherTheyAreUp) {
     for (const auto& [language, down, up] :
          {std::tuple{"EN", "Row 1, column 2: face down", "Row 1, column 2: face up"},
