@@ -62,9 +62,7 @@ gBinary::gBinary(services::AppService& service, std::shared_ptr<level::gLevel> l
         return tile;
     });
     completeScreen(panel, bounds);
-    // Rule breaks are marked only in play, for a player who has mistakes shown.
-    if (service.getProfileInt(QStringLiteral("mistakes")) == 1 &&
-        service.mode == play::Mode::Play && !reviewMode()) {
+    if (showsMistakes()) {
         breaks_ = new gRuleBreaks(panel, kMargin, tileSide_, step);
         if (cursor()) // the keyboard's place stays in sight over the marks
             breaks_->stackUnder(cursor());

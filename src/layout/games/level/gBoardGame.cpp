@@ -74,6 +74,12 @@ void gBoardGame::scalePictures(const QStringList& names,
     }
 }
 
+bool gBoardGame::showsMistakes() const {
+    const services::AppService& s = app();
+    return s.getProfileInt(QStringLiteral("mistakes")) == 1 && s.mode == play::Mode::Play &&
+           !reviewMode();
+}
+
 void gBoardGame::checkWin() {
     tiles_->checkWin();
 }

@@ -49,6 +49,8 @@ protected:
     // Scales the named tile pictures and the four bonus pictures by factor.
     void scalePictures(const QStringList& names, const std::function<Icon(const QString&)>& load,
                        double factor);
+    // Mistakes are shown only in play, for a player who has them on.
+    bool showsMistakes() const;
     // What a screen reader says the cell shows ("empty", "1"...).
     virtual QString cellContent(int) const { return {}; }
     // The design mode's SAVE: stores the board; throws when the store fails.

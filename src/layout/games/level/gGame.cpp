@@ -497,8 +497,10 @@ bool gGame::keyReleased(int key) {
 }
 
 void gGame::addCursor(std::vector<QWidget*> cells) {
-    if (!cells.empty())
-        cursor_ = new BoardCursor(std::move(cells), cells.front()->parentWidget());
+    if (cells.empty())
+        return;
+    QWidget* board = cells.front()->parentWidget();
+    cursor_ = new BoardCursor(std::move(cells), board);
 }
 
 bool gGame::cursorKey(int key) {

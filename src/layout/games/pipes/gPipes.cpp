@@ -37,9 +37,7 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     const double scale = board->player().scale;
     startSession(std::move(board));
 
-    // Joined tiles are lit only in play, for a player who has mistakes shown.
-    const bool joints = service.getProfileInt(QStringLiteral("mistakes")) == 1 &&
-                        service.mode == play::Mode::Play && !reviewMode();
+    const bool joints = showsMistakes();
     QStringList names;
     for (int code = 0; code <= 14; ++code) {
         names << QString::number(code);
