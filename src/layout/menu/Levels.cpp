@@ -10,8 +10,6 @@
 
 #include <QMessageBox>
 
-#include <random>
-
 namespace menu {
 
 namespace {
@@ -28,9 +26,8 @@ QSize sizeOf(const std::optional<QPixmap>& icon, QSize fallback) {
     return icon ? icon->deviceIndependentSize().toSize() : fallback;
 }
 
-QString randomBird() {
-    static std::mt19937 random{std::random_device{}()};
-    return QStringLiteral("bird") + QString::number(random() % 2) + QStringLiteral("_");
+QString randomBird(services::AppService& s) {
+    return QStringLiteral("bird") + QString::number(s.seed() % 2) + QStringLiteral("_");
 }
 
 } // namespace
@@ -75,7 +72,7 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
 
 void Levels::addOverlay(const QString& text) {
     auto& s = service();
-    add(new items::gLabel(s.images.getCharIcon(randomBird())), s.x0 + 268, s.y0 - 15, 50, 50);
+    add(new items::gLabel(s.images.getCharIcon(randomBird(s))), s.x0 + 268, s.y0 - 15, 50, 50);
     add(new items::gTextZone(1, 500, 60, text, s.font(16), s.darkRed), s.x0 + 325, s.y0 - 22, 500,
         60);
     add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))), s.x0 + 240, s.y0 - 30, 600,

@@ -14,7 +14,7 @@ layout::ScreenRegistration reg("Main",
                                [](const layout::ScreenArgs& a) { return new Main(*a.service); });
 } // namespace
 
-Main::Main(services::AppService& s) : gPanel(s) {
+Main::Main(services::AppService& s) : gPanel(s), random_(s.seed()) {
     Controls::paintMenuBackground(*this);
     addMenu();
     addTotals();

@@ -25,7 +25,7 @@ private:
     void addTotals();
     void addWelcome();
 
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_; // the guide's bird
     items::gLabel* doll_ = nullptr;
 };
 

@@ -38,7 +38,7 @@ Profile::Profile(int slot, services::AppService& s)
       timed_(Controls::number(profile_, QStringLiteral("timed"))),
       mistakes_(Controls::number(profile_, QStringLiteral("mistakes"))),
       id_(Controls::number(profile_, QStringLiteral("id"))),
-      doll_(Controls::number(profile_, QStringLiteral("doll_id"))) {
+      doll_(Controls::number(profile_, QStringLiteral("doll_id"))), random_(s.seed()) {
     Controls::paintMenuBackground(*this);
     const bool free = profile_.value(QStringLiteral("name")) == kFreeName;
 

@@ -61,7 +61,7 @@ private:
     int mistakes_;
     int id_;
     int doll_;
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_; // the guide's bird
 
     items::gDialog* deleteDialog_ = nullptr;
     items::gDialog* profileDialog_ = nullptr;

@@ -13,7 +13,7 @@ layout::ScreenRegistration reg("Profiles", [](const layout::ScreenArgs& a) {
 });
 } // namespace
 
-Profiles::Profiles(services::AppService& s) : gPanel(s) {
+Profiles::Profiles(services::AppService& s) : gPanel(s), random_(s.seed()) {
     Controls::paintMenuBackground(*this);
     if (s.profile.value(QStringLiteral("default")) == QLatin1String("N")) {
         Controls::addGuide(*this, QStringLiteral("help2"), random_);

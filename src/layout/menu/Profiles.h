@@ -13,7 +13,7 @@ public:
     explicit Profiles(services::AppService& service);
 
 private:
-    std::mt19937 random_{std::random_device{}()};
+    std::mt19937 random_; // the guide's bird
 };
 
 } // namespace menu

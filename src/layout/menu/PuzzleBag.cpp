@@ -11,7 +11,7 @@
 namespace menu {
 namespace {
 layout::ScreenRegistration reg("PuzzleBag", [](const layout::ScreenArgs& a) {
-    return new PuzzleBag(a.levelAction, a.level, *a.service);
+    return new PuzzleBag(a.levelAction, a.level, *a.service, a.service->seed());
 });
 
 // "reactor3" keeps its pieces in the folder of element 3.

@@ -28,7 +28,7 @@ public:
     static constexpr int kTableSpanY = 229;
 
     PuzzleBag(const QString& backAction, std::shared_ptr<level::gLevel> level,
-              services::AppService& service, unsigned seed = std::random_device{}());
+              services::AppService& service, unsigned seed);
 
     const std::vector<items::gLabel*>& pieces() const { return pieces_; }
 
