@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace items {
 namespace {
@@ -256,8 +257,15 @@ void gLabel::setKeyFocus(bool on) {
     keyFocus_ = on;
     if (on)
         reportEntered(rect().center());
-    else
+    else if (isVisible())
         reportExited();
+    else
+        // Hidden: perhaps while its screen is being torn down, listener first. The look
+        // goes back once the loop runs, and only if the label is still there.
+        QTimer::singleShot(0, this, [this] {
+            if (!keyFocus_)
+                reportExited();
+        });
 }
 
 void gLabel::click() {

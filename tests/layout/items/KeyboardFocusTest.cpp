@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
 
 namespace {
@@ -76,6 +77,7 @@ TEST_F(KeyboardFocusTest, StopsFollowTheRowsTopToBottomThenLeftToRight) {
 
 TEST_F(KeyboardFocusTest, AKeyPressIsAClickThatLeavesNoPointerBehind) {
     items::gLabel* go = button(QStringLiteral("GO"), {10, 10, 100, 30}, QStringLiteral("Go"));
+    screen.show();
     go->click();
     EXPECT_EQ(recorder.seen, (QStringList{"pressed", "released", "clicked", "exited"}));
 
@@ -85,6 +87,16 @@ TEST_F(KeyboardFocusTest, AKeyPressIsAClickThatLeavesNoPointerBehind) {
     go->click();
     go->setKeyFocus(false);
     EXPECT_EQ(recorder.seen, (QStringList{"entered", "pressed", "released", "clicked", "exited"}));
+
+    // Hidden under the focus, as a screen that is being torn down, whose listener may be
+    // gone already: the label hears of it only once the loop runs.
+    recorder.seen.clear();
+    go->setKeyFocus(true);
+    screen.hide();
+    go->setKeyFocus(false);
+    EXPECT_EQ(recorder.seen, (QStringList{"entered"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.seen, (QStringList{"entered", "exited"}));
 }
 
 TEST_F(KeyboardFocusTest, TheRingIsALineOfLightAndDarkThatLeavesTheButtonClear) {
