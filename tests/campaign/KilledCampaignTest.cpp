@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <sqlite3.h>
@@ -19,12 +20,14 @@ namespace {
 
 // What the stored profile says, read straight from the file.
 struct Stored {
+    bool exists = false;
     bool intact = false;
     QStringList seq, prc, boss;
 };
 
 Stored readDatabase(const QString& file) {
     Stored s;
+    s.exists = QFile::exists(file);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK) {
@@ -108,6 +111,9 @@ TEST(KilledCampaign, EveryShownResultSurvivesAKill) {
                 done = true;
         }
         const Stored stored = readDatabase(database);
+        // A kill in the first moments, on a slow machine, may come before the store exists.
+        if (!stored.exists && shown.empty())
+            continue;
         ASSERT_TRUE(stored.intact) << "after round " << round;
         for (const auto& [level, number] : shown)
             EXPECT_TRUE(isStored(stored, level, number))
