@@ -139,11 +139,15 @@ bool DaoService::isCustomMouse() {
 }
 
 void DaoService::saveSettings(bool fullScreen, bool customMouse) {
-    database_.execute(QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = '") +
-                      (fullScreen ? "Y" : "N") + QStringLiteral("' WHERE SET_CODE = 'FULLSCREEN'"));
-    database_.execute(QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = '") +
-                      (customMouse ? "Y" : "N") +
-                      QStringLiteral("' WHERE SET_CODE = 'CUSTOMMOUSE'"));
+    const auto yesNo = [](bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); };
+    together([&] {
+        database_.execute(
+            QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = ? WHERE SET_CODE = 'FULLSCREEN'"),
+            {yesNo(fullScreen)});
+        database_.execute(
+            QStringLiteral("UPDATE APP.SETTINGS SET SET_VALUE = ? WHERE SET_CODE = 'CUSTOMMOUSE'"),
+            {yesNo(customMouse)});
+    });
 }
 
 // Levels and bosses
@@ -160,16 +164,16 @@ std::shared_ptr<level::gLevel> DaoService::getLevel(int lvlId) {
     const Row row = table().queryFirst(
         QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, MTH_SOLUTION, "
                        "PIP_SOLUTION, LVL_DIM, NBR, GRID_X, GRID_Y, GRID_P, GRID_T, GIFT FROM "
-                       "LEVELS WHERE LVL_ID = ") +
-        num(lvlId));
+                       "LEVELS WHERE LVL_ID = ?"),
+        {num(lvlId)});
     return std::make_shared<level::gLevel>(lvlId, row.toMap());
 }
 
 std::shared_ptr<level::gBoss> DaoService::getBoss(int lvlId) {
     const Row row = table().queryFirst(
         QStringLiteral("SELECT LVL_ID, LVL_NAME, LVL_TYPE, LVL_SKIN, LVL_DIM, LVL_X, LVL_Y, "
-                       "GRID_X, GRID_Y FROM BOSS WHERE LVL_ID = ") +
-        num(lvlId));
+                       "GRID_X, GRID_Y FROM BOSS WHERE LVL_ID = ?"),
+        {num(lvlId)});
     const auto whole = [&row](const char* columnName) {
         bool ok = false;
         const int value = row.get(QLatin1String(columnName)).trimmed().toInt(&ok);
@@ -192,25 +196,23 @@ std::shared_ptr<level::gBoss> DaoService::getBoss(int lvlId) {
 
 QString DaoService::getBossName(const QString& type) {
     return table()
-        .queryFirst(QStringLiteral("SELECT LVL_NAME FROM BOSS WHERE LVL_TYPE = '") + type +
-                    QStringLiteral("'"))
+        .queryFirst(QStringLiteral("SELECT LVL_NAME FROM BOSS WHERE LVL_TYPE = ?"), {type})
         .get(QStringLiteral("LVL_NAME"));
 }
 
 void DaoService::updatePipSolution(int lvlId, const QString& list) {
-    database_.execute(QStringLiteral("UPDATE LEVELS SET PIP_SOLUTION = '") + list +
-                      QStringLiteral("' WHERE LVL_ID = ") + num(lvlId));
+    database_.execute(QStringLiteral("UPDATE LEVELS SET PIP_SOLUTION = ? WHERE LVL_ID = ?"),
+                      {list, num(lvlId)});
 }
 
 void DaoService::updateBinData(int lvlId, const QString& list) {
-    database_.execute(QStringLiteral("UPDATE LEVELS SET BIN_DATA = '") + list +
-                      QStringLiteral("' WHERE LVL_ID = ") + num(lvlId));
+    database_.execute(QStringLiteral("UPDATE LEVELS SET BIN_DATA = ? WHERE LVL_ID = ?"),
+                      {list, num(lvlId)});
 }
 
 void DaoService::updateLevelPosition(int lvlId, int x, int y) {
-    database_.execute(QStringLiteral("UPDATE LEVELS SET LVL_X = '") + num(x) +
-                      QStringLiteral("', LVL_Y = '") + num(y) +
-                      QStringLiteral("' WHERE LVL_ID = ") + num(lvlId));
+    database_.execute(QStringLiteral("UPDATE LEVELS SET LVL_X = ?, LVL_Y = ? WHERE LVL_ID = ?"),
+                      {num(x), num(y), num(lvlId)});
 }
 
 // Profiles
@@ -221,8 +223,8 @@ RowSet DaoService::getProfiles() {
 }
 
 ProfileMap DaoService::getProfile(int prfId) {
-    return toProfile(
-        table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = ") + num(prfId)));
+    return toProfile(table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = ?"),
+                                        {num(prfId)}));
 }
 
 ProfileMap DaoService::getDefaultProfile() {
@@ -258,101 +260,104 @@ void DaoService::saveProfile(ProfileMap& profile, const QString& name, int dollI
     const QString id = num(parseId(profile.value(QStringLiteral("id"))));
     if (!profile.value(QStringLiteral("seq")).isEmpty()) {
         database_.execute(QStringLiteral("UPDATE PROFILES SET NAME = ?, SOUND = ?, EFFECT = ?, "
-                                         "TIMED = ?, MISTAKES = ?, DOLL_ID = ? WHERE PRF_ID = ") +
-                              id,
-                          switches);
+                                         "TIMED = ?, MISTAKES = ?, DOLL_ID = ? WHERE PRF_ID = ?"),
+                          switches + QStringList{id});
         return;
     }
     profile::Progress::fresh(random_).writeTo(profile);
     QStringList values = switches;
     for (const char* key : {"prc", "seq", "cmp", "puzz", "boss", "found"})
         values << profile.value(QLatin1String(key));
+    values << id;
     database_.execute(QStringLiteral("UPDATE PROFILES SET NAME = ?, SOUND = ?, EFFECT = ?, "
                                      "TIMED = ?, MISTAKES = ?, DOLL_ID = ?, PRC = ?, SEQ = ?, "
-                                     "CMP = ?, PUZZ = ?, BOSS = ?, FND = ? WHERE PRF_ID = ") +
-                          id,
+                                     "CMP = ?, PUZZ = ?, BOSS = ?, FND = ? WHERE PRF_ID = ?"),
                       values);
 }
 
 void DaoService::setDefaultProfile(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N'"));
-    database_.execute(QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'Y' WHERE PRF_ID = ") +
-                      num(prfId));
+    together([&] {
+        database_.execute(QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N'"));
+        database_.execute(QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'Y' WHERE PRF_ID = ?"),
+                          {num(prfId)});
+    });
 }
 
 void DaoService::resetProfile(int prfId) {
-    const QString id = num(prfId);
-    database_.execute(QStringLiteral("DELETE FROM AVATAR_PROFILE WHERE PRF_ID = ") + id);
-    database_.execute(QStringLiteral("DELETE FROM ACHIEVEMENTS WHERE PRF_ID  = '") + id +
-                      QStringLiteral("'"));
-    database_.execute(QStringLiteral("DELETE FROM PUZZLEPIECES WHERE PRF_ID  = ") + id);
-    database_.execute(
-        QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N', STARTED='N', STORY='-1', SOUND=1, "
-                       "EFFECT=1, TIMED=1, MISTAKES=1, MULTI='0', CLOCKS='0', HINTS='0', "
-                       "HINTS_MAN='N', DOLL_ID=1, NAME = '?', SCORE = 0, PUZZ='', PLAYTIME=0, "
-                       "PCT=0, PRC='', SEQ='', CMP='', BOSS='', FND='' WHERE PRF_ID = ") +
-        id);
+    const QStringList id{num(prfId)};
+    // One transaction: a player is gone with all their rows, or still whole.
+    together([&] {
+        database_.execute(QStringLiteral("DELETE FROM AVATAR_PROFILE WHERE PRF_ID = ?"), id);
+        database_.execute(QStringLiteral("DELETE FROM ACHIEVEMENTS WHERE PRF_ID = ?"), id);
+        database_.execute(QStringLiteral("DELETE FROM PUZZLEPIECES WHERE PRF_ID = ?"), id);
+        database_.execute(
+            QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N', STARTED='N', STORY='-1', SOUND=1, "
+                           "EFFECT=1, TIMED=1, MISTAKES=1, MULTI='0', CLOCKS='0', HINTS='0', "
+                           "HINTS_MAN='N', DOLL_ID=1, NAME = '?', SCORE = 0, PUZZ='', PLAYTIME=0, "
+                           "PCT=0, PRC='', SEQ='', CMP='', BOSS='', FND='' WHERE PRF_ID = ?"),
+            id);
+    });
 }
 
 void DaoService::saveLevelResult(int prfId, const QString& prc, const QString& pct,
                                  const QString& cmp, const QString& puzz, const QString& found,
                                  long long score, long long playTime) {
     const QString id = num(prfId);
-    const Row row =
-        table().queryFirst(QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID =") + id);
-    if (row.get(QStringLiteral("STARTED")) == QLatin1String("N"))
-        database_.execute(QStringLiteral("UPDATE PROFILES SET STARTED = 'Y' WHERE PRF_ID =") + id);
-    if (prc.trimmed().isEmpty()) {
-        database_.execute(QStringLiteral("UPDATE PROFILES SET PLAYTIME = ") + num(playTime) +
-                          QStringLiteral(" WHERE PRF_ID =") + id);
-        return;
-    }
-    const QString common = QStringLiteral("UPDATE PROFILES SET SCORE = ") + num(score) +
-                           QStringLiteral(", PLAYTIME = ") + num(playTime) + QStringLiteral(", ") +
-                           QStringLiteral("PRC = '") + prc + QStringLiteral("', PCT = ") + pct +
-                           QStringLiteral(", CMP = '") + cmp + QStringLiteral("', PUZZ = '") + puzz;
-    if (found.trimmed().isEmpty())
-        database_.execute(common + QStringLiteral("' ") + QStringLiteral("WHERE PRF_ID=") + id);
-    else
-        database_.execute(common + QStringLiteral("', ") + QStringLiteral("FND = '") + found +
-                          QStringLiteral("' WHERE PRF_ID =") + id);
+    together([&] {
+        database_.execute(
+            QStringLiteral("UPDATE PROFILES SET STARTED = 'Y' WHERE PRF_ID = ? AND STARTED = 'N'"),
+            {id});
+        if (prc.trimmed().isEmpty()) {
+            database_.execute(QStringLiteral("UPDATE PROFILES SET PLAYTIME = ? WHERE PRF_ID = ?"),
+                              {num(playTime), id});
+            return;
+        }
+        database_.execute(QStringLiteral("UPDATE PROFILES SET SCORE = ?, PLAYTIME = ?, PRC = ?, "
+                                         "PCT = ?, CMP = ?, PUZZ = ? WHERE PRF_ID = ?"),
+                          {num(score), num(playTime), prc, pct, cmp, puzz, id});
+        if (!found.trimmed().isEmpty())
+            database_.execute(QStringLiteral("UPDATE PROFILES SET FND = ? WHERE PRF_ID = ?"),
+                              {found, id});
+    });
 }
 
 void DaoService::saveBossResult(int prfId, const QString& boss, bool won, long long score,
                                 long long playTime) {
     if (won)
-        database_.execute(QStringLiteral("UPDATE PROFILES SET SCORE = ") + num(score) +
-                          QStringLiteral(", PLAYTIME = ") + num(playTime) +
-                          QStringLiteral(", BOSS = '") + boss + QStringLiteral("' WHERE PRF_ID=") +
-                          num(prfId));
+        database_.execute(
+            QStringLiteral(
+                "UPDATE PROFILES SET SCORE = ?, PLAYTIME = ?, BOSS = ? WHERE PRF_ID = ?"),
+            {num(score), num(playTime), boss, num(prfId)});
     else
-        database_.execute(QStringLiteral("UPDATE PROFILES SET PLAYTIME = ") + num(playTime) +
-                          QStringLiteral(" WHERE PRF_ID =") + num(prfId));
+        database_.execute(QStringLiteral("UPDATE PROFILES SET PLAYTIME = ? WHERE PRF_ID = ?"),
+                          {num(playTime), num(prfId)});
+}
+
+void DaoService::setFlag(const char* column, const char* value, int prfId) {
+    // The column is one of ours, never text from a file.
+    database_.execute(
+        QStringLiteral("UPDATE PROFILES SET %1 = ? WHERE PRF_ID = ?").arg(QLatin1String(column)),
+        {QLatin1String(value), num(prfId)});
 }
 
 void DaoService::setStorySeen(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET STORY = '1' WHERE PRF_ID = ") +
-                      num(prfId));
+    setFlag("STORY", "1", prfId);
 }
 
 void DaoService::setHintsManualSeen(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET HINTS_MAN = 'Y' WHERE PRF_ID = ") +
-                      num(prfId));
+    setFlag("HINTS_MAN", "Y", prfId);
 }
 
 void DaoService::setClocks(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET CLOCKS = '1' WHERE PRF_ID = ") +
-                      num(prfId));
+    setFlag("CLOCKS", "1", prfId);
 }
 
 void DaoService::setHints(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET HINTS = '1' WHERE PRF_ID = ") +
-                      num(prfId));
+    setFlag("HINTS", "1", prfId);
 }
 
 void DaoService::setMulti(int prfId) {
-    database_.execute(QStringLiteral("UPDATE PROFILES SET MULTI = '1' WHERE PRF_ID = ") +
-                      num(prfId));
+    setFlag("MULTI", "1", prfId);
 }
 
 // Avatar
@@ -361,56 +366,62 @@ RowSet DaoService::getProfileGear(int prfId) {
     return reading(RowSet(), [this, prfId] {
         return table().query(
             QStringLiteral("SELECT G.GEAR_ID, G.DOLL_ITEM, G.X, G.Y, G.W, G.H FROM PROFILES P, "
-                           "AVATAR_DOLLS D, AVATAR_PROFILE AP,  AVATAR_GEAR G WHERE P.PRF_ID = ") +
-            num(prfId) + QStringLiteral(" ") + QStringLiteral("AND P.DOLL_ID = D.DOLL_ID  ") +
-            QStringLiteral("AND D.DOLL_ID = G.DOLL_ID  ") +
-            QStringLiteral("AND G.GEAR_ID = AP.GEAR_ID ") +
-            QStringLiteral("AND P.PRF_ID = AP.PRF_ID ") + QStringLiteral("ORDER BY G.O ASC"));
+                           "AVATAR_DOLLS D, AVATAR_PROFILE AP, AVATAR_GEAR G WHERE P.PRF_ID = ? "
+                           "AND P.DOLL_ID = D.DOLL_ID AND D.DOLL_ID = G.DOLL_ID "
+                           "AND G.GEAR_ID = AP.GEAR_ID AND P.PRF_ID = AP.PRF_ID "
+                           "ORDER BY G.O ASC"),
+            {num(prfId)});
     });
 }
 
 void DaoService::addGear(int prfId, int dollId, const QString& item) {
-    const int gearId = parseId(
+    const QString gearId = num(parseId(
         table()
-            .queryFirst(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR WHERE DOLL_ITEM = '") +
-                        item + QStringLiteral("' and doll_id = ") + num(dollId))
-            .get(QStringLiteral("GEAR_ID")));
-    if (table()
-            .query(QStringLiteral("SELECT * FROM AVATAR_PROFILE WHERE PRF_ID = ") + num(prfId) +
-                   QStringLiteral(" AND GEAR_ID = ") + num(gearId))
-            .isEmpty())
-        database_.execute(QStringLiteral("INSERT INTO AVATAR_PROFILE VALUES(") + num(prfId) +
-                          QStringLiteral(",") + num(gearId) + QStringLiteral(")"));
+            .queryFirst(QStringLiteral(
+                            "SELECT GEAR_ID FROM AVATAR_GEAR WHERE DOLL_ITEM = ? AND DOLL_ID = ?"),
+                        {item, num(dollId)})
+            .get(QStringLiteral("GEAR_ID"))));
+    together([&] {
+        if (table()
+                .query(
+                    QStringLiteral("SELECT * FROM AVATAR_PROFILE WHERE PRF_ID = ? AND GEAR_ID = ?"),
+                    {num(prfId), gearId})
+                .isEmpty())
+            database_.execute(QStringLiteral("INSERT INTO AVATAR_PROFILE VALUES(?, ?)"),
+                              {num(prfId), gearId});
+    });
 }
 
 // Collections
 
 void DaoService::addAchievement(int prfId, const QString& achId) {
-    database_.execute(QStringLiteral("INSERT INTO ACHIEVEMENTS VALUES ('") + achId +
-                      QStringLiteral("','") + num(prfId) + QStringLiteral("')"));
+    database_.execute(QStringLiteral("INSERT INTO ACHIEVEMENTS VALUES (?, ?)"),
+                      {achId, num(prfId)});
 }
 
 QStringList DaoService::getAchievements(int prfId) {
-    return reading(QStringList(), [this, prfId] {
-        return column(table().query(QStringLiteral("SELECT * FROM ACHIEVEMENTS WHERE PRF_ID ='") +
-                                    num(prfId) + QStringLiteral("'")),
-                      QStringLiteral("ACH_ID"));
-    });
+    return reading(QStringList(), [this, prfId] { return storedAchievements(prfId); });
+}
+
+QStringList DaoService::storedAchievements(int prfId) {
+    return column(
+        table().query(QStringLiteral("SELECT * FROM ACHIEVEMENTS WHERE PRF_ID = ?"), {num(prfId)}),
+        QStringLiteral("ACH_ID"));
 }
 
 void DaoService::addPuzzlePiece(int prfId, const QString& skin, const QString& piece) {
     database_.execute(
-        QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, PIECE_NAME) VALUES (") +
-        num(prfId) + QStringLiteral(",'") + skin + QStringLiteral("','") + piece +
-        QStringLiteral("')"));
+        QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, PIECE_NAME) VALUES (?, ?, ?)"),
+        {num(prfId), skin, piece});
 }
 
 QStringList DaoService::getPuzzlePieces(int prfId, const QString& skin) {
     return reading(QStringList(), [this, prfId, &skin] {
-        return column(table().query(QStringLiteral("SELECT * FROM PUZZLEPIECES WHERE PRF_ID =") +
-                                    num(prfId) + QStringLiteral(" AND LVL_SKIN = '") + skin +
-                                    QStringLiteral("'")),
-                      QStringLiteral("PIECE_NAME"));
+        return column(
+            table().query(
+                QStringLiteral("SELECT * FROM PUZZLEPIECES WHERE PRF_ID = ? AND LVL_SKIN = ?"),
+                {num(prfId), skin}),
+            QStringLiteral("PIECE_NAME"));
     });
 }
 

@@ -69,6 +69,7 @@ public:
     // Collections
     void addAchievement(int prfId, const QString& achId);
     QStringList getAchievements(int prfId);
+    QStringList storedAchievements(int prfId); // throws
     void addPuzzlePiece(int prfId, const QString& skin, const QString& piece);
     QStringList getPuzzlePieces(int prfId, const QString& skin);
     db::RowSet getHighScores();
@@ -79,6 +80,7 @@ public:
     db::Database& database() { return database_; }
 
 private:
+    void setFlag(const char* column, const char* value, int prfId);
     db::Table table() { return database_.getTable(QString()); }
 
     db::Database database_;

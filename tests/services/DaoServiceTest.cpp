@@ -336,3 +336,61 @@ TEST_F(DaoServiceTest, FailedReadsAnswerNeutrallyAndFailedWritesThrow) {
     EXPECT_THROW(dao.addAchievement(1, QStringLiteral("2")), db::DbError);
     EXPECT_THROW(dao.getProfile(1), db::DbError);
 }
+
+// A player is reset with all their rows or not at all: a refused last write leaves
+// the gear, the achievements and the pieces that the earlier deletes had taken.
+TEST_F(DaoServiceTest, ResetIsOneWriteOrNone) {
+    create(4, QStringLiteral("Dee"));
+    dao.addGear(4, 1, QStringLiteral("body"));
+    dao.addAchievement(4, QStringLiteral("1"));
+    dao.addPuzzlePiece(4, QStringLiteral("reactor1"), QStringLiteral("p_r1_c5"));
+    dao.database().execute(QStringLiteral("CREATE TRIGGER APP.REFUSE BEFORE UPDATE OF NAME ON "
+                                          "PROFILES BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    EXPECT_THROW(dao.resetProfile(4), db::DbError);
+    EXPECT_EQ(dao.getProfile(4).value("name"), QStringLiteral("Dee"));
+    EXPECT_EQ(dao.getProfileGear(4).size(), 1);
+    EXPECT_EQ(dao.getAchievements(4), QStringList{"1"});
+    EXPECT_EQ(dao.getPuzzlePieces(4, QStringLiteral("reactor1")).size(), 1);
+}
+
+// Text from the database or a file is a value, never part of the statement: a stray
+// quote is stored and read back as it is, and breaks no later write.
+TEST_F(DaoServiceTest, QuotesInStoredTextStayValues) {
+    create(2, QStringLiteral("Bo"));
+    const QString quoted = QStringLiteral("re'actor1");
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        std::function<bool()> readBack;
+    } cases[] = {
+        {"piece", [&] { dao.addPuzzlePiece(2, quoted, quoted); },
+         [&] { return dao.getPuzzlePieces(2, quoted) == QStringList{quoted}; }},
+        {"achievement", [&] { dao.addAchievement(2, quoted); },
+         [&] { return dao.getAchievements(2) == QStringList{quoted}; }},
+        {"binary board", [&] { dao.updateBinData(3, quoted); },
+         [&] { return scalar("SELECT BIN_DATA FROM LEVELS WHERE LVL_ID = 3") == quoted; }},
+        {"pipe board", [&] { dao.updatePipSolution(3, quoted); },
+         [&] { return scalar("SELECT PIP_SOLUTION FROM LEVELS WHERE LVL_ID = 3") == quoted; }},
+        {"boss list", [&] { dao.saveBossResult(2, quoted, true, 5, 5); },
+         [&] { return dao.getProfile(2).value("boss") == quoted; }},
+        {"level lists",
+         [&] {
+             dao.saveLevelResult(2, quoted, QStringLiteral("1.5"), quoted, quoted, quoted, 7, 8);
+         },
+         [&] {
+             const ProfileMap p = dao.getProfile(2);
+             return p.value("prc") == quoted && p.value("cmp") == quoted &&
+                    p.value("puzz") == quoted && p.value("found") == quoted &&
+                    p.value("pct") == QStringLiteral("(1.5%)");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NO_THROW(c.write());
+        EXPECT_TRUE(c.readBack());
+    }
+    // Lookups by such a text find nothing rather than failing on the statement.
+    EXPECT_THROW(dao.getBossName(quoted), db::NoRowError);
+    EXPECT_THROW(dao.addGear(2, 1, quoted), db::NoRowError);
+}

@@ -61,6 +61,7 @@ const LabelBox kLabels[] = {
     {"menu.more", 16, 190, ""},
     {"menu.save", 16, 190, ""},
     {"menu.delete", 16, 190, ""},
+    {"save.retry", 16, 190, ""},
     // main menu entries, 200 wide
     {"menu.achievements", 16, 200, ""},
     {"menu.players", 16, 200, ""},
@@ -158,6 +159,14 @@ QList<ZoneBox> zoneBoxes() {
         {{"menu.achievement"}, "", "", 16, 250, 50},
         {{"gift.puzz"}, "", "", 16, 250, 52},
         {{"gift.gear"}, "", "", 16, 250, 52},
+        // the card of a result that could not be saved
+        {{"save.title"}, "", "", 20, 250, 50},
+        {{"save.failed"}, "", "", 16, 250, 80},
+        {{"save.full"}, "", "", 16, 250, 100},
+        {{"save.denied"}, "", "", 16, 250, 100},
+        {{"save.busy"}, "", "", 16, 250, 100},
+        {{"save.nofolder"}, "", "", 16, 250, 100},
+        {{"save.other"}, "", "", 16, 250, 100},
         // the story screen
         {{"info.story1"}, "", "", 14, 400, 270},
         {{"info.story2"}, "", "", 14, 450, 270},

@@ -64,7 +64,7 @@ QString Database::file() const {
 
 std::unique_ptr<Connection> Database::getConnection() {
     if (folder_.isEmpty())
-        throw DbError("no application-data folder");
+        throw DbError("no application-data folder", DbError::kNoFolder);
     DatabaseFiles::ensureFolder(databaseFolder());
     try {
         return openChecked();

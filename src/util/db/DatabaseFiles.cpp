@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -67,7 +69,7 @@ void DatabaseFiles::ensureFolder(const QString& folder) {
     if (dir.exists())
         return;
     if (!QDir().mkpath(folder))
-        throw DbError("cannot create the database folder " + folder.toStdString());
+        throw DbError("cannot create the database folder " + folder.toStdString(), SQLITE_CANTOPEN);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -76,7 +78,8 @@ void DatabaseFiles::createPrivateFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw DbError("cannot create " + path.toStdString() + ": " +
-                      file.errorString().toStdString());
+                          file.errorString().toStdString(),
+                      SQLITE_CANTOPEN);
     // Still empty, so nothing was readable before the mode is narrowed.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.close();

@@ -22,28 +22,28 @@ gAch::Panel::Panel(items::gPanel& end, services::AppService& service, const QStr
 }
 
 gAch::gAch(const QStringList& earned, items::gPanel& end, services::AppService& service)
-    : service_(service), earned_(earned) {
+    : earned_(earned) {
     for (const QString& ach : earned_)
         panels_.push_back(new Panel(end, service, ach));
 }
 
-void gAch::store() const {
-    const int id = service_.playerId();
-    for (const QString& ach : earned_) {
-        service_.dao->addAchievement(id, ach);
-        unlock(ach);
+void gAch::store(services::AppService& service, const QStringList& earned) {
+    const int id = service.playerId();
+    for (const QString& ach : earned) {
+        service.dao->addAchievement(id, ach);
+        unlock(service, ach);
     }
 }
 
-void gAch::unlock(const QString& ach) const {
+void gAch::unlock(services::AppService& service, const QString& ach) {
     const QString key = AchievementRules::unlockFor(ach);
-    const int id = service_.playerId();
+    const int id = service.playerId();
     if (key == QLatin1String("hints"))
-        service_.dao->setHints(id);
+        service.dao->setHints(id);
     else if (key == QLatin1String("multi"))
-        service_.dao->setMulti(id);
+        service.dao->setMulti(id);
     else if (key == QLatin1String("clocks"))
-        service_.dao->setClocks(id);
+        service.dao->setClocks(id);
 }
 
 } // namespace level

@@ -3,6 +3,7 @@
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gGift.h"
 #include "layout/games/level/gStatus.h"
+#include "layout/games/level/gUnsaved.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
@@ -24,6 +25,22 @@ namespace {
 
 long long profileNumber(const services::AppService& s, const QString& key) {
     return s.profile.value(key).trimmed().toLongLong();
+}
+
+// Far beyond any real total (a century of play, every level won many times over).
+constexpr long long kLargestTotal = 1'000'000'000'000LL;
+
+// A stored total the result adds to: a damaged one must not be taken for 0.
+long long storedTotal(const services::ProfileMap& row, const QString& key) {
+    const QString text = row.value(key).trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const long long value = text.toLongLong(&ok);
+    if (!ok || value < 0 || value > kLargestTotal)
+        throw std::invalid_argument("the stored " + key.toStdString() +
+                                    " is damaged: " + text.left(40).toStdString());
+    return value;
 }
 
 // "reactor3" keeps its pieces in the folder of element 3.
@@ -51,12 +68,13 @@ void gEnd::paintEvent(QPaintEvent* event) {
 }
 
 StoredPlayer gEnd::storedPlayer() const {
-    const services::AppService& s = service();
+    services::AppService& s = service();
+    const services::ProfileMap row = s.dao->getProfile(s.playerId());
     StoredPlayer p;
-    p.progress = s.progress;
-    p.totalScore = profileNumber(s, QStringLiteral("totalScore"));
-    p.totalTime = profileNumber(s, QStringLiteral("totalTime"));
-    p.achievements = s.dao->getAchievements(s.playerId());
+    p.progress = profile::Progress(row);
+    p.totalScore = storedTotal(row, QStringLiteral("totalScore"));
+    p.totalTime = storedTotal(row, QStringLiteral("totalTime"));
+    p.achievements = s.dao->storedAchievements(s.playerId());
     return p;
 }
 
@@ -87,78 +105,100 @@ void gEnd::showGameResult(items::gLabel* scoreCaption, items::gLabel* scoreLabel
                           items::gLabel* medalLabel, int gameNumber, const gLevel& level, bool won,
                           long long seconds, items::gLabel* totalTimeLabel,
                           items::gLabel* totalScoreLabel, int score) {
+    game_ = GameLabels{scoreCaption, scoreLabel, medalLabel, totalTimeLabel, totalScoreLabel};
+    played_ = PlayedGame();
+    played_.gameNumber = gameNumber;
+    played_.levelNumber = level.number;
+    played_.gifts = level.gift;
+    played_.won = won;
+    played_.score = score;
+    played_.seconds = seconds;
+    skin_ = level.skin;
+    finish();
+}
+
+void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
+                          items::gLabel* totalTimeLabel, items::gLabel* totalScoreLabel,
+                          int score) {
+    game_ = GameLabels{nullptr, nullptr, nullptr, totalTimeLabel, totalScoreLabel};
+    played_ = PlayedGame();
+    played_.gameNumber = -1;
+    played_.bossId = boss.LVL_ID;
+    played_.bossType = boss.LVL_TYPE;
+    played_.won = won;
+    played_.score = score;
+    played_.seconds = seconds;
+    skin_.clear();
+    finish();
+}
+
+void gEnd::finish() {
     auto& s = service();
-    const GameLabels game{scoreCaption, scoreLabel, medalLabel, totalTimeLabel, totalScoreLabel};
-    const QString storedPct = s.profile.value(QStringLiteral("pct"));
-    PlayedGame played;
-    played.gameNumber = gameNumber;
-    played.levelNumber = level.number;
-    played.gifts = level.gift;
-    played.won = won;
-    played.score = score;
-    played.seconds = seconds;
+    storedPct_ = s.profile.value(QStringLiteral("pct"));
+    const std::mt19937 before = random_;
     try {
-        result_ = LevelResult::of(storedPlayer(), played, random_);
+        store();
     } catch (const std::exception& e) {
-        console::err(QStringLiteral("level result not stored: ") + QString::fromUtf8(e.what()));
+        random_ = before;
         s.loadProfile();
+        showRefusal(e);
         return;
+    }
+    // From the database again: the screens show what is stored and nothing else.
+    s.loadProfile();
+    if (unsaved_) {
+        unsaved_->hide();
+        unsaved_->deleteLater();
+        unsaved_ = nullptr;
     }
     for (const QString& line : result_.warnings)
         console::out(line);
-
     // The cards stack in the order they are made: achievements over the medal and gift.
-    const gAch achievements(result_.achievements, *this, s);
-    storeLevelResult(level, achievements);
-    // From the database again: a lost game keeps only its time, and whatever a failed
-    // save did not store is not believed either.
-    s.loadProfile();
-
-    if (!won) {
-        const Labels l = addResultLabels(false, false);
-        l.score->setText(services::AppService::formatNumber(result_.score));
-        l.time->setText(services::AppService::formatTime(seconds));
-        l.completed->setText(completedText(storedPct));
-        showMedalOnGame(game, QStringLiteral("none"));
-        showStoredTotals(game);
-        return;
-    }
-    showLevelResult(game, level);
+    const gAch cards(result_.achievements, *this, s);
+    if (played_.boss())
+        showBoss();
+    else if (played_.won)
+        showLevelResult();
+    else
+        showLoss();
 }
 
-void gEnd::storeLevelResult(const gLevel& level, const gAch& achievements) {
+void gEnd::store() {
     auto& s = service();
-    const LevelResult& r = result_;
     const int id = s.playerId();
     const int doll = s.getProfileInt(QStringLiteral("doll_id"));
-    try {
-        // The gift, the achievements and the result that earned them are stored together
-        // or not at all: a gift alone would come again with the next win, a result alone
-        // would lose it.
-        s.dao->together([&] {
-            if (!r.won) {
-                // An empty prc list tells the save that only the play time counts.
-                s.dao->saveLevelResult(id, QString(), QStringLiteral("0"), QString(), QString(),
-                                       QString(), r.totalScore, r.totalTime);
-                return;
-            }
-            achievements.store();
-            storeGift(id, doll, level);
-            s.dao->saveLevelResult(id, r.progress.prc(),
-                                   profile::Progress::pctText(r.progress.pct()), r.progress.cmp(),
-                                   r.progress.puzz(), r.gift.piece ? r.progress.found() : QString(),
-                                   r.totalScore, r.totalTime);
-        });
-    } catch (const std::exception& e) {
-        console::err(QStringLiteral("level result not stored: ") + QString::fromUtf8(e.what()));
-    }
+    // Read and written in one transaction: another writer's result is in what is read,
+    // and the gift, the achievements and the result that earned them are stored together
+    // or not at all (a gift alone would come again with the next win, a result alone
+    // would lose it).
+    s.dao->together([&] {
+        result_ = LevelResult::of(storedPlayer(), played_, random_);
+        const LevelResult& r = result_;
+        gAch::store(s, r.achievements);
+        if (played_.boss()) {
+            s.dao->saveBossResult(id, r.won ? r.progress.boss() : QString(), r.won, r.totalScore,
+                                  r.totalTime);
+            return;
+        }
+        if (!r.won) {
+            // An empty prc list tells the save that only the play time counts.
+            s.dao->saveLevelResult(id, QString(), QStringLiteral("0"), QString(), QString(),
+                                   QString(), r.totalScore, r.totalTime);
+            return;
+        }
+        storeGift(id, doll);
+        s.dao->saveLevelResult(id, r.progress.prc(), profile::Progress::pctText(r.progress.pct()),
+                               r.progress.cmp(), r.progress.puzz(),
+                               r.gift.piece ? r.progress.found() : QString(), r.totalScore,
+                               r.totalTime);
+    });
 }
 
-void gEnd::storeGift(int id, int doll, const gLevel& level) {
+void gEnd::storeGift(int id, int doll) {
     auto& dao = *service().dao;
     const profile::Gift& gift = result_.gift;
     if (gift.piece) {
-        dao.addPuzzlePiece(id, level.skin, gift.code);
+        dao.addPuzzlePiece(id, skin_, gift.code);
     } else if (!gift.code.isEmpty()) {
         dao.addGear(id, doll, gift.code);
         if (gift.code == QLatin1String("cloak1"))
@@ -166,7 +206,21 @@ void gEnd::storeGift(int id, int doll, const gLevel& level) {
     }
 }
 
-void gEnd::showLevelResult(const GameLabels& game, const gLevel& level) {
+void gEnd::showRefusal(const std::exception& e) {
+    console::err((played_.boss() ? QStringLiteral("boss result not stored: ")
+                                 : QStringLiteral("level result not stored: ")) +
+                 QString::fromUtf8(e.what()));
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    const db::DbError::Refusal why = dbError ? dbError->refusal() : db::DbError::Refusal::Other;
+    if (!unsaved_)
+        unsaved_ = new gUnsaved(*this, service(), [this] { finish(); });
+    unsaved_->setRefusal(why);
+    unsaved_->show();
+    // Nothing of the game is claimed: the totals stay those stored before it.
+    showStoredTotals();
+}
+
+void gEnd::showLevelResult() {
     auto& s = service();
     const LevelResult& r = result_;
     auto* status = new gStatus(*this, s);
@@ -177,7 +231,7 @@ void gEnd::showLevelResult(const GameLabels& game, const gLevel& level) {
     const Labels l = addResultLabels(true, false);
     if (r.gift.piece) {
         giftCard->showPiece(s.getText(QStringLiteral("gift.puzz")),
-                            s.images.getPieceIcon(elementOf(level.skin), r.gift.code));
+                            s.images.getPieceIcon(elementOf(skin_), r.gift.code));
         giftCard->show();
     } else if (!r.gift.code.isEmpty()) {
         giftCard->showGear(
@@ -190,34 +244,53 @@ void gEnd::showLevelResult(const GameLabels& game, const gLevel& level) {
     l.bonus->setText(bonusText(r.bonus));
     l.score->setText(services::AppService::formatNumber(r.score));
     l.time->setText(services::AppService::formatTime(r.seconds));
-    showStoredTotals(game);
+    showStoredTotals();
 
     const QString medal = profile::medalName(r.medal);
-    showMedalOnGame(game, medal);
+    showMedalOnGame(medal);
     status->setMedal(medal);
     status->show();
 }
 
-void gEnd::showStoredTotals(const GameLabels& game) {
+void gEnd::showLoss() {
+    const Labels l = addResultLabels(false, false);
+    l.score->setText(services::AppService::formatNumber(result_.score));
+    l.time->setText(services::AppService::formatTime(result_.seconds));
+    l.completed->setText(completedText(storedPct_));
+    showMedalOnGame(QStringLiteral("none"));
+    showStoredTotals();
+}
+
+void gEnd::showBoss() {
+    const Labels l = addResultLabels(result_.won, true);
+    l.completed->setText(completedText(storedPct_));
+    l.time->setText(services::AppService::formatTime(result_.seconds));
+    l.score->setText(services::AppService::formatNumber(result_.score));
+    if (result_.won)
+        l.bonus->setText(bonusText(result_.bonus));
+    showStoredTotals();
+}
+
+void gEnd::showStoredTotals() {
     const auto& s = service();
-    if (game.totalTime)
-        game.totalTime->setText(
+    if (game_.totalTime)
+        game_.totalTime->setText(
             services::AppService::formatTime(profileNumber(s, QStringLiteral("totalTime"))));
-    if (game.totalScore)
-        game.totalScore->setText(
+    if (game_.totalScore)
+        game_.totalScore->setText(
             services::AppService::formatNumber(profileNumber(s, QStringLiteral("totalScore"))));
 }
 
 // The game screen's medal picture takes the place of its score.
-void gEnd::showMedalOnGame(const GameLabels& game, const QString& medal) {
-    if (game.medal) {
-        game.medal->setIcon(service().images.getIcon(QStringLiteral("aw_") + medal));
-        game.medal->show();
+void gEnd::showMedalOnGame(const QString& medal) {
+    if (game_.medal) {
+        game_.medal->setIcon(service().images.getIcon(QStringLiteral("aw_") + medal));
+        game_.medal->show();
     }
-    if (game.scoreCaption)
-        game.scoreCaption->hide();
-    if (game.score)
-        game.score->hide();
+    if (game_.scoreCaption)
+        game_.scoreCaption->hide();
+    if (game_.score)
+        game_.score->hide();
 }
 
 QString gEnd::completedText(const QString& pct) const {
@@ -226,41 +299,6 @@ QString gEnd::completedText(const QString& pct) const {
 
 QString gEnd::bonusText(int bonus) {
     return QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!");
-}
-
-void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
-                          items::gLabel* totalTimeLabel, items::gLabel* totalScoreLabel,
-                          int score) {
-    auto& s = service();
-    const GameLabels game{nullptr, nullptr, nullptr, totalTimeLabel, totalScoreLabel};
-    const QString storedPct = s.profile.value(QStringLiteral("pct"));
-    PlayedGame played;
-    played.gameNumber = -1;
-    played.bossId = boss.LVL_ID;
-    played.bossType = boss.LVL_TYPE;
-    played.won = won;
-    played.score = score;
-    played.seconds = seconds;
-    try {
-        result_ = LevelResult::of(storedPlayer(), played, random_);
-        const gAch achievements(result_.achievements, *this, s);
-        s.dao->together([&] {
-            achievements.store();
-            s.dao->saveBossResult(s.playerId(), won ? result_.progress.boss() : QString(), won,
-                                  result_.totalScore, result_.totalTime);
-        });
-    } catch (const std::exception& e) {
-        console::err(QStringLiteral("boss result not stored: ") + QString::fromUtf8(e.what()));
-    }
-    s.loadProfile();
-
-    const Labels l = addResultLabels(won, true);
-    l.completed->setText(completedText(storedPct));
-    l.time->setText(services::AppService::formatTime(seconds));
-    l.score->setText(services::AppService::formatNumber(result_.score));
-    if (won)
-        l.bonus->setText(bonusText(result_.bonus));
-    showStoredTotals(game);
 }
 
 } // namespace level

@@ -15,11 +15,14 @@ class gAch;
 class gLevel;
 struct gBoss;
 
-// The panel a game puts on its screen when it ends. The result is worked out beneath
-// it (LevelResult) from what the store holds; the panel stores it in one transaction,
-// reloads the player and shows what was stored: the score, the time, the medal, the
-// gift and the achievements. The game places it at (x0 + GRID_X - 2, y0 + GRID_Y - 2),
-// 512 x 700.
+class gUnsaved;
+
+// The panel a game puts on its screen when it ends. In one transaction it reads the
+// player as stored, works out the result (LevelResult) and stores it; only then does
+// it reload the player and show what was stored: the score, the time, the medal, the
+// gift and the achievements. When the store refuses, it shows nothing the store does
+// not hold but a card that says so, with a button that tries the same result again.
+// The game places it at (x0 + GRID_X - 2, y0 + GRID_Y - 2), 512 x 700.
 class gEnd : public items::gPanel {
     Q_OBJECT
 public:
@@ -41,6 +44,8 @@ public:
 
     // The result the panel shows (after one of the two calls above).
     const LevelResult& result() const { return result_; }
+    // The card of a refused save, null once the result is stored.
+    gUnsaved* unsavedCard() const { return unsaved_; }
 
     // The game screen's labels the result takes over; any may be null.
     struct GameLabels {
@@ -56,18 +61,30 @@ protected:
 
 private:
     struct Labels;
+    // Stores the game's result, then shows it or the card that says it was refused.
+    void finish();
+    // Reads the player, works the result out and stores it, all in one transaction.
+    void store();
     StoredPlayer storedPlayer() const;
+    void storeGift(int id, int doll);
+    void showRefusal(const std::exception& e);
     Labels addResultLabels(bool won, bool boss);
-    void storeLevelResult(const gLevel& level, const gAch& achievements);
-    void storeGift(int id, int doll, const gLevel& level);
-    void showLevelResult(const GameLabels& game, const gLevel& level);
-    void showStoredTotals(const GameLabels& game);
-    void showMedalOnGame(const GameLabels& game, const QString& medal);
+    void showLevelResult();
+    void showLoss();
+    void showBoss();
+    void showStoredTotals();
+    void showMedalOnGame(const QString& medal);
     QString completedText(const QString& pct) const;
     static QString bonusText(int bonus);
 
-    std::mt19937 random_;
+    std::mt19937 random_; // as it stood before the result was drawn: a retry draws the same
     LevelResult result_;
+    // What the game handed over, kept for a retry.
+    GameLabels game_{};
+    PlayedGame played_;
+    QString skin_;
+    QString storedPct_;
+    gUnsaved* unsaved_ = nullptr;
     int plateHeight_ = 0; // no plate until a result is shown
 };
 

@@ -3,10 +3,12 @@
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gGift.h"
 #include "layout/games/level/gStatus.h"
+#include "layout/games/level/gUnsaved.h"
 #include "layout/items/gTextZone.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "util/console/Console.h"
+#include "util/db/Connection.h"
 
 #include <QTest>
 
@@ -425,6 +427,121 @@ TEST_F(gEndTest, AchievementsLandWithTheirResultOrNotAtAll) {
         EXPECT_TRUE(app->dao->getAchievements(slot).contains(QStringLiteral("9")));
         app->dao->database().execute(QStringLiteral("DELETE FROM ACHIEVEMENTS"));
     }
+}
+
+// A win the store refuses is not shown as a win: no medal, no gift, no new share, the
+// totals as stored; a card says in the player's words that it could not be saved and
+// why, and its button stores the same result once the cause is gone, without a replay.
+TEST_F(gEndTest, ARefusedWinClaimsNothingAndCanBeStoredLater) {
+    std::unique_ptr<db::Connection> holder;
+    const struct {
+        const char* name;
+        const char* reasonId;
+        std::function<void()> refuse;
+        std::function<void()> allow;
+    } cases[] = {
+        {"another copy holds the store", "save.busy",
+         [&] {
+             holder = db::Connection::open(app->dao->database().file(),
+                                           db::Connection::Mode::OpenExisting);
+             holder->execute(QStringLiteral("BEGIN IMMEDIATE"));
+         },
+         [&] { holder.reset(); }},
+        {"the store refuses the row", "save.other",
+         [&] {
+             app->dao->database().execute(
+                 QStringLiteral("CREATE TRIGGER APP.REFUSE BEFORE UPDATE ON PROFILES BEGIN "
+                                "SELECT RAISE(ABORT, 'refused'); END"));
+         },
+         [&] { app->dao->database().execute(QStringLiteral("DROP TRIGGER APP.REFUSE")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setColumn(QStringLiteral("PRC"), list(240, QStringLiteral("0")));
+        setColumn(QStringLiteral("SCORE"), QStringLiteral("500"));
+        labels.totalScore->setText(QString());
+        labels.medal->hide();
+        c.refuse();
+        console::Capture console;
+        play(1, 1, true, 42, 100);
+
+        EXPECT_TRUE(console.contains(QStringLiteral("level result not stored")));
+        level::gUnsaved* card = end->unsavedCard();
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->isVisibleTo(end.get()));
+        EXPECT_EQ(card->reason()->text(), app->getText(QLatin1String(c.reasonId)));
+        EXPECT_FALSE(end->findChild<level::gStatus*>());
+        EXPECT_FALSE(end->findChild<level::gGift*>());
+        EXPECT_FALSE(labels.medal->isVisibleTo(&labels.screen));
+        EXPECT_FALSE(texts().contains(app->getText(QStringLiteral("menu.completed")) +
+                                      QStringLiteral(" 0.42%")));
+        EXPECT_EQ(labels.totalScore->text(), services::AppService::formatNumber(500));
+        EXPECT_EQ(app->profile.value("prc"), list(240, QStringLiteral("0")));
+
+        // Still refused: the card stays and says so again.
+        QTest::mouseClick(card->retryButton(), Qt::LeftButton);
+        EXPECT_EQ(end->unsavedCard(), card);
+        EXPECT_EQ(stored().value("totalScore"), QStringLiteral("500"));
+
+        c.allow();
+        QTest::mouseClick(card->retryButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(end->unsavedCard());
+        const int bonus = end->result().bonus;
+        EXPECT_GE(bonus, 400);
+        EXPECT_EQ(stored().value("totalScore"), QString::number(500 + 100 + bonus));
+        EXPECT_EQ(entries(stored().value("prc"))[1], QStringLiteral("1"));
+        EXPECT_EQ(stored().value("totalTime"), QStringLiteral("42"));
+        auto* status = end->findChild<level::gStatus*>();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(status->isVisibleTo(end.get()));
+        EXPECT_TRUE(labels.medal->isVisibleTo(&labels.screen));
+        EXPECT_EQ(labels.totalScore->text(), services::AppService::formatNumber(500 + 100 + bonus));
+        app->dao->database().execute(QStringLiteral("DELETE FROM PUZZLEPIECES"));
+        setColumn(QStringLiteral("PLAYTIME"), QStringLiteral("0"));
+    }
+}
+
+// A refused boss fight claims no beaten boss either.
+TEST_F(gEndTest, ARefusedBossWinIsNotShownAsBeaten) {
+    app->dao->database().execute(
+        QStringLiteral("CREATE TRIGGER APP.REFUSE BEFORE UPDATE ON PROFILES BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END"));
+    fightBoss(30, true, 20, 200);
+    ASSERT_TRUE(end->unsavedCard());
+    EXPECT_FALSE(texts().contains(QStringLiteral("+ 1000 bonus!")));
+    app->dao->database().execute(QStringLiteral("DROP TRIGGER APP.REFUSE"));
+    QTest::mouseClick(end->unsavedCard()->retryButton(), Qt::LeftButton);
+    EXPECT_FALSE(end->unsavedCard());
+    EXPECT_TRUE(texts().contains(QStringLiteral("+ 1000 bonus!")));
+    EXPECT_EQ(stored().value("totalScore").toInt(), 1200);
+}
+
+// Two copies of the game on one data folder, each with the player as it was when they
+// loaded it: each result is applied to what is stored, so neither loses the other's.
+TEST_F(gEndTest, AResultIsAppliedToTheStoredPlayerNotToAStaleCopy) {
+    services::AppService other(1024, 768, nullptr);
+    other.loadProfile();
+    play(1, 1, true, 42, 100); // this copy wins the binary game of level 1
+    const long long afterFirst = stored().value("totalScore").toLongLong();
+
+    GameLabels otherLabels;
+    level::gEnd otherEnd(other);
+    // The other copy still holds the player from before that win.
+    ASSERT_FALSE(other.progress.won(0, 1));
+    otherEnd.showGameResult(otherLabels.caption, otherLabels.score, otherLabels.medal, 2,
+                            *other.dao->getLevel(1), true, 10, otherLabels.totalTime,
+                            otherLabels.totalScore, 50);
+
+    const services::ProfileMap row = stored();
+    EXPECT_EQ(entries(row.value("prc"))[0], QStringLiteral("1")); // pipes, the other copy
+    EXPECT_EQ(entries(row.value("prc"))[1], QStringLiteral("1")); // binary, this copy
+    EXPECT_EQ(row.value("totalTime"), QStringLiteral("52"));
+    EXPECT_EQ(row.value("totalScore").toLongLong(), afterFirst + 50 + otherEnd.result().bonus);
+    // The first copy's piece keeps its flag.
+    EXPECT_TRUE(app->dao->getPuzzlePieces(slot, QStringLiteral("reactor1"))
+                    .contains(QStringLiteral("p_r1_c5")));
+    EXPECT_EQ(entries(row.value("puzz"))[1], QStringLiteral("1"));
 }
 
 } // namespace
