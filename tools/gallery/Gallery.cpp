@@ -111,6 +111,21 @@ void showMistakes(services::AppService& s, bool shown) {
     s.loadProfile();
 }
 
+// In test mode: the first press on the board ends the game.
+void endTestGame(cindermoor::Start& window) {
+    if (auto* game = qobject_cast<level::gGame*>(window.screen()))
+        game->advance(200);
+    if (QWidget* board = window.screen()->findChild<QWidget*>(QStringLiteral("board"))) {
+        if (auto* tile = board->findChild<items::gLabel*>()) {
+            const gui::MouseEvent e{tile, 1, 1, Qt::LeftButton};
+            if (tile->listener()) {
+                tile->listener()->pressed(e);
+                tile->listener()->released(e);
+            }
+        }
+    }
+}
+
 void renderSet(const QString& original, const QString& out, const QString& language, bool full) {
     ProgramFolder folder(original, language, 5);
     QTemporaryDir data;
@@ -197,20 +212,17 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     s.mode = play::Mode::Test;
     g.go(QStringLiteral("LEVEL_61"), QStringLiteral("32-level-61"));
     window.listener().perform(QStringLiteral("CHEST_1"));
-    if (auto* game = qobject_cast<level::gGame*>(window.screen()))
-        game->advance(200);
-    if (QWidget* board = window.screen()->findChild<QWidget*>(QStringLiteral("board"))) {
-        if (auto* tile = board->findChild<items::gLabel*>()) {
-            const gui::MouseEvent e{tile, 1, 1, Qt::LeftButton};
-            if (tile->listener()) {
-                tile->listener()->pressed(e);
-                tile->listener()->released(e);
-            }
-        }
-    }
+    endTestGame(window);
     // The board at the end: right cells framed green, wrong ones light red with a cross.
     g.shoot(QStringLiteral("33-binary-ending"));
     g.shoot(QStringLiteral("33-binary-end"), 2600);
+    // The same end with a store that refuses the result: the card that says so.
+    s.dao->database().execute(QStringLiteral("CREATE TRIGGER APP.GALLERY_REFUSE BEFORE UPDATE ON "
+                                             "PROFILES BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    window.listener().perform(QStringLiteral("CHEST_1"));
+    endTestGame(window);
+    g.shoot(QStringLiteral("33-binary-not-saved"), 2600);
+    s.dao->database().execute(QStringLiteral("DROP TRIGGER APP.GALLERY_REFUSE"));
 
     // Show mistakes: the first level of world 6 with its second row's free cells all 0,
     // which breaks both rules, and its pipes with the top half turned home.
