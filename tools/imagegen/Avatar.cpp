@@ -204,13 +204,18 @@ void helmet(QPainter& p, int doll) {
         p.fillRect(QRectF(f.head.x() - 17, f.head.y() - 4, 34, 5), QColor(20, 20, 26));
         p.setPen(QPen(QColor(220, 170, 70), 2.5));
         p.drawLine(QPointF(f.head.x(), f.head.y() - 32), QPointF(f.head.x(), f.head.y() + 32));
+        // the plume trails down the back of the helmet: above it the main menu writes
+        // the player's name
         QPainterPath plume;
-        plume.moveTo(f.head.x(), f.head.y() - 30);
-        plume.cubicTo(f.head.x() + 10, f.head.y() - 44, f.head.x() + 24, f.head.y() - 40,
-                      f.head.x() + 25, f.head.y() - 30);
-        plume.cubicTo(f.head.x() + 14, f.head.y() - 36, f.head.x() + 6, f.head.y() - 32, f.head.x(),
-                      f.head.y() - 30);
-        shaded(p, plume, QColor(190, 30, 30), f.head - QPointF(-10, 45), 30);
+        const QPointF root(f.head.x() + 14, f.head.y() - 26);
+        plume.moveTo(root);
+        plume.cubicTo(root + QPointF(10, 0), root + QPointF(13, 14), root + QPointF(11, 38));
+        plume.cubicTo(root + QPointF(7, 26), root + QPointF(4, 12), root + QPointF(-2, 6));
+        plume.closeSubpath();
+        shaded(p, plume, QColor(190, 30, 30), root + QPointF(4, 2), 30);
+        p.setPen(QPen(QColor(120, 14, 14), 0.8));
+        for (int k = 1; k <= 3; ++k)
+            p.drawLine(root + QPointF(3, 2 + k * 3), root + QPointF(9, 8 + k * 8));
     } else {
         QPainterPath cap;
         // a steel cap over the crown of the head, its rim across the brow
@@ -243,16 +248,19 @@ void body(QPainter& p, int doll) {
     const Figure f = figure(doll);
     const QColor steel(170, 176, 192);
     if (doll == 1) {
+        // the plate is cut low and round at the neck, so an amulet worn under it shows
         QPainterPath plate;
         plate.moveTo(f.shoulderL + 2, f.shoulderY + 4);
-        plate.quadTo(201, f.shoulderY - 12, f.shoulderR - 2, f.shoulderY + 4);
+        plate.quadTo(170, f.shoulderY - 8, 184, f.shoulderY - 6);
+        plate.cubicTo(184, f.shoulderY + 30, 218, f.shoulderY + 30, 218, f.shoulderY - 6);
+        plate.quadTo(232, f.shoulderY - 8, f.shoulderR - 2, f.shoulderY + 4);
         plate.lineTo(f.shoulderR - 6, f.waistY + 14);
         plate.quadTo(201, f.waistY + 22, f.shoulderL + 6, f.waistY + 14);
         plate.closeSubpath();
         shaded(p, plate, steel, QPointF(185, f.shoulderY + 20), 110);
         p.setPen(QPen(QColor(220, 170, 70), 3));
-        p.drawLine(QPointF(201, f.shoulderY + 2), QPointF(201, f.waistY + 16));
-        p.fillPath(starPath(QPointF(201, f.shoulderY + 38), 14, 6, 4), QColor(200, 40, 40));
+        p.drawLine(QPointF(201, f.shoulderY + 24), QPointF(201, f.waistY + 16));
+        p.fillPath(starPath(QPointF(201, f.shoulderY + 48), 13, 5.5, 4), QColor(200, 40, 40));
         for (int side : {-1, 1}) {
             QPainterPath pauldron;
             const double x = side < 0 ? f.shoulderL : f.shoulderR;
@@ -261,9 +269,6 @@ void body(QPainter& p, int doll) {
             p.setPen(QPen(QColor(220, 170, 70), 2));
             p.drawArc(QRectF(x - 16, f.shoulderY - 6, 32, 26), 20 * 16, 140 * 16);
         }
-        QPainterPath gorget;
-        gorget.addRoundedRect(QRectF(186, f.neckY + 4, 30, 16), 6, 6);
-        shaded(p, gorget, steel, QPointF(196, f.neckY + 6), 20);
     } else {
         QPainterPath bodice;
         bodice.moveTo(f.shoulderL + 2, f.shoulderY);
@@ -458,13 +463,17 @@ void cloak(QPainter& p, int doll) {
 
 void mantle(QPainter& p, int doll) {
     QPainterPath fur;
-    if (doll == 1) { // fur thrown over the left shoulder, clasped under the chin
-        fur.moveTo(127, 152);
-        fur.cubicTo(124, 138, 128, 128, 134, 124);
-        fur.cubicTo(146, 134, 162, 138, 178, 138);
-        fur.cubicTo(192, 142, 210, 144, 221, 144);
-        fur.lineTo(221, 152);
-        fur.quadTo(170, 150, 127, 152);
+    if (doll == 1) { // fur laid round the neck and over the left shoulder, clasped
+                     // at the right of the neck
+        fur.moveTo(150, 151);
+        fur.cubicTo(147, 144, 154, 138, 166, 135);
+        fur.cubicTo(176, 132, 184, 129, 191, 130);
+        fur.quadTo(201, 139, 211, 130);
+        fur.cubicTo(217, 129, 222, 134, 222, 140);
+        fur.lineTo(222, 147);
+        fur.quadTo(219, 151.5, 211, 151.5);
+        fur.lineTo(160, 151.5);
+        fur.quadTo(152, 152, 150, 151);
         fur.closeSubpath();
     } else { // a capelet over both shoulders with a high flared collar beside the face
         fur.moveTo(150, 162);
@@ -502,23 +511,25 @@ void mantle(QPainter& p, int doll) {
 
 void necklace(QPainter& p, int doll) {
     const Figure f = figure(doll);
-    if (doll == 1) { // a long chain with the amulet of the eight worlds below the breastplate
+    if (doll == 1) { // a chain round the neck, the amulet of the eight worlds on the chest,
+                     // where the breastplate's round neck leaves it in sight
+        const QPointF amulet(201, f.shoulderY + 11);
         QPainterPath chain;
-        chain.moveTo(182, f.neckY + 6);
-        chain.cubicTo(176, 230, 190, 280, 201, 300);
-        chain.cubicTo(212, 280, 226, 230, 220, f.neckY + 6);
-        p.setPen(QPen(QColor(230, 190, 80), 2.5, Qt::DotLine, Qt::RoundCap));
+        chain.moveTo(190, f.neckY + 2);
+        chain.cubicTo(186, f.shoulderY - 2, 192, amulet.y() - 8, 201, amulet.y() - 8);
+        chain.cubicTo(210, amulet.y() - 8, 216, f.shoulderY - 2, 212, f.neckY + 2);
+        p.setPen(QPen(QColor(230, 190, 80), 2.2, Qt::DotLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(chain);
-        QPainterPath amulet;
-        amulet.addEllipse(QPointF(201, 314), 14, 14);
-        p.fillPath(amulet, metalBrush(amulet.boundingRect(), QColor(230, 180, 70)));
-        QRadialGradient gem(QPointF(198, 311), 10);
+        QPainterPath disc;
+        disc.addEllipse(amulet, 9, 9);
+        p.fillPath(disc, metalBrush(disc.boundingRect(), QColor(230, 180, 70)));
+        QRadialGradient gem(amulet - QPointF(2, 2), 7);
         gem.setColorAt(0, QColor(255, 160, 140));
         gem.setColorAt(1, QColor(160, 20, 30));
         p.setPen(Qt::NoPen);
         p.setBrush(gem);
-        p.drawEllipse(QPointF(201, 314), 8.5, 8.5);
+        p.drawEllipse(amulet, 5.5, 5.5);
     } else {
         p.setPen(QPen(QColor(230, 190, 80), 1.8));
         p.setBrush(Qt::NoBrush);

@@ -87,13 +87,17 @@ const Gear kGear[] = {
     {2, "necklace", 380, 203, 27, 33, 1},   {2, "cloak1", 310, 207, 167, 255, 15},
 };
 
-QImage dressedDoll(int doll, const QString& dir, bool dressed, int scale) {
+// The doll with the items \a wear picks. The band where the main
+// menu writes the player's name (251, 160, 250, 50) is outlined, so a tall helmet that
+// would cover the name shows at once.
+QImage dressedDoll(int doll, const QString& dir, const std::function<bool(const Gear&)>& wear,
+                   int scale) {
     QImage out = newCanvas(QSize(420, 520), QColor(200, 180, 140));
     QPainter p(&out);
     setHints(p);
     QList<Gear> gear;
     for (const Gear& g : kGear)
-        if (g.doll == doll)
+        if (g.doll == doll && wear(g))
             gear.append(g);
     std::stable_sort(gear.begin(), gear.end(),
                      [](const Gear& a, const Gear& b) { return a.order > b.order; });
@@ -102,19 +106,22 @@ QImage dressedDoll(int doll, const QString& dir, bool dressed, int scale) {
         return QImage(dir +
                       pathAtScale(QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name), scale));
     };
+    const bool bodice = doll == 2 && std::any_of(gear.begin(), gear.end(), [](const Gear& g) {
+                            return QLatin1String(g.item) == QLatin1String("body");
+                        });
     // painted back to front: cloak1 behind the doll, then the items by falling order
-    if (dressed)
-        for (const Gear& g : gear)
-            if (QLatin1String(g.item) == QLatin1String("cloak1"))
-                p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)),
-                            pic(QStringLiteral("cloak1")));
-    p.drawImage(QPoint(10, 10),
-                pic(doll == 2 && dressed ? QStringLiteral("doll_") : QStringLiteral("doll")));
-    if (dressed)
-        for (const Gear& g : gear)
-            if (QLatin1String(g.item) != QLatin1String("cloak1"))
-                p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)),
-                            pic(QLatin1String(g.item)));
+    for (const Gear& g : gear)
+        if (QLatin1String(g.item) == QLatin1String("cloak1"))
+            p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)),
+                        pic(QStringLiteral("cloak1")));
+    p.drawImage(QPoint(10, 10), pic(bodice ? QStringLiteral("doll_") : QStringLiteral("doll")));
+    for (const Gear& g : gear)
+        if (QLatin1String(g.item) != QLatin1String("cloak1"))
+            p.drawImage(QRect(origin + QPoint(g.x, g.y), QSize(g.w, g.h)),
+                        pic(QLatin1String(g.item)));
+    p.setPen(QPen(QColor(40, 90, 200, 150), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(10 + 251 - 177, 10 + 160 - 127), QSize(250, 50)));
     return out;
 }
 
@@ -161,14 +168,25 @@ int writeSheetsAt(const Manifest& manifest,
             ++written;
     }
     if (!imagesDir.isEmpty()) {
-        QList<QPair<QString, QImage>> dolls;
+        QList<QPair<QString, QImage>> dolls, items;
         for (int doll = 1; doll <= 2; ++doll) {
-            dolls.append(
-                {QStringLiteral("doll %1").arg(doll), dressedDoll(doll, imagesDir, false, scale)});
+            dolls.append({QStringLiteral("doll %1").arg(doll),
+                          dressedDoll(
+                              doll, imagesDir, [](const Gear&) { return false; }, scale)});
             dolls.append({QStringLiteral("dressed %1").arg(doll),
-                          dressedDoll(doll, imagesDir, true, scale)});
+                          dressedDoll(
+                              doll, imagesDir, [](const Gear&) { return true; }, scale)});
+            // each item alone on the bare doll, so one that sits wrong cannot hide
+            for (const Gear& g : kGear)
+                if (g.doll == doll)
+                    items.append(
+                        {QStringLiteral("%1 %2").arg(doll).arg(QLatin1String(g.item)),
+                         dressedDoll(
+                             doll, imagesDir, [&](const Gear& h) { return &h == &g; }, scale)});
         }
         if (layout(dolls, 520, 1800).save(sheetDir + QStringLiteral("/sheet-dressed") + suffix))
+            ++written;
+        if (layout(items, 300, 1900).save(sheetDir + QStringLiteral("/sheet-gear") + suffix))
             ++written;
         QList<QPair<QString, QImage>> puzzles;
         for (int w = 1; w <= 8; ++w)
