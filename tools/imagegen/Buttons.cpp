@@ -15,7 +15,9 @@ QImage plaque(QSize size, bool lit, unsigned seed, bool ribbon) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
-    const QRectF r = QRectF(bounds(img)).adjusted(3, 2, -3, -4);
+    // the main menu stacks its ribbons 30 pixels apart: a slim strip keeps them apart
+    const QRectF r = ribbon ? QRectF(bounds(img)).adjusted(3, 6, -3, -7)
+                            : QRectF(bounds(img)).adjusted(3, 2, -3, -4);
     QPainterPath shape;
     if (ribbon) {
         // a scroll strip with notched ends

@@ -85,16 +85,16 @@ QImage paintTutorialPage(int page, QSize size) {
                                         QSize(60, 60)));
         break;
     }
-    case 3: { // pipes
-        static const int codes[7][5] = {{6, 1, 8, 1, 3},  {2, 6, 9, 11, 2}, {7, 4, 2, 6, 9},
-                                        {2, 13, 0, 4, 2}, {5, 3, 2, 6, 4},  {6, 9, 5, 10, 3},
-                                        {12, 5, 1, 1, 4}};
+    case 3: { // pipes, in the first world's look: the joined loop above is lit as the
+              // game lights it, the tiles below still wait to be turned
+        static const int codes[4][5] = {
+            {6, 1, 8, 1, 3}, {5, 1, 10, 1, 4}, {13, 3, 1, 6, 14}, {12, 9, 2, 4, 11}};
         const double cell = 44;
         const double left = (W - 5 * cell) / 2;
         grid(p, QPointF(left, 16), 5, 4, cell, 0, [&](int row, int col) {
-            return paintPipeTile(3, codes[row + 3][col], QSize(60, 60));
+            return paintPipeTile(1, codes[row][col], QSize(60, 60), row < 2);
         });
-        pointerHand(p, QPointF(left + cell * 2.4, 16 + cell * 1.4));
+        pointerHand(p, QPointF(left + cell * 2.4, 16 + cell * 2.4));
         break;
     }
     case 4: { // match game
@@ -132,14 +132,26 @@ QImage paintTutorialPage(int page, QSize size) {
                    QPointF(at.x() + 2.5 * cell, at.y() + 3.3 * cell));
         break;
     }
-    default: { // rewards: medals, pieces and gear
-        const QString medals[3] = {QStringLiteral("aw_bronze"), QStringLiteral("aw_silver"),
-                                   QStringLiteral("aw_gold")};
+    default: { // the four bonuses as they flash up on a board, the hint flasks they fill,
+               // and a tile that mischief moved, in its amber frame
+        const QString bonuses[4] = {QStringLiteral("coin"), QStringLiteral("hint"),
+                                    QStringLiteral("time"), QStringLiteral("multi")};
+        const double icon = 56, gap = 12;
+        const double left = (W - 4 * icon - 3 * gap) / 2;
+        for (int i = 0; i < 4; ++i) {
+            const QRectF at(left + i * (icon + gap), 30, icon, icon);
+            p.drawImage(at, paintBinaryTile(1, QStringLiteral("-1"), QSize(60, 60)));
+            p.drawImage(at.adjusted(4, 4, -4, -4), paintProp(bonuses[i], QSize(60, 60)));
+        }
         for (int i = 0; i < 3; ++i)
-            p.drawImage(QRectF(18 + i * 88, 14, 80, 80), paintProp(medals[i], QSize(100, 100)));
-        p.drawImage(QRectF(26, 110, 90, 90), puzzlePiece(4, 1, 3, QSize(100, 100)));
-        p.drawImage(QRectF(170, 104, 100, 100),
-                    paintGift(1, QStringLiteral("helmet"), QSize(100, 100)));
+            p.drawImage(QRectF(left + 8 + i * 40, 124, 34, 46),
+                        paintProp(i < 2 ? QStringLiteral("shint_") : QStringLiteral("ghint_"),
+                                  QSize(34, 46)));
+        const QRectF moved(W - left - icon - 8, 118, icon, icon);
+        p.drawImage(moved, paintBinaryTile(1, QStringLiteral("1"), QSize(60, 60)));
+        p.setPen(QPen(QColor(255, 204, 51), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(moved.adjusted(1.5, 1.5, -1.5, -1.5));
         break;
     }
     }

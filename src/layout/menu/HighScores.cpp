@@ -60,7 +60,8 @@ HighScores::HighScores(services::AppService& s) : gPanel(s) {
 void HighScores::addLine(int rank, const QStringList& cells) {
     services::AppService& s = service();
     const int y = s.y0 + 235 + 30 * rank;
-    add(Controls::caption(QStringLiteral("%1.").arg(rank + 1), s.font(16), s.white, Qt::AlignLeft),
+    // set flush right, against the medal and away from the slate's rim
+    add(Controls::caption(QStringLiteral("%1.").arg(rank + 1), s.font(16), s.white, Qt::AlignRight),
         s.x0 + 270, y, 26, 40);
     for (int c = 0; c < 4; ++c)
         add(Controls::caption(cells[c], s.font(16), s.white, kColumns[c].alignment),
