@@ -226,7 +226,7 @@ QImage panel(QSize size) {
         p.setBrush(g);
         p.drawEllipse(pin, 5, 5);
     }
-    // a wooden rail on the right for the hint slots and the round buttons
+    // a wooden rail on the right for the hint flasks and the round buttons
     QPainterPath rail;
     rail.addRoundedRect(QRectF(897, 212, 120, 540), 18, 18);
     dropShadow(p, rail, QPointF(4, 8), 10, QColor(0, 0, 0, 190));
@@ -234,11 +234,6 @@ QImage panel(QSize size) {
     p.setPen(QPen(metalBrush(rail.boundingRect(), QColor(205, 155, 60)), 4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(rail);
-    for (double y : {250.0, 300.0, 350.0}) { // sockets behind the hint slots
-        QPainterPath socket;
-        socket.addRoundedRect(QRectF(903, y - 20, 33, 42), 8, 8);
-        p.fillPath(socket, QColor(30, 16, 8, 170));
-    }
     p.end();
     return img;
 }
@@ -257,11 +252,12 @@ QImage highscores(QSize size) {
     p.setPen(QPen(metalBrush(board, QColor(210, 160, 60)), 5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(slate);
+    // the rules run from under the rank numbers (x 255) to the end of the time column
     p.setPen(QPen(QColor(240, 200, 120, 150), 1));
-    p.drawLine(QPointF(270, 300), QPointF(786, 300));
+    p.drawLine(QPointF(258, 300), QPointF(792, 300));
     for (int i = 1; i < 9; ++i) {
         p.setPen(QPen(QColor(255, 230, 180, 35), 1));
-        p.drawLine(QPointF(270, 300 + i * 30), QPointF(786, 300 + i * 30));
+        p.drawLine(QPointF(258, 300 + i * 30), QPointF(792, 300 + i * 30));
     }
     // laurel crown above the title
     for (int side : {-1, 1})
@@ -398,6 +394,16 @@ QImage theEnd(QSize size, bool male) {
         p.fillPath(starPath(at, rng.range(2, 5), 1, 4),
                    QColor(255, 250, 220, 120 + rng.below(130)));
     }
+    // a scroll in the sky for the closing words and the final score
+    QPainterPath scroll;
+    scroll.addRoundedRect(QRectF(262, 36, 500, 172), 14, 14);
+    dropShadow(p, scroll, QPointF(4, 8), 12, QColor(20, 10, 30, 170));
+    fillParchment(p, scroll, 9004, QColor(244, 228, 190));
+    p.setPen(QPen(metalBrush(scroll.boundingRect(), QColor(205, 155, 60)), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(scroll);
+    p.setPen(QPen(QColor(130, 80, 30, 150), 1.2));
+    p.drawRoundedRect(QRectF(272, 46, 480, 152), 9, 9);
     p.end();
     vignette(img, 0.45);
     addGrain(img, male ? 9002 : 9003, 0.05);

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -308,37 +309,44 @@ QImage bonus(const QString& name, QSize size) {
 }
 
 QImage hintSlot(const QString& name, QSize size) {
-    // a little potion vial: grey when spent, glowing blue when ready
+    // a potion flask: clear empty glass when spent, full of glowing blue when ready
     const bool ready = name.startsWith(QLatin1String("shint"));
-    const bool hover = ready ? !name.endsWith(QLatin1Char('_')) : !name.endsWith(QLatin1Char('_'));
+    const bool hover = !name.endsWith(QLatin1Char('_'));
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
     const double W = size.width(), H = size.height();
-    QPainterPath vial;
-    vial.moveTo(W * 0.38, H * 0.12);
-    vial.lineTo(W * 0.62, H * 0.12);
-    vial.lineTo(W * 0.62, H * 0.38);
-    vial.cubicTo(W * 0.98, H * 0.5, W * 0.98, H * 0.95, W * 0.5, H * 0.95);
-    vial.cubicTo(W * 0.02, H * 0.95, W * 0.02, H * 0.5, W * 0.38, H * 0.38);
-    vial.closeSubpath();
-    const QColor liquid = ready ? (hover ? QColor(130, 230, 255) : QColor(60, 170, 240))
-                                : (hover ? QColor(150, 150, 150) : QColor(110, 110, 110));
-    p.fillPath(vial, QColor(230, 240, 245, 90));
-    QPainterPath fill;
-    fill.addRect(QRectF(0, H * 0.5, W, H));
-    QRadialGradient g(QPointF(W * 0.45, H * 0.7), W * 0.6);
-    g.setColorAt(0, lighter(liquid, 0.5));
-    g.setColorAt(1, darker(liquid, 0.3));
-    p.fillPath(vial.intersected(fill), g);
-    p.setPen(QPen(QColor(40, 40, 50), 1));
+    const double R = std::min(W * 0.38, H * 0.3);
+    const QPointF bulb(W / 2, H - R - 3);
+    QPainterPath flask;
+    flask.addEllipse(bulb, R, R);
+    flask.addRoundedRect(QRectF(W / 2 - R * 0.36, H * 0.12, R * 0.72, bulb.y() - H * 0.12), 2, 2);
+    flask = joined(flask);
+    dropShadow(p, flask, QPointF(1, 2), 2, QColor(0, 0, 0, 120));
+    p.fillPath(flask, QColor(235, 245, 250, ready ? 110 : (hover ? 120 : 80)));
+    if (ready) {
+        const QColor liquid = hover ? QColor(130, 230, 255) : QColor(60, 170, 240);
+        QPainterPath level;
+        level.addRect(QRectF(0, bulb.y() - R * 0.55, W, H));
+        QRadialGradient g(bulb - QPointF(R * 0.3, R * 0.2), R * 1.3);
+        g.setColorAt(0, lighter(liquid, 0.55));
+        g.setColorAt(1, darker(liquid, 0.35));
+        p.fillPath(flask.intersected(level), g);
+    } else { // a last drop on the bottom tells an empty flask from a missing one
+        QPainterPath drop;
+        drop.addEllipse(QRectF(bulb.x() - R * 0.5, bulb.y() + R * 0.6, R, R * 0.3));
+        p.fillPath(drop.intersected(flask), QColor(90, 140, 170, 140));
+    }
+    p.setPen(QPen(ready ? QColor(20, 50, 80) : QColor(70, 60, 50), 1.2));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(vial);
-    p.fillRect(QRectF(W * 0.33, H * 0.04, W * 0.34, H * 0.1), QColor(130, 80, 40));
-    p.fillRect(QRectF(W * 0.3, H * 0.55, W * 0.12, H * 0.12), QColor(255, 255, 255, 120));
+    p.drawPath(flask);
+    // cork and a glint on the glass
+    p.fillRect(QRectF(W / 2 - R * 0.46, H * 0.04, R * 0.92, H * 0.1), QColor(140, 90, 45));
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(bulb.x() - R * 0.7, bulb.y() - R * 0.7, R * 1.4, R * 1.4), 110 * 16, 50 * 16);
     p.end();
     if (ready)
-        outerGlow(img, withAlpha(liquid, 200), 3, hover ? 1.8 : 0.9);
+        outerGlow(img, withAlpha(QColor(90, 200, 255), 200), 3, hover ? 1.8 : 0.9);
     return img;
 }
 

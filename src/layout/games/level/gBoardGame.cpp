@@ -16,7 +16,8 @@ gBoardGame::gBoardGame(services::AppService& service, std::shared_ptr<gLevel> lv
     if (hintsOn) {
         const auto grey = s.images.getIcon(QStringLiteral("ghint"));
         for (int i = 0; i < play::HintTokens::max; ++i)
-            slots_[i] = add(new items::gLabel(grey), s.x0 + 924, s.y0 + 173 + 50 * i, 21, 33);
+            // a flask large enough to read as one, centred where the slot's picture was
+            slots_[i] = add(new items::gLabel(grey), s.x0 + 918, s.y0 + 167 + 50 * i, 34, 46);
     }
     if (s.mode == play::Mode::BoardDesign) {
         save_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),

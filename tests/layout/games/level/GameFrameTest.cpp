@@ -136,7 +136,7 @@ TEST_F(GameFrameTest, HintSlotsGoGreyAsTheirTokensAreUsedAndLightAgainForAHintBo
     const services::AppService& s = *world.service;
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(game->hintSlot(slot)->geometry(),
-                  QRect(s.x0 + 924, s.y0 + 173 + 50 * (slot - 1), 21, 33));
+                  QRect(s.x0 + 918, s.y0 + 167 + 50 * (slot - 1), 34, 46));
     const binary::BinaryBoard& board = game->binaryBoard();
 
     std::vector<int> before = values(*game);
