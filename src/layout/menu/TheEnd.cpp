@@ -2,6 +2,7 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
 #include "layout/menu/Controls.h"
 #include "services/AppService.h"
 
@@ -19,6 +20,22 @@ TheEnd::TheEnd(services::AppService& s) : gPanel(s) {
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.fullScreen ? 830 : 820, s.fullScreen ? 720 : 690, 190, 45);
+    addWords();
+}
+
+void TheEnd::addWords() {
+    services::AppService& s = service();
+    // The last boss leads here lost or won: the words say which, the picture cannot.
+    const bool won = s.progress.allBossesBeaten();
+    const QString title = won ? QStringLiteral("end.title") : QStringLiteral("end.title.lost");
+    const QString text = won ? QStringLiteral("end.text") : QStringLiteral("end.text.lost");
+    // on the scroll the end picture hangs in the sky
+    add(Controls::caption(s.getText(title), s.font(24), s.darkRed), 262, 52, 500, 40);
+    add(new items::gTextZone(1, 440, 66, s.getText(text), s.font(16), s.darkRed), 292, 96, 440, 66);
+    const QString score = services::AppService::formatNumber(
+        Controls::number(s.profile, QStringLiteral("totalScore")));
+    add(Controls::caption(s.getText(QStringLiteral("end.score")).arg(score), s.font(20), s.red),
+        262, 164, 500, 32);
 }
 
 } // namespace menu

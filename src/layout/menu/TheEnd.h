@@ -4,11 +4,15 @@
 
 namespace menu {
 
-// The closing picture once all eight bosses are beaten, with the player's own doll.
+// The closing picture after the last boss, with the player's own doll, a few words
+// and the final score.
 class TheEnd : public items::gPanel {
     Q_OBJECT
 public:
     explicit TheEnd(services::AppService& service);
+
+private:
+    void addWords();
 };
 
 } // namespace menu

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 
+#include "layout/items/gTextZone.h"
 #include "layout/menu/Credits.h"
 #include "layout/menu/TheEnd.h"
 
@@ -35,6 +36,34 @@ TEST_F(MenuFixture, TheEndShowsThePlayersDoll) {
         EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
                   want.convertToFormat(QImage::Format_RGB32))
             << c.picture;
+    }
+}
+
+TEST_F(MenuFixture, TheEndSaysWhetherVulcanFellAndGivesTheFinalScore) {
+    const struct {
+        const char* bosses;
+        const char* title;
+        const char* text;
+    } cases[] = {{"1,1,1,1,1,1,1,1", "end.title", "end.text"},
+                 // the last boss leads here lost as well
+                 {"1,1,1,1,1,1,1,0", "end.title.lost", "end.text.lost"}};
+    for (const auto& c : cases) {
+        createPlayer(1, QStringLiteral("Ada"));
+        sql(QStringLiteral("UPDATE PROFILES SET BOSS = '%1', SCORE = 1234567 WHERE PRF_ID = 1")
+                .arg(QLatin1String(c.bosses)));
+        service().loadProfile();
+        go(QStringLiteral("THEEND"));
+        EXPECT_NE(labelWithText(screen(), service().getText(QLatin1String(c.title))), nullptr)
+            << c.bosses;
+        const auto zones = screen()->findChildren<items::gTextZone*>();
+        ASSERT_EQ(zones.size(), 1);
+        EXPECT_EQ(zones[0]->text(), service().getText(QLatin1String(c.text)));
+        const QString score = services::AppService::formatNumber(1234567);
+        EXPECT_NE(score, QStringLiteral("1234567")) << "the score is grouped";
+        EXPECT_NE(
+            labelWithText(screen(), service().getText(QStringLiteral("end.score")).arg(score)),
+            nullptr)
+            << c.bosses;
     }
 }
 
