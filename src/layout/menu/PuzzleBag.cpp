@@ -5,14 +5,30 @@
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Controls.h"
+#include "layout/menu/PieceFrame.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
+#include "util/console/Console.h"
+
+#include <QHash>
+#include <QRegularExpression>
 
 namespace menu {
 namespace {
 layout::ScreenRegistration reg("PuzzleBag", [](const layout::ScreenArgs& a) {
     return new PuzzleBag(a.levelAction, a.level, *a.service, a.service->seed());
 });
+
+// The piece's picture drawn at the size of its place, as sharp as the picture set allows.
+services::ImageService::Icon atPlaceSize(const services::ImageService::Icon& picture) {
+    if (!picture || picture->isNull())
+        return picture;
+    const qreal ratio = picture->devicePixelRatio();
+    QPixmap scaled = picture->scaled(QSize(PuzzleBag::kCell, PuzzleBag::kCell) * ratio,
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
 
 // "reactor3" keeps its pieces in the folder of element 3.
 QString elementOf(const QString& skin) {
@@ -45,20 +61,36 @@ PuzzleBag::PuzzleBag(const QString& backAction, std::shared_ptr<level::gLevel> l
     addHint(number);
 }
 
+QRect PuzzleBag::placeOf(const QString& piece) {
+    static const QRegularExpression code(QStringLiteral("^p_r([1-5])_c([1-5])$"));
+    const QRegularExpressionMatch m = code.match(piece);
+    if (!m.hasMatch())
+        return {};
+    const int row = m.captured(1).toInt(), column = m.captured(2).toInt();
+    return QRect(kFrameX + kBorder + (column - 1) * kCell, kFrameY + kBorder + (row - 1) * kCell,
+                 kCell, kCell);
+}
+
 void PuzzleBag::addPieces(const QString& skin) {
     services::AppService& s = service();
     const QStringList names = s.dao->getPuzzlePieces(s.playerId(), skin);
     const QString element = elementOf(skin);
-    std::uniform_int_distribution<int> dx(0, kTableSpanX);
-    std::uniform_int_distribution<int> dy(0, kTableSpanY);
+    QHash<QString, int> copies;
     for (const QString& name : names) {
-        auto* piece = new items::gLabel(s.images.getPieceIcon(element, name));
+        QRect place = placeOf(name);
+        if (place.isNull()) {
+            console::err(QStringLiteral("Not a puzzle piece: ") + name);
+            continue;
+        }
+        place.translate(QPoint(kRepeatOffset, kRepeatOffset) * copies[name]++);
+        auto* piece = new items::gLabel(atPlaceSize(s.images.getPieceIcon(element, name)));
         piece->setBorder(s.black, 1);
-        const int x = kTableX + dx(random_);
-        const int y = kTableY + dy(random_);
-        pieces_.push_back(add(piece, x, y, 100, 100));
+        pieces_.push_back(add(piece, place.x(), place.y(), place.width(), place.height()));
     }
     mover_.attachComponents({pieces_.begin(), pieces_.end()});
+    // added after the pieces, so it lies beneath them
+    add(new PieceFrame(kCell, kBorder), kFrameX, kFrameY, PieceFrame::kCells * kCell + 2 * kBorder,
+        PieceFrame::kCells * kCell + 2 * kBorder);
 }
 
 void PuzzleBag::addLevelCard(int number) {
