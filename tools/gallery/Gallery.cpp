@@ -198,6 +198,10 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("MAIN"), QStringLiteral("22-main-advanced"));
     g.go(QStringLiteral("LEVELS"), QStringLiteral("23-levels-advanced"));
     g.go(QStringLiteral("LEVEL_51"), QStringLiteral("24-level-51"));
+    for (const char* piece : {"p_r1_c1", "p_r1_c2", "p_r2_c2", "p_r3_c4", "p_r3_c4", "p_r5_c5"})
+        s.dao->addPuzzlePiece(id, QStringLiteral("reactor6"), QString::fromLatin1(piece));
+    g.go(QStringLiteral("PUZZLEBAG"), QStringLiteral("24-puzzle-bag-pieces"));
+    g.go(QStringLiteral("LEVEL_51"), QStringLiteral("24-level-51-again"));
     g.go(QStringLiteral("CHEST_1"), QStringLiteral("25-binary-12"), 20);
     g.go(QStringLiteral("ACHIEVEMENTS"), QStringLiteral("26-achievements-advanced"));
     g.press(QStringLiteral("ACHIEVEMENT3"));
@@ -207,6 +211,11 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.shoot(QStringLiteral("29-boss-play"), 15);
     g.go(QStringLiteral("SCORES"), QStringLiteral("30-high-scores-advanced"));
     g.go(QStringLiteral("THEEND"), QStringLiteral("31-the-end"));
+    s.dao->saveBossResult(id, QStringLiteral("1,1,1,1,1,1,1,1"), true, 234567, 47000);
+    s.loadProfile();
+    g.go(QStringLiteral("THEEND"), QStringLiteral("31-the-end-won"));
+    s.dao->saveBossResult(id, QStringLiteral("1,1,1,1,1,0,0,0"), true, 133456, 45999);
+    s.loadProfile();
 
     // Test mode: the first press ends a game, so the end panel shows.
     s.mode = play::Mode::Test;
