@@ -106,6 +106,14 @@ QWidget* Start::screen() const {
     return stage_ ? stage_->screen() : nullptr;
 }
 
+void Start::bringForward() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Start::exitGame() {
     service_->sound.stopAll();
     QCoreApplication::exit(0);

@@ -53,6 +53,9 @@ public:
     ScreenManager& screenManager() { return *screenManager_; }
     KeyboardControl& keyboard() { return *keyboard_; }
 
+    // Shown, out of the minimised state, over the other windows.
+    void bringForward();
+
     // Stops all sound and ends the program with status 0.
     void exitGame() override;
 

@@ -1,10 +1,21 @@
+#include "OneCopy.h"
 #include "Start.h"
+#include "util/console/Console.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    cindermoor::OneCopy copy;
+    if (copy.taken()) {
+        const bool heard = copy.callRunning();
+        console::out(heard ? QStringLiteral("Cindermoor is already running with this data folder; "
+                                            "its window is brought forward")
+                           : QStringLiteral("Cindermoor is already running with this data folder"));
+        return 0;
+    }
     cindermoor::Start window;
+    copy.listen([&window] { window.bringForward(); });
     window.launch();
     return QApplication::exec();
 }

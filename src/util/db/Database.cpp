@@ -40,11 +40,8 @@ Database::Database(const QString& version, Setup setup)
     : version_(version), setup_(std::move(setup)) {
     if (!setup_.readScript)
         setup_.readScript = &Database::readResource;
-    const auto appData = reg::WinRegistry::readRegistryValue(
-        reg::WinRegistry::CurrentUser, kShellFolders, QStringLiteral("AppData"));
-    if (appData && !appData->isEmpty())
-        folder_ = *appData;
-    else
+    folder_ = applicationData();
+    if (folder_.isEmpty())
         console::err(QStringLiteral("No application-data folder: the game cannot keep its data"));
     try {
         getConnection();
@@ -54,8 +51,18 @@ Database::Database(const QString& version, Setup setup)
     }
 }
 
+QString Database::applicationData() {
+    const auto appData = reg::WinRegistry::readRegistryValue(
+        reg::WinRegistry::CurrentUser, kShellFolders, QStringLiteral("AppData"));
+    return appData ? *appData : QString();
+}
+
+QString Database::databaseFolder(const QString& applicationData) {
+    return applicationData + QStringLiteral("/Cindermoor");
+}
+
 QString Database::databaseFolder() const {
-    return folder_ + QStringLiteral("/Cindermoor");
+    return databaseFolder(folder_);
 }
 
 QString Database::file() const {

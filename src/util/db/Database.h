@@ -59,6 +59,11 @@ public:
     // The whole text of a resource compiled into the program (":/" + name), as UTF-8.
     static QString readResource(const QString& name);
 
+    // The application-data folder of this user, empty when there is none.
+    static QString applicationData();
+    // The folder the database lives in: "Cindermoor" in the application-data folder.
+    static QString databaseFolder(const QString& applicationData);
+
     // The application-data folder; the database lives in its "Cindermoor" folder.
     QString folder() const { return folder_; }
     QString databaseFolder() const;

@@ -9,7 +9,11 @@
 #include <vector>
 #else
 #include <QDir>
+#include <QFile>
 #include <QtGlobal>
+
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
 namespace reg {
@@ -42,6 +46,18 @@ std::optional<QString> lookUp(std::int32_t root, const QString& keyPath, const Q
 
 #else
 
+// HOME when it names a folder from the root; else the home the password database gives
+// the user; else none (the game then keeps nothing rather than write at the root).
+QString homeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return home;
+    const struct passwd* entry = ::getpwuid(::getuid());
+    if (entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QFile::decodeName(entry->pw_dir);
+    return QString();
+}
+
 std::optional<QString> lookUp(std::int32_t root, const QString& keyPath, const QString& valueName) {
     static const QString shellFolders =
         QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders");
@@ -52,7 +68,10 @@ std::optional<QString> lookUp(std::int32_t root, const QString& keyPath, const Q
     const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (!WinRegistry::trimBlanks(dataHome).isEmpty())
         return dataHome;
-    return QDir::homePath() + QStringLiteral("/.local/share");
+    const QString home = homeFolder();
+    if (home.isEmpty())
+        return std::nullopt;
+    return home + QStringLiteral("/.local/share");
 }
 
 #endif

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 using reg::WinRegistry;
 
@@ -54,6 +60,29 @@ TEST(WinRegistry, AppDataIsTheXdgDataHomeTrimmed) {
                   c.expected)
             << c.value.toStdString();
     }
+}
+
+// Without HOME the data goes to the home the password database names, never to
+// "/.local/share" at the root.
+TEST(WinRegistry, WithoutHomeTheUsersOwnHomeIsTaken) {
+    testing_support::ScopedDataHome home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const struct passwd* entry = getpwuid(getuid());
+    ASSERT_TRUE(entry && entry->pw_dir && *entry->pw_dir);
+    const QString fromPasswd = QFile::decodeName(entry->pw_dir);
+    qputenv("XDG_DATA_HOME", "");
+    for (const char* value : {"", "relative/home"}) {
+        SCOPED_TRACE(value);
+        qputenv("HOME", value);
+        EXPECT_EQ(WinRegistry::readRegistryValue(WinRegistry::CurrentUser, kShellFolders,
+                                                 QStringLiteral("AppData")),
+                  fromPasswd + QStringLiteral("/.local/share"));
+    }
+    qunsetenv("HOME");
+    EXPECT_EQ(WinRegistry::readRegistryValue(WinRegistry::CurrentUser, kShellFolders,
+                                             QStringLiteral("AppData")),
+              fromPasswd + QStringLiteral("/.local/share"));
+    qputenv("HOME", savedHome);
 }
 
 TEST(WinRegistry, EverythingElseIsMissing) {
