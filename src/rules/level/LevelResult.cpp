@@ -2,6 +2,8 @@
 
 #include "rules/level/AchievementRules.h"
 
+#include <algorithm>
+
 namespace level {
 
 namespace {
@@ -25,9 +27,11 @@ LevelResult LevelResult::of(const StoredPlayer& stored, const PlayedGame& game,
                             std::mt19937& random) {
     LevelResult r;
     r.won = game.won;
-    r.seconds = game.seconds;
+    // The sessions count on a clock that never goes back; should one still hand in less
+    // than nothing, the game counts as no time rather than taking time away.
+    r.seconds = std::max(0LL, game.seconds);
     r.progress = stored.progress;
-    r.totalTime = stored.totalTime + game.seconds;
+    r.totalTime = stored.totalTime + r.seconds;
     // A lost game keeps only its play time; its score is shown, never stored.
     r.totalScore = stored.totalScore;
     if (game.won) {

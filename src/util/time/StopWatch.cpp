@@ -1,10 +1,18 @@
 #include "util/time/StopWatch.h"
 
-#include <QDateTime>
+#include <chrono>
 
 namespace timing {
 
-StopWatch::StopWatch() : StopWatch([] { return QDateTime::currentMSecsSinceEpoch(); }) {}
+// A clock that never jumps: moving the system's clock changes no play time. It starts
+// above zero, as 0 means "never started".
+StopWatch::StopWatch()
+    : StopWatch([] {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+                     .count() +
+                 1;
+      }) {}
 
 StopWatch::StopWatch(Clock clock) : clock_(std::move(clock)) {}
 

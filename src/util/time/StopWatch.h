@@ -6,7 +6,7 @@
 
 namespace timing {
 
-// Whole seconds of play, measured on the system clock (milliseconds).
+// Whole seconds of play, measured on a clock that never jumps (milliseconds).
 class StopWatch {
 public:
     using Clock = std::function<qint64()>;
