@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <limits>
 #include <stdexcept>
 
 namespace services {
@@ -25,8 +26,9 @@ const char* const kLevel27Pipes =
 
 const int kFontSizes[] = {12, 14, 16, 18, 20, 22, 24, 36, 60};
 
-// A setting that must be a whole number; empty (or unreadable) gives the fallback.
-int settingInt(const QString& text, int fallback, const QString& key) {
+// A setting that must be a whole number from least to most; empty gives the fallback,
+// and so does anything else, with one console line.
+int settingInt(const QString& text, int fallback, int least, int most, const QString& key) {
     if (text.isEmpty())
         return fallback;
     bool ok = false;
@@ -35,8 +37,19 @@ int settingInt(const QString& text, int fallback, const QString& key) {
         console::err(QStringLiteral("Setting %1 is not a whole number: %2").arg(key, text));
         return fallback;
     }
+    if (value < least || value > most) {
+        console::err(QStringLiteral("Setting %1 must lie from %2 to %3: %4")
+                         .arg(key)
+                         .arg(least)
+                         .arg(most)
+                         .arg(value));
+        return fallback;
+    }
     return value;
 }
+
+// Milliseconds per tick of a game's clock.
+constexpr int kSlowestSpeed = 60000;
 
 // The MODE setting; a number that is no mode plays normally.
 play::Mode modeSetting(int value) {
@@ -64,12 +77,18 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
       dictionaryReader_(files::beside(QStringLiteral("res/xml/dictionary.xml"))),
       propsReader_(files::beside(QStringLiteral("res/xml/props.xml"))) {
     language = getSetting(QStringLiteral("LANGUAGE")).trimmed();
+    if (!language.isEmpty() && !hasLanguage(language)) {
+        console::err(QStringLiteral("Setting LANGUAGE names no language of the texts: ") +
+                     language);
+        language.clear();
+    }
     if (language.isEmpty())
         language = desktopLanguage();
-    mode = modeSetting(settingInt(getSetting(QStringLiteral("MODE")), 0, QStringLiteral("MODE")));
-    speed = settingInt(getSetting(QStringLiteral("SPEED")), 1000, QStringLiteral("SPEED"));
-    if (speed <= 0)
-        speed = 1000;
+    mode = modeSetting(settingInt(getSetting(QStringLiteral("MODE")), 0,
+                                  std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                  QStringLiteral("MODE")));
+    speed = settingInt(getSetting(QStringLiteral("SPEED")), 1000, 1, kSlowestSpeed,
+                       QStringLiteral("SPEED"));
 
     monotonicMillis = [since = std::make_shared<QElapsedTimer>()] {
         if (!since->isValid())
@@ -111,15 +130,15 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
 
 AppService::~AppService() = default;
 
+bool AppService::hasLanguage(const QString& code) const {
+    return code.size() == 2 && code.at(0).isLetter() && code.at(1).isLetter() &&
+           !dictionaryReader_.lookupText(QStringLiteral("results_table/row[@id='title']/") + code)
+                .isEmpty();
+}
+
 QString AppService::desktopLanguage() const {
     const QString wanted = QLocale::system().name().left(2).toUpper();
-    const auto known = [this](const QString& code) {
-        return code.size() == 2 && code.at(0).isLetter() && code.at(1).isLetter() &&
-               !dictionaryReader_
-                    .lookupText(QStringLiteral("results_table/row[@id='title']/") + code)
-                    .isEmpty();
-    };
-    return known(wanted) ? wanted : QStringLiteral("EN");
+    return hasLanguage(wanted) ? wanted : QStringLiteral("EN");
 }
 
 QString AppService::getText(const QString& id) const {

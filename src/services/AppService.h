@@ -145,6 +145,8 @@ public:
 
 private:
     void loadHeldPictures();
+    // The dictionary has texts in this language (a code such as "FR").
+    bool hasLanguage(const QString& code) const;
     // The desktop's language when the dictionary has it, else English.
     QString desktopLanguage() const;
 

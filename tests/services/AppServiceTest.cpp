@@ -52,26 +52,40 @@ TEST(AppService, ReadsLanguageModeAndSpeedOnceAtStart) {
         play::Mode expectMode;
         int expectSpeed;
         QString start;
+        int consoleLines; // one for each value refused
     } cases[] = {
-        {"FR", "3", "20", "FR", play::Mode::Test, 20, "Jouer"},
-        {"EN", "", "", "EN", play::Mode::Play, 1000, "Start"},
-        {"EN", "abc", "-5", "EN", play::Mode::Play, 1000, "Start"},
+        {"FR", "3", "20", "FR", play::Mode::Test, 20, "Jouer", 0},
+        {"EN", "", "", "EN", play::Mode::Play, 1000, "Start", 0},
+        {"EN", "abc", "-5", "EN", play::Mode::Play, 1000, "Start", 2},
         // A number that is no mode plays normally.
-        {"EN", "7", "", "EN", play::Mode::Play, 1000, "Start"},
+        {"EN", "7", "", "EN", play::Mode::Play, 1000, "Start", 1},
+        {"EN", "99", "", "EN", play::Mode::Play, 1000, "Start", 1},
         // No language set: the desktop's when the texts have it, else English.
-        {"", "1", "7", "EN", play::Mode::BoardDesign, 7, "Start"},
-        {"NL", "2", "", "NL", play::Mode::MapDesign, 1000, ""},
+        {"", "1", "7", "EN", play::Mode::BoardDesign, 7, "Start", 0},
+        // A language the texts do not have is no language at all.
+        {"XX", "2", "", "EN", play::Mode::MapDesign, 1000, "Start", 1},
+        {"NL", "", "", "EN", play::Mode::Play, 1000, "Start", 1},
+        // Speeds no game could keep are refused like any bad number.
+        {"EN", "", "2000000000", "EN", play::Mode::Play, 1000, "Start", 1},
+        {"EN", "", "99999999999999999999", "EN", play::Mode::Play, 1000, "Start", 1},
+        {"EN", "", "0", "EN", play::Mode::Play, 1000, "Start", 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "/" + c.mode + "/" + c.speed);
         ProgramFolder folder;
         folder.write("dictionary.xml", kDictionary);
         folder.write("story.xml", kStory);
         folder.write("props.xml", props(c.language, c.mode, c.speed));
+        console::Capture console;
         services::AppService service(1024, 768, nullptr);
-        EXPECT_EQ(service.language, c.expectLanguage) << c.language;
-        EXPECT_EQ(service.mode, c.expectMode) << c.mode;
-        EXPECT_EQ(service.speed, c.expectSpeed) << c.speed;
+        EXPECT_EQ(service.language, c.expectLanguage);
+        EXPECT_EQ(service.mode, c.expectMode);
+        EXPECT_EQ(service.speed, c.expectSpeed);
         EXPECT_EQ(service.getText("menu.start"), c.start);
+        int settingLines = 0;
+        for (const QString& line : console.lines())
+            settingLines += line.startsWith(QStringLiteral("Setting ")) ? 1 : 0;
+        EXPECT_EQ(settingLines, c.consoleLines) << console.lines().join('|').toStdString();
 
         // The language stays what it was at start even if the file changes.
         folder.write("props.xml", props("NL", "2", "9"));
