@@ -181,9 +181,8 @@ TEST(LevelResult, PlayTimeBelowZeroCountsAsNone) {
     std::mt19937 random(5);
     for (bool won : {false, true}) {
         SCOPED_TRACE(won ? "won" : "lost");
-        const LevelResult r =
-            LevelResult::of(player(QStringLiteral("1"), 100, 3600), levelGame(1, won, 0, -7196),
-                            random);
+        const LevelResult r = LevelResult::of(player(QStringLiteral("1"), 100, 3600),
+                                              levelGame(1, won, 0, -7196), random);
         EXPECT_EQ(r.seconds, 0);
         EXPECT_EQ(r.totalTime, 3600);
     }
