@@ -1,3 +1,5 @@
+#include "net/jsoundsystem/utils/Mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     }
+    // Sound plays, unheard, as on a machine with a sound card: the screens' music
+    // and effects are part of what the tests check.
+    jsoundsystem::utils::Mixer::useSilentSink();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

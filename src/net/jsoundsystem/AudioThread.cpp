@@ -1,5 +1,6 @@
 #include "net/jsoundsystem/AudioThread.h"
 
+#include "net/jsoundsystem/Clip.h"
 #include "net/jsoundsystem/JSound3D.h"
 #include "net/jsoundsystem/JSoundSystem.h"
 #include "net/jsoundsystem/utils/FileStream.h"
@@ -39,6 +40,9 @@ AudioThread::AudioThread(utils::AudioFormat format,
                          std::shared_ptr<const std::vector<std::int16_t>> data, std::string path,
                          std::string name)
     : format_(format), data_(std::move(data)), path_(std::move(path)), name_(std::move(name)) {}
+
+AudioThread::AudioThread(std::shared_ptr<Clip> clip)
+    : format_(clip->format()), path_(clip->path()), name_(clip->name()), clip_(std::move(clip)) {}
 
 AudioThread::~AudioThread() {
     {
@@ -188,6 +192,8 @@ void AudioThread::run() {
 std::unique_ptr<utils::PcmSource> AudioThread::openSource() const {
     if (data_)
         return std::make_unique<utils::MemoryStream>(data_, format_);
+    if (clip_)
+        return std::make_unique<utils::MemoryStream>(clip_->frames(), format_);
     auto stream = JSoundSystem::openStream(path_, name_);
     if (!(stream->format() == format_))
         throw std::runtime_error("Audio file not supported: " + name_);

@@ -13,6 +13,8 @@
 
 namespace jsoundsystem {
 
+class Clip;
+
 namespace utils {
 class Line;
 class PcmSource;
@@ -28,6 +30,8 @@ public:
     // decoded from path while it plays. name is the file name for messages.
     AudioThread(utils::AudioFormat format, std::shared_ptr<const std::vector<std::int16_t>> data,
                 std::string path, std::string name);
+    // Replays the clip, decoding it on this thread when no one did yet.
+    explicit AudioThread(std::shared_ptr<Clip> clip);
     // Kills the thread and waits for it: a moment, since its play is cut short.
     ~AudioThread();
     AudioThread(const AudioThread&) = delete;
@@ -70,6 +74,8 @@ private:
     const std::shared_ptr<const std::vector<std::int16_t>> data_;
     const std::string path_;
     const std::string name_;
+    // Instead of data_: frames decoded on first play.
+    const std::shared_ptr<Clip> clip_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

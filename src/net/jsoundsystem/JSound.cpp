@@ -1,8 +1,9 @@
 #include "net/jsoundsystem/JSound.h"
 
 #include "net/jsoundsystem/AudioThread.h"
-#include "net/jsoundsystem/JSoundSystem.h"
-#include "net/jsoundsystem/utils/FileStream.h"
+#include "net/jsoundsystem/Clip.h"
+
+#include <limits>
 
 namespace jsoundsystem {
 
@@ -14,16 +15,12 @@ JSound::JSound(const std::string& path, const std::string& name, bool positional
     thread().setPositional(positional);
 }
 
+JSound::JSound(std::shared_ptr<Clip> clip)
+    : Audio(std::make_unique<AudioThread>(std::move(clip))) {}
+
 std::unique_ptr<AudioThread> JSound::load(const std::string& path, const std::string& name) {
-    auto stream = JSoundSystem::openStream(path, name);
-    const utils::AudioFormat format = stream->format();
-    // Read in chunks of 4096 bytes.
-    const int chunkFrames = 4096 / format.frameSize();
-    auto data = std::make_shared<std::vector<std::int16_t>>();
-    std::vector<std::int16_t> chunk(static_cast<std::size_t>(chunkFrames * format.channels));
-    for (int n; (n = stream->read(chunk.data(), chunkFrames)) > 0;)
-        data->insert(data->end(), chunk.begin(), chunk.begin() + n * format.channels);
-    return std::make_unique<AudioThread>(format, std::move(data), path, name);
+    Clip clip(path, name, std::numeric_limits<std::size_t>::max());
+    return std::make_unique<AudioThread>(clip.format(), clip.frames(), path, name);
 }
 
 } // namespace jsoundsystem

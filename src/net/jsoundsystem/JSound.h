@@ -7,6 +7,8 @@
 
 namespace jsoundsystem {
 
+class Clip;
+
 // A sound effect, decoded completely into memory when it is made, so that playing
 // it (again) costs no decoding.
 class JSound : public Audio {
@@ -14,6 +16,8 @@ public:
     // Throws std::runtime_error("Audio file not supported: " + name); name defaults
     // to path.
     explicit JSound(const std::string& path, const std::string& name = {});
+    // Plays the clip's frames, decoded by this sound's thread if no one did yet.
+    explicit JSound(std::shared_ptr<Clip> clip);
 
 protected:
     JSound(const std::string& path, const std::string& name, bool positional);

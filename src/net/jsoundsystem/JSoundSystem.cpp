@@ -2,6 +2,7 @@
 
 #include "net/jsoundsystem/AudioThread.h"
 #include "net/jsoundsystem/utils/FileStream.h"
+#include "net/jsoundsystem/utils/Mixer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -45,6 +46,10 @@ bool JSoundSystem::isSupported(const std::string& path) {
 std::unique_ptr<utils::FileStream> JSoundSystem::openStream(const std::string& path,
                                                             const std::string& name) {
     return utils::FileStream::open(path, name);
+}
+
+bool JSoundSystem::hasOutput() {
+    return utils::Mixer::hasOutput();
 }
 
 Vector3f JSoundSystem::listener() {

@@ -28,6 +28,10 @@ public:
     static std::unique_ptr<utils::FileStream> openStream(const std::string& path,
                                                          const std::string& name);
 
+    // Something would take what is played: a sound device, or the silent sink that
+    // tests ask for. Without it, playing would only decode into nothing.
+    static bool hasOutput();
+
     static Vector3f listener();
     static void setListener(const Vector3f& position);
     static float distance();

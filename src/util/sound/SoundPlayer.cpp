@@ -1,8 +1,13 @@
 #include "util/sound/SoundPlayer.h"
 
+#include "net/jsoundsystem/Clip.h"
 #include "net/jsoundsystem/JMusic.h"
 #include "net/jsoundsystem/JSound.h"
+#include "net/jsoundsystem/JSoundSystem.h"
+#include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
+
+#include <QFileInfo>
 
 namespace sound {
 namespace {
@@ -35,6 +40,8 @@ void SoundPlayer::setSwitches(int music, int effects) {
 }
 
 void SoundPlayer::play(const QString& kind, const QString& file) {
+    if (!jsoundsystem::JSoundSystem::hasOutput())
+        return;
     if (isMusic(kind) && musicOn_ == 1) {
         if (!music_) {
             currentTrack_ = mainTrack;
@@ -43,12 +50,27 @@ void SoundPlayer::play(const QString& kind, const QString& file) {
         music_->setLoop(true);
         music_->play();
     } else if (isEffect(kind) && effectsOn_ == 1) {
-        effect_ = std::make_unique<jsoundsystem::JSound>(files::beside(file).toStdString(),
-                                                         file.toStdString());
-        effect_->play();
+        if (auto effect = clip(file); effect && !effect->refused()) {
+            effect_ = std::make_unique<jsoundsystem::JSound>(std::move(effect));
+            effect_->play();
+        }
     }
     if (musicOn_ != 1 && music_)
         music_->stop();
+}
+
+std::shared_ptr<jsoundsystem::Clip> SoundPlayer::clip(const QString& file) {
+    if (const auto known = clips_.constFind(file); known != clips_.cend())
+        return *known;
+    const QString path = files::beside(file);
+    std::shared_ptr<jsoundsystem::Clip> made;
+    if (QFileInfo(path).size() > maxEffectBytes)
+        console::err(QStringLiteral("Sound too large, not played: ") + file);
+    else
+        made = std::make_shared<jsoundsystem::Clip>(path.toStdString(), file.toStdString(),
+                                                    static_cast<std::size_t>(maxEffectBytes / 2));
+    clips_.insert(file, made);
+    return made;
 }
 
 void SoundPlayer::switchMusic(const QString& kind, const QString& file) {

@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 
 #include "net/jsoundsystem/JMusic.h"
+#include "net/jsoundsystem/JSound.h"
 #include "util/console/Console.h"
 
 #include <SDL.h>
@@ -40,6 +41,23 @@ TEST_F(MixerTest, ADeviceThatStopsIsReplacedByTheSilentSink) {
     EXPECT_TRUE(music.isPlaying());
     EXPECT_TRUE(capture.contains(QStringLiteral("Audio device stopped")));
     music.stop();
+}
+
+// The device is open only while something plays: each play opens it again, is heard
+// from its start, and the reopened device is not taken for a lost one.
+TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileALinePlays) {
+    console::Capture capture;
+    jsoundsystem::JSound effect(tone("short.wav", 0.05));
+    MixerRecorder recorder;
+    EXPECT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
+    for (std::size_t play = 1; play <= 3; ++play) {
+        SCOPED_TRACE(play);
+        effect.play();
+        EXPECT_TRUE(eventually([&] { return recorder.onsets().size() == play; }));
+        EXPECT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
+        EXPECT_EQ(jsoundsystem::JSoundSystem::active(), 0);
+    }
+    EXPECT_FALSE(capture.contains(QStringLiteral("Audio device stopped")));
 }
 
 // Opening the sound device must leave Ctrl+C and a session's SIGTERM to end the game.

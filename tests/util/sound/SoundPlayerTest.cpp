@@ -1,6 +1,7 @@
 #include "net/jsoundsystem/SoundFixture.h"
 
 #include "net/jsoundsystem/JSound.h"
+#include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 #include "util/sound/SoundPlayer.h"
 
@@ -204,6 +205,48 @@ TEST_F(SoundPlayerTest, AFileThatCannotBeOpenedFailsTheActionOnly) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(path("sounds/boss.mp3"))));
     failsWith([&] { player_->setSwitches(1, 1); }, "Audio file not supported: sounds/boss.mp3");
     EXPECT_FALSE(player_->isMusicPlaying());
+}
+
+// An effect is read from its file once: its later plays come from memory, even with
+// the file gone. A file past the size limit is refused with one line, however often
+// it is asked for, opens no line, and leaves the other effects playing.
+TEST_F(SoundPlayerTest, EffectsAreReadOnceAndAHugeFileIsRefused) {
+    console::Capture capture;
+    MixerRecorder recorder;
+    player_->setSwitches(0, 1);
+    player_->play(QStringLiteral("E"), coin);
+    ASSERT_TRUE(eventually([&] { return recorder.onsets().size() == 1; }));
+    ASSERT_TRUE(eventually([] { return JSoundSystem::active() == 0; }));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path("sounds/coin.wav"))));
+    player_->play(QStringLiteral("E"), coin);
+    EXPECT_TRUE(eventually([&] { return recorder.onsets().size() == 2; }));
+    ASSERT_TRUE(eventually([] { return JSoundSystem::active() == 0; }));
+
+    const QString huge = QStringLiteral("sounds/huge.wav");
+    tone("sounds/huge.wav", 0.1);
+    {
+        QFile file(QString::fromStdString(path("sounds/huge.wav")));
+        ASSERT_TRUE(file.resize(SoundPlayer::maxEffectBytes + 1));
+    }
+    const auto lines = Mixer::instance()->linesOpened();
+    for (int i = 0; i < 3; ++i)
+        player_->play(QStringLiteral("E"), huge);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Mixer::instance()->linesOpened(), lines);
+    EXPECT_EQ(capture.errLines().filter(QStringLiteral("sounds/huge.wav")).size(), 1)
+        << capture.lines().join(QLatin1Char('\n')).toStdString();
+    player_->play(QStringLiteral("E"), coin);
+    EXPECT_TRUE(eventually([&] { return recorder.onsets().size() == 3; }));
+}
+
+// With both switches off nothing holds the sound device open, whatever played before.
+TEST_F(SoundPlayerTest, SwitchedOffTheDeviceCloses) {
+    player_->setSwitches(1, 1);
+    player_->play(QStringLiteral("E"), coin);
+    ASSERT_TRUE(eventually([] { return Mixer::instance()->isOpen(); }));
+    player_->setSwitches(0, 0);
+    EXPECT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
+    EXPECT_EQ(JSoundSystem::active(), 0);
 }
 
 TEST_F(SoundPlayerTest, NoThreadSurvivesStopAllAndTheEnd) {

@@ -22,21 +22,25 @@ std::atomic<bool>& silentForced() {
 
 // Whether there is anything to play on: a sound server or a sound card. Without one,
 // asking the system would only fill the console with the sound library's complaints.
+// Looked up once: a play should not cost a look at the file system.
 bool audioOutputExists() {
-    if (std::getenv("SDL_AUDIODRIVER"))
-        return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime) {
-        const std::string dir(runtime);
-        for (const char* socket : {"/pulse/native", "/pipewire-0"})
-            if (std::filesystem::exists(dir + socket))
-                return true;
-    }
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ignored))
-        if (entry.path().filename().string().rfind("pcmC", 0) == 0)
+    static const bool exists = [] {
+        if (std::getenv("SDL_AUDIODRIVER"))
             return true;
-    return false;
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (runtime) {
+            const std::string dir(runtime);
+            for (const char* socket : {"/pulse/native", "/pipewire-0"})
+                if (std::filesystem::exists(dir + socket))
+                    return true;
+        }
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ignored))
+            if (entry.path().filename().string().rfind("pcmC", 0) == 0)
+                return true;
+        return false;
+    }();
+    return exists;
 }
 
 std::mutex& instanceMutex() {
@@ -66,16 +70,21 @@ void Mixer::useSilentSink() {
         std::lock_guard lock(instanceMutex());
         mixer = instanceSlot();
     }
-    if (mixer && !mixer->isSilent()) {
-        std::lock_guard device(mixer->deviceMutex_);
+    if (!mixer)
+        return;
+    std::lock_guard device(mixer->deviceMutex_);
+    if (mixer->device_ != 0 && !mixer->silent_) {
         mixer->closeDevice();
         mixer->openDevice(true);
     }
 }
 
+bool Mixer::hasOutput() {
+    return silentForced() || audioOutputExists();
+}
+
 Mixer::Mixer() : scratch_(static_cast<std::size_t>(deviceFrames) * 2) {
-    std::lock_guard device(deviceMutex_);
-    openDevice(silentForced());
+    silent_ = silentForced() || !audioOutputExists();
 }
 
 Mixer::~Mixer() {
@@ -107,7 +116,10 @@ void Mixer::openDevice(bool silent) {
         silent = true;
     }
     if (device_ == 0) {
-        console::err(QStringLiteral("No audio output: ") + QString::fromUtf8(SDL_GetError()));
+        // Said once: every later play would only repeat it.
+        if (!complained_)
+            console::err(QStringLiteral("No audio output: ") + QString::fromUtf8(SDL_GetError()));
+        complained_ = true;
         return;
     }
     silent_ = silent;
@@ -132,6 +144,7 @@ void Mixer::recover(std::uint64_t seen) {
             return;
     }
     console::err(QStringLiteral("Audio device stopped; sound continues silently"));
+    lost_ = true;
     closeDevice();
     openDevice(true);
 }
@@ -146,6 +159,11 @@ std::string Mixer::driverName() const {
     return driver_;
 }
 
+bool Mixer::isOpen() const {
+    std::lock_guard device(deviceMutex_);
+    return device_ != 0;
+}
+
 void Mixer::setTap(Tap tap) {
     std::lock_guard lock(mutex_);
     tap_ = std::move(tap);
@@ -157,14 +175,23 @@ std::uint64_t Mixer::linesOpened() const {
 }
 
 void Mixer::attach(Line* line) {
+    std::lock_guard device(deviceMutex_);
+    if (device_ == 0)
+        openDevice(silentForced() || lost_);
     std::lock_guard lock(mutex_);
     lines_.push_back(line);
     ++opened_;
 }
 
 void Mixer::detach(Line* line) {
-    std::lock_guard lock(mutex_);
-    lines_.erase(std::remove(lines_.begin(), lines_.end(), line), lines_.end());
+    std::lock_guard device(deviceMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        lines_.erase(std::remove(lines_.begin(), lines_.end(), line), lines_.end());
+        if (!lines_.empty())
+            return;
+    }
+    closeDevice();
 }
 
 void SDLCALL Mixer::onDevice(void* self, Uint8* stream, int length) {

@@ -14,9 +14,10 @@ namespace jsoundsystem::utils {
 
 class Line;
 
-// The one device stream all lines play through (SDL audio). Without a usable device
-// it plays into SDL's "dummy" driver, a silent sink that still takes frames at
-// real-time pace, so the game runs the same with or without a sound card.
+// The one device stream all lines play through (SDL audio). The device is open only
+// while some line is: with nothing to play, no thread of the sound library wakes.
+// Tests and benchmarks can ask for SDL's "dummy" driver instead, a silent sink that
+// still takes frames at real-time pace; a device that stops pulling is replaced by it.
 class Mixer {
 public:
     static constexpr int sampleRate = 44100;
@@ -27,17 +28,22 @@ public:
     // that a busy machine starving the audio thread is not taken for a lost device.
     static constexpr std::chrono::milliseconds stallTimeout{1500};
 
-    // Opened on first use, kept for the rest of the run (every line holds it too).
+    // Made on first use, kept for the rest of the run (every line holds it too).
     static std::shared_ptr<Mixer> instance();
     // From now on play into the silent sink (tests, benchmarks, CI).
     static void useSilentSink();
+    // Something takes the frames: a sound server or card, or the silent sink asked for.
+    // Without either, a player need not decode anything: nobody would hear it.
+    static bool hasOutput();
 
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    // Of the device opened last (none yet: the silent sink when nothing is there).
     bool isSilent() const;
     std::string driverName() const;
+    bool isOpen() const;
 
     // Sees every block of mixed frames (stereo) as it leaves the mixer, on the
     // device's thread. An empty tap removes it.
@@ -53,6 +59,7 @@ private:
     Mixer();
     static void SDLCALL onDevice(void* self, Uint8* stream, int length);
     void mix(std::int16_t* out, std::size_t frames);
+    // The first line opens the device, the last one closes it.
     void attach(Line* line);
     void detach(Line* line);
     // Reopens on the silent sink unless the device pulled again since `seen`.
@@ -72,6 +79,9 @@ private:
     mutable std::mutex deviceMutex_;
     SDL_AudioDeviceID device_ = 0;
     bool silent_ = false;
+    // The real device stopped once: from then on only the silent sink.
+    bool lost_ = false;
+    bool complained_ = false;
     std::string driver_;
 };
 
