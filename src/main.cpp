@@ -1,10 +1,12 @@
 #include "OneCopy.h"
 #include "Start.h"
 #include "util/console/Console.h"
+#include "util/files/SessionBus.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    files::leaveSessionBusAlone();
     QApplication app(argc, argv);
     cindermoor::OneCopy copy;
     if (copy.taken()) {

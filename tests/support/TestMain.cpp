@@ -1,4 +1,5 @@
 #include "net/jsoundsystem/utils/Mixer.h"
+#include "util/files/SessionBus.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     }
+    files::leaveSessionBusAlone();
     // Sound plays, unheard, as on a machine with a sound card: the screens' music
     // and effects are part of what the tests check.
     jsoundsystem::utils::Mixer::useSilentSink();
