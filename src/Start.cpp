@@ -20,7 +20,47 @@
 namespace cindermoor {
 namespace {
 services::AppService* g_service = nullptr;
-}
+
+// The splash from the moment its pixels are out until `millis` later: what happens
+// meanwhile on this thread (building the game) is hidden behind it.
+class SplashTime {
+public:
+    explicit SplashTime(int millis) : millis_(millis) {
+        if (millis_ <= 0)
+            return;
+        try {
+            splash_ = std::make_unique<menu::Splash>(QStringLiteral("res/img/splash.jpg"));
+            splash_->show();
+            splash_->waitUntilPainted();
+        } catch (const std::exception& e) {
+            console::err(QString::fromUtf8(e.what()));
+        }
+        shown_.start();
+    }
+
+    // Returns once the splash has been up for its time, and takes it down.
+    void waitOut() {
+        if (millis_ <= 0)
+            return;
+        const qint64 left = millis_ - shown_.elapsed();
+        if (left > 0) {
+            // Waiting without freezing the splash's painting.
+            QEventLoop wait;
+            QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &wait,
+                               &QEventLoop::quit);
+            wait.exec();
+        }
+        if (splash_)
+            splash_->dispose();
+    }
+
+private:
+    const int millis_;
+    std::unique_ptr<menu::Splash> splash_;
+    QElapsedTimer shown_;
+};
+
+} // namespace
 
 Start::Start() {
     items::LabelAccessible::install();
@@ -65,20 +105,21 @@ services::AppService* Start::service() {
     return g_service;
 }
 
+std::unique_ptr<Start> Start::launchBehindSplash(int splashMillis) {
+    SplashTime splash(splashMillis);
+    auto window = std::make_unique<Start>();
+    splash.waitOut();
+    window->showInMode();
+    return window;
+}
+
 void Start::launch(int splashMillis) {
-    if (splashMillis > 0) {
-        try {
-            menu::Splash splash(QStringLiteral("res/img/splash.jpg"));
-            splash.show();
-            // Wait without freezing the splash's painting.
-            QEventLoop wait;
-            QTimer::singleShot(splashMillis, &wait, &QEventLoop::quit);
-            wait.exec();
-            splash.dispose();
-        } catch (const std::exception& e) {
-            console::err(QString::fromUtf8(e.what()));
-        }
-    }
+    SplashTime splash(splashMillis);
+    splash.waitOut();
+    showInMode();
+}
+
+void Start::showInMode() {
     if (service_->fullScreen) {
         screenManager_->enterFullScreen();
     } else {

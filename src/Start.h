@@ -36,6 +36,9 @@ public:
     // The program-wide service; null before a Start exists.
     static services::AppService* service();
 
+    // The game as a player starts it: the splash first, the window built behind it,
+    // shown the moment the splash has been up for splashMillis.
+    static std::unique_ptr<Start> launchBehindSplash(int splashMillis = 2000);
     // The start-up steps after construction: splash, display mode, show.
     void launch(int splashMillis = 2000);
 
@@ -69,6 +72,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Full screen or a window, as the player last chose.
+    void showInMode();
+
     std::unique_ptr<NavigationListener> listener_;
     std::unique_ptr<services::AppService> service_;
     gui::Stage* stage_ = nullptr;

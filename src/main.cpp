@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
                            : QStringLiteral("Cindermoor is already running with this data folder"));
         return 0;
     }
-    cindermoor::Start window;
-    copy.listen([&window] { window.bringForward(); });
-    window.launch();
+    // Until the window is built and out, a later start hears only that the game runs.
+    const auto window = cindermoor::Start::launchBehindSplash();
+    copy.listen([&window] { window->bringForward(); });
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -20,14 +22,18 @@ public:
         resize(picture.deviceIndependentSize().toSize());
     }
 
+    bool painted() const { return painted_; }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);
+        painted_ = true;
     }
 
 private:
     QPixmap picture_;
+    bool painted_ = false;
 };
 
 } // namespace
@@ -54,6 +60,18 @@ void Splash::show() {
                       area.y() + (area.height() - window_->height()) / 2);
     }
     window_->show();
+}
+
+void Splash::waitUntilPainted() {
+    auto* shown = static_cast<SplashWindow*>(window_.get());
+    if (!shown)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown->painted() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    // The painted frame leaves for the screen with the next pass of events.
+    QCoreApplication::processEvents();
 }
 
 void Splash::dispose() {

@@ -16,6 +16,9 @@ public:
     ~Splash();
 
     void show();
+    // Lets the window system draw the shown splash before the caller goes on with work
+    // that keeps this thread busy (at most a moment; at once when nothing is shown).
+    void waitUntilPainted();
     void dispose();
     QWidget* window() const { return window_.get(); }
 
