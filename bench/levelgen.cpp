@@ -1,12 +1,12 @@
 // Figures of the level content generator: the whole run, and the solvers it leans on.
-#include "BinaryCounter.h"
-#include "BinaryDeducer.h"
-#include "BinaryGenerator.h"
-#include "LevelContent.h"
-#include "PipeBoard.h"
-#include "PipeCounter.h"
-#include "PipeGenerator.h"
-#include "Random.h"
+#include "rules/levelgen/BinaryCounter.h"
+#include "rules/levelgen/BinaryDeducer.h"
+#include "rules/levelgen/BinaryGenerator.h"
+#include "rules/levelgen/LevelContent.h"
+#include "rules/levelgen/PipeBoard.h"
+#include "rules/levelgen/PipeCounter.h"
+#include "rules/levelgen/PipeGenerator.h"
+#include "rules/levelgen/Random.h"
 
 #include <chrono>
 #include <cstdio>

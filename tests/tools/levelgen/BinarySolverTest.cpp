@@ -1,9 +1,9 @@
-#include "BinaryBoard.h"
-#include "BinaryCounter.h"
-#include "BinaryDeducer.h"
-#include "BinaryRules.h"
-#include "LinePatterns.h"
-#include "Random.h"
+#include "rules/levelgen/BinaryBoard.h"
+#include "rules/levelgen/BinaryCounter.h"
+#include "rules/levelgen/BinaryDeducer.h"
+#include "rules/levelgen/BinaryRules.h"
+#include "rules/levelgen/LinePatterns.h"
+#include "rules/levelgen/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "BinaryCounter.h"
-#include "BinaryGenerator.h"
-#include "LevelContent.h"
-#include "LevelTable.h"
-#include "MatchGenerator.h"
-#include "Random.h"
-#include "ScriptUpdate.h"
+#include "rules/levelgen/BinaryCounter.h"
+#include "rules/levelgen/BinaryGenerator.h"
+#include "rules/levelgen/LevelContent.h"
+#include "rules/levelgen/LevelTable.h"
+#include "rules/levelgen/MatchGenerator.h"
+#include "rules/levelgen/Random.h"
+#include "rules/levelgen/ScriptUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "PipeBoard.h"
-#include "PipeCounter.h"
-#include "PipeGenerator.h"
-#include "PipeTiles.h"
-#include "Random.h"
+#include "rules/levelgen/PipeBoard.h"
+#include "rules/levelgen/PipeCounter.h"
+#include "rules/levelgen/PipeGenerator.h"
+#include "rules/levelgen/PipeTiles.h"
+#include "rules/levelgen/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelContent.h"
+#include "rules/levelgen/LevelContent.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "BinaryBoard.h"
+#include "rules/levelgen/BinaryBoard.h"
 
-#include "Csv.h"
+#include "rules/levelgen/Csv.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "PipeCounter.h"
+#include "rules/levelgen/PipeCounter.h"
 
-#include "PipeTiles.h"
+#include "rules/levelgen/PipeTiles.h"
 
 #include <algorithm>
 #include <stdexcept>

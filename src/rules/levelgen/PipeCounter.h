@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PipeBoard.h"
+#include "rules/levelgen/PipeBoard.h"
 
 #include <cstdint>
 #include <vector>

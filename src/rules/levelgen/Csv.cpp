@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "rules/levelgen/Csv.h"
 
 #include <charconv>
 #include <stdexcept>

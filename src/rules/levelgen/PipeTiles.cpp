@@ -1,4 +1,4 @@
-#include "PipeTiles.h"
+#include "rules/levelgen/PipeTiles.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "BinaryRules.h"
+#include "rules/levelgen/BinaryRules.h"
 
-#include "LinePatterns.h"
+#include "rules/levelgen/LinePatterns.h"
 
 namespace levelgen {
 

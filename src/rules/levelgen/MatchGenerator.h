@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Random.h"
+#include "rules/levelgen/Random.h"
 
 #include <vector>
 

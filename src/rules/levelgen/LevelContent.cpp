@@ -1,11 +1,11 @@
-#include "LevelContent.h"
+#include "rules/levelgen/LevelContent.h"
 
-#include "BinaryGenerator.h"
-#include "Csv.h"
-#include "LevelTable.h"
-#include "MatchGenerator.h"
-#include "PipeGenerator.h"
-#include "Random.h"
+#include "rules/levelgen/BinaryGenerator.h"
+#include "rules/levelgen/Csv.h"
+#include "rules/levelgen/LevelTable.h"
+#include "rules/levelgen/MatchGenerator.h"
+#include "rules/levelgen/PipeGenerator.h"
+#include "rules/levelgen/Random.h"
 
 #include <algorithm>
 #include <cmath>

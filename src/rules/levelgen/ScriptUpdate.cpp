@@ -1,4 +1,4 @@
-#include "ScriptUpdate.h"
+#include "rules/levelgen/ScriptUpdate.h"
 
 #include <stdexcept>
 

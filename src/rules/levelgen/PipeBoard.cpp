@@ -1,7 +1,7 @@
-#include "PipeBoard.h"
+#include "rules/levelgen/PipeBoard.h"
 
-#include "Csv.h"
-#include "PipeTiles.h"
+#include "rules/levelgen/Csv.h"
+#include "rules/levelgen/PipeTiles.h"
 
 #include <bit>
 #include <numeric>

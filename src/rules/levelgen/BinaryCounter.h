@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BinaryBoard.h"
-#include "Random.h"
+#include "rules/levelgen/BinaryBoard.h"
+#include "rules/levelgen/Random.h"
 
 #include <optional>
 

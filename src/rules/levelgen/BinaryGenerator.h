@@ -1,8 +1,10 @@
 #pragma once
 
-#include "BinaryBoard.h"
-#include "Random.h"
+#include "rules/levelgen/BinaryBoard.h"
+#include "rules/levelgen/BinaryDeducer.h"
+#include "rules/levelgen/Random.h"
 
+#include <functional>
 #include <optional>
 
 namespace levelgen {
@@ -17,8 +19,13 @@ public:
         BinaryBoard solution;
     };
 
+    // Whether the deduction's outcome on a board with one given fewer keeps the removal.
+    using Keeps = std::function<bool(const BinaryDeducer::Result&)>;
+
     // Empty when no puzzle with exactly `givens` givens turned up in the tries allowed.
     static std::optional<Puzzle> generate(int size, int givens, Random& random);
+    // The same, keeping a removal only while `keeps` accepts the deduction.
+    static std::optional<Puzzle> generate(int size, int givens, Random& random, const Keeps& keeps);
 };
 
 } // namespace levelgen

@@ -1,7 +1,7 @@
-#include "BinaryDeducer.h"
+#include "rules/levelgen/BinaryDeducer.h"
 
-#include "BinaryRules.h"
-#include "LinePatterns.h"
+#include "rules/levelgen/BinaryRules.h"
+#include "rules/levelgen/LinePatterns.h"
 
 #include <algorithm>
 #include <bit>

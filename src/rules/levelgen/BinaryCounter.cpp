@@ -1,6 +1,6 @@
-#include "BinaryCounter.h"
+#include "rules/levelgen/BinaryCounter.h"
 
-#include "LinePatterns.h"
+#include "rules/levelgen/LinePatterns.h"
 
 #include <algorithm>
 #include <cstdint>

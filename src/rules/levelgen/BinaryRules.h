@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BinaryBoard.h"
+#include "rules/levelgen/BinaryBoard.h"
 
 #include <string>
 #include <vector>

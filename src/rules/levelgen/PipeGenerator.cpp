@@ -1,7 +1,7 @@
-#include "PipeGenerator.h"
+#include "rules/levelgen/PipeGenerator.h"
 
-#include "PipeCounter.h"
-#include "PipeTiles.h"
+#include "rules/levelgen/PipeCounter.h"
+#include "rules/levelgen/PipeTiles.h"
 
 #include <array>
 #include <bit>

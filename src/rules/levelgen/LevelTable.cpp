@@ -1,4 +1,4 @@
-#include "LevelTable.h"
+#include "rules/levelgen/LevelTable.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "MatchGenerator.h"
+#include "rules/levelgen/MatchGenerator.h"
 
 #include <numeric>
 #include <stdexcept>

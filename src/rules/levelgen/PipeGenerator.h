@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PipeBoard.h"
-#include "Random.h"
+#include "rules/levelgen/PipeBoard.h"
+#include "rules/levelgen/Random.h"
 
 #include <optional>
 

@@ -1,7 +1,6 @@
-#include "BinaryGenerator.h"
+#include "rules/levelgen/BinaryGenerator.h"
 
-#include "BinaryCounter.h"
-#include "BinaryDeducer.h"
+#include "rules/levelgen/BinaryCounter.h"
 
 #include <numeric>
 #include <vector>
@@ -17,6 +16,12 @@ constexpr int ordersPerSolution = 5;
 
 std::optional<BinaryGenerator::Puzzle> BinaryGenerator::generate(int size, int givens,
                                                                  Random& random) {
+    return generate(size, givens, random,
+                    [](const BinaryDeducer::Result& deduced) { return deduced.solved; });
+}
+
+std::optional<BinaryGenerator::Puzzle>
+BinaryGenerator::generate(int size, int givens, Random& random, const Keeps& keeps) {
     for (int s = 0; s < solutionsToTry; ++s) {
         const std::optional<BinaryBoard> solution = BinaryCounter::randomSolution(size, random);
         if (!solution) {
@@ -33,7 +38,7 @@ std::optional<BinaryGenerator::Puzzle> BinaryGenerator::generate(int size, int g
                     break;
                 }
                 data.setCell(cell, BinaryBoard::Empty);
-                if (BinaryDeducer::deduce(data).solved) {
+                if (keeps(BinaryDeducer::deduce(data))) {
                     --left;
                 } else {
                     data.setCell(cell, solution->cell(cell));

@@ -1,4 +1,4 @@
-#include "LinePatterns.h"
+#include "rules/levelgen/LinePatterns.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "rules/levelgen/Random.h"
 
 #include <stdexcept>
 
