@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rules/freeplay/Puzzle.h"
+#include "rules/levelgen/BinaryBoard.h"
+#include "rules/levelgen/PipeBoard.h"
+
+#include <optional>
+#include <vector>
+
+namespace freeplay {
+
+// A fresh board of free play, made from its puzzle alone and fair like the campaign's:
+// a binary puzzle with one solution that a player deduces with the means its
+// difficulty allows, a leak-free pipes board with one way to turn it, a match layout
+// of pairs, a sliding picture that slides can solve and that is not solved yet.
+struct FreshBoard {
+    Puzzle puzzle;
+    // The game's board; the others stay empty.
+    std::optional<levelgen::BinaryBoard> binaryGivens; // -1 for a cell the player fills
+    std::optional<levelgen::BinaryBoard> binarySolution;
+    std::optional<levelgen::PipeBoard> pipes; // solved
+    std::vector<int> cards;
+    // Row by row, the content each cell shows: content c belongs at cell c, and the
+    // last content is the empty cell's.
+    std::vector<int> sliding;
+
+    static FreshBoard make(const Puzzle& puzzle);
+
+    // The share of givens a binary puzzle keeps at each difficulty.
+    static double binaryGivensShare(Difficulty difficulty);
+    // The crosses and dead ends a pipes board may have at each difficulty.
+    struct PipeShape {
+        int minCrosses;
+        int maxCrosses;
+        int maxDeadEnds;
+    };
+    static PipeShape pipeShape(int size, Difficulty difficulty);
+    // Whether slides can bring the arrangement home.
+    static bool slidable(const std::vector<int>& contents, int size);
+};
+
+} // namespace freeplay

@@ -1,0 +1,51 @@
+#include "rules/freeplay/Puzzle.h"
+
+#include <algorithm>
+
+namespace freeplay {
+namespace {
+
+// A well-spread 64-bit mix, so neighbouring dates give unrelated seeds.
+std::uint64_t mixed(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+std::vector<int> Puzzle::sizes(Game game) {
+    switch (game) {
+    case Game::Binary:
+        return {6, 8, 10, 12, 14};
+    case Game::Pipes:
+        return {6, 8, 10};
+    case Game::Match:
+        return {8, 10, 12, 14};
+    case Game::Sliding:
+        return {3, 4, 5};
+    }
+    return {};
+}
+
+bool Puzzle::offers(Game game, int size) {
+    const std::vector<int> offered = sizes(game);
+    return std::find(offered.begin(), offered.end(), size) != offered.end();
+}
+
+Puzzle Puzzle::ofDay(const QDate& date, Game game, int size, Difficulty difficulty, int picture) {
+    std::uint64_t key = static_cast<std::uint64_t>(date.toJulianDay());
+    key = mixed(key) ^ static_cast<std::uint64_t>(game);
+    key = mixed(key) ^ static_cast<std::uint64_t>(size);
+    key = mixed(key) ^ static_cast<std::uint64_t>(difficulty);
+    Puzzle day;
+    day.game = game;
+    day.size = size;
+    day.difficulty = difficulty;
+    day.seed = static_cast<std::uint32_t>(mixed(key));
+    day.picture = picture;
+    return day;
+}
+
+} // namespace freeplay
