@@ -48,7 +48,13 @@ gLevel::gLevel(int requested, const QMap<QString, QString>& row) : requestedId(r
     pipSolution = row.value(QStringLiteral("PIP_SOLUTION"));
     mthSolution = row.value(QStringLiteral("MTH_SOLUTION"));
     binData = columnBoard(row, "BIN_DATA", rows, cols);
-    pipesData = columnBoard(row, "PIP_SOLUTION", pipes::Grid::kSide, pipes::Grid::kSide);
+    if (row.contains(QStringLiteral("PIP_DIM"))) {
+        pipesSide = columnNumber(row, "PIP_DIM");
+        if (pipesSide < 2 || pipesSide > pipes::Grid::kSide)
+            throw std::invalid_argument("PIP_DIM: no pipes board of size " +
+                                        std::to_string(pipesSide));
+    }
+    pipesData = columnBoard(row, "PIP_SOLUTION", pipesSide, pipesSide);
     // The solution must decode too, or the level could never be won.
     columnBoard(row, "BIN_SOLUTION", rows, cols);
     for (const char* game : {"1", "2", "3"})
@@ -62,7 +68,7 @@ std::unique_ptr<binary::Grid> gLevel::binarySolutionGrid() const {
 
 std::unique_ptr<pipes::Grid> gLevel::pipesGrid() const {
     return std::make_unique<pipes::Grid>(
-        board::BoardList::decode(pipSolution, pipes::Grid::kSide, pipes::Grid::kSide));
+        board::BoardList::decode(pipSolution, pipesSide, pipesSide));
 }
 
 } // namespace level

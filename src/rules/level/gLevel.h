@@ -1,9 +1,12 @@
 #pragma once
 
+#include "rules/freeplay/Puzzle.h"
+
 #include <QMap>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace binary {
@@ -37,11 +40,14 @@ public:
     int gridP = 0;
     int gridT = 0;
     std::vector<std::vector<int>> binData;   // rows x cols
-    std::vector<std::vector<int>> pipesData; // 10 x 10
+    int pipesSide = 10;                      // PIP_DIM where the row has it
+    std::vector<std::vector<int>> pipesData; // pipesSide x pipesSide
     QString binSolution;
     QString pipSolution;
     QString mthSolution;
     QMap<QString, QString> gameStates; // "1", "2", "3" -> "0" / "1"
+    // A board of free play: no level of the campaign, whatever the row says.
+    std::optional<freeplay::Puzzle> free;
 };
 
 } // namespace level

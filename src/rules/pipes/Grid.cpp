@@ -5,6 +5,7 @@
 namespace pipes {
 
 Grid::Grid(const std::vector<std::vector<int>>& values)
-    : BoardGrid(values, kSide, kSide, board::TileGeometry::scaleFor(kSide)) {}
+    : BoardGrid(values, static_cast<int>(values.size()), static_cast<int>(values.size()),
+                board::TileGeometry::scaleFor(kSide)) {}
 
 } // namespace pipes

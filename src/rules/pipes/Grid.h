@@ -7,11 +7,13 @@
 
 namespace pipes {
 
-// The pipes board: always 10 x 10, whatever the level's size.
+// The pipes board: 10 x 10 in every level, whatever the level's size; free play has
+// smaller ones, of tiles the same size.
 class Grid : public board::BoardGrid<Node> {
 public:
     static constexpr int kSide = 10;
 
+    // A square board of values.size() lines.
     explicit Grid(const std::vector<std::vector<int>>& values);
 };
 

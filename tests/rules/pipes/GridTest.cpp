@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-TEST(PipesGrid, AlwaysTenByTenWithFortyEightPixelTiles) {
+TEST(PipesGrid, TenByTenWithFortyEightPixelTiles) {
     std::vector<std::vector<int>> values(10, std::vector<int>(10));
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
@@ -21,4 +21,12 @@ TEST(PipesGrid, AlwaysTenByTenWithFortyEightPixelTiles) {
     const QStringList csv = grid.toCsv().split(',');
     ASSERT_EQ(csv.size(), 100);
     EXPECT_EQ(csv[47], QStringLiteral("2"));
+}
+
+TEST(PipesGrid, SmallerBoardsKeepTheTileSize) {
+    const pipes::Grid grid(std::vector<std::vector<int>>(6, std::vector<int>(6, 5)));
+    EXPECT_EQ(grid.rows, 6);
+    EXPECT_EQ(grid.cols, 6);
+    EXPECT_EQ(grid.tileSize(), 48);
+    EXPECT_EQ(grid.toCsv().split(',').size(), 36);
 }

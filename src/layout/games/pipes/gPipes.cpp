@@ -48,23 +48,25 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     scalePictures(
         names, [&](const QString& name) { return service.images.getPipeIcon(skin, name); }, scale);
     addPlayfield(skin);
+    const int side = l.pipesSide;
     QWidget* panel = buildBoard([&](int cell, QWidget* parent) {
         auto* tile = new bButton(tileSession(), cell, pictures, parent);
-        tile->setGeometry(cell % boardSize * tileSide, cell / boardSize * tileSide, tileSide,
-                          tileSide);
+        tile->setGeometry(cell % side * tileSide, cell / side * tileSide, tileSide, tileSide);
         return tile;
     });
     if (joints)
         addJoinedCount();
-    completeScreen(panel, QRect(service.x0 + 383, service.y0 + 64, boardSize * tileSide,
-                                boardSize * tileSide));
+    // A smaller board keeps its tiles' size and sits in the middle of a level's place.
+    const int inset = (boardSize - side) * tileSide / 2;
+    completeScreen(panel, QRect(service.x0 + 383 + inset, service.y0 + 64 + inset, side * tileSide,
+                                side * tileSide));
     showJoints();
 }
 
 gPipes::~gPipes() = default;
 
 bButton* gPipes::button(int row, int col) const {
-    return static_cast<bButton*>(tile(row * boardSize + col));
+    return static_cast<bButton*>(tile(row * level().pipesSide + col));
 }
 
 const PipesBoard& gPipes::pipesBoard() const {

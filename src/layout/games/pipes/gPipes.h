@@ -21,8 +21,8 @@ public:
     ~gPipes() override;
 
     static constexpr float timeLimit = 700.0f;
-    static constexpr int boardSize = 10;
-    static constexpr int tileSide = 49; // a 48 pixel picture and its line
+    static constexpr int boardSize = 10; // a level's; free play has smaller ones
+    static constexpr int tileSide = 49;  // a 48 pixel picture and its line
 
     bButton* button(int row, int col) const;
     const PipesBoard& pipesBoard() const;

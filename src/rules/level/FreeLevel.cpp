@@ -1,0 +1,79 @@
+#include "rules/level/FreeLevel.h"
+
+#include "rules/levelgen/LevelTable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace level {
+namespace {
+
+QString blank(int cells, int value) {
+    return QStringList(cells, QString::number(value)).join(QLatin1Char(','));
+}
+
+QString joined(const std::vector<int>& values) {
+    QStringList texts;
+    for (const int v : values)
+        texts << QString::number(v);
+    return texts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+int FreeLevel::world(const freeplay::Puzzle& puzzle) {
+    return static_cast<int>(puzzle.seed % levelgen::LevelTable::levelCount /
+                            levelgen::LevelTable::levelsPerWorld) +
+           1;
+}
+
+QString FreeLevel::screen(freeplay::Game game) {
+    switch (game) {
+    case freeplay::Game::Binary:
+        return QStringLiteral("gBinary");
+    case freeplay::Game::Pipes:
+        return QStringLiteral("gPipes");
+    case freeplay::Game::Match:
+        return QStringLiteral("gMatch");
+    case freeplay::Game::Sliding:
+        break;
+    }
+    return {};
+}
+
+std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
+    const freeplay::Puzzle& p = board.puzzle;
+    // The binary and match boards take the level's size; the pipes board its own.
+    const int dim = p.game == freeplay::Game::Pipes ? 8 : p.size;
+    const int pipesSide = p.game == freeplay::Game::Pipes ? p.size : 2;
+    // A six by six binary board of its larger tiles covers what an eight by eight does.
+    const levelgen::LevelTable::Placement grid =
+        levelgen::LevelTable::gridPlacement(std::max(dim, 8));
+    QMap<QString, QString> row{
+        {QStringLiteral("LVL_ID"), QStringLiteral("0")},
+        {QStringLiteral("LVL_SKIN"), QStringLiteral("reactor") + QString::number(world(p))},
+        {QStringLiteral("GIFT"), QString()},
+        {QStringLiteral("LVL_DIM"), QString::number(dim)},
+        {QStringLiteral("NBR"), QStringLiteral("0")},
+        {QStringLiteral("GRID_X"), QString::number(grid.x)},
+        {QStringLiteral("GRID_Y"), QString::number(grid.y)},
+        {QStringLiteral("GRID_P"), QString::number(grid.p)},
+        {QStringLiteral("GRID_T"), QString::number(grid.t)},
+        {QStringLiteral("BIN_DATA"), board.binaryGivens
+                                         ? QString::fromStdString(board.binaryGivens->toCsv())
+                                         : blank(dim * dim, -1)},
+        {QStringLiteral("BIN_SOLUTION"), board.binarySolution
+                                             ? QString::fromStdString(board.binarySolution->toCsv())
+                                             : blank(dim * dim, 0)},
+        {QStringLiteral("PIP_DIM"), QString::number(pipesSide)},
+        {QStringLiteral("PIP_SOLUTION"), board.pipes ? QString::fromStdString(board.pipes->toCsv())
+                                                     : blank(pipesSide * pipesSide, 0)},
+        {QStringLiteral("MTH_SOLUTION"), joined(board.cards)},
+    };
+    auto level = std::make_shared<gLevel>(0, row);
+    level->free = p;
+    return level;
+}
+
+} // namespace level

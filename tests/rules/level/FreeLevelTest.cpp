@@ -1,0 +1,71 @@
+#include "rules/level/FreeLevel.h"
+#include "rules/binary/Grid.h"
+#include "rules/pipes/Grid.h"
+
+#include <gtest/gtest.h>
+
+using freeplay::Difficulty;
+using freeplay::Game;
+
+// A free board reaches its game screen as a level row does: its own game's board in
+// the row, of its size, and marked as free play, so no campaign result is made of it.
+TEST(FreeLevel, EachGamesBoardReadsAsALevelOfItsSize) {
+    const struct {
+        freeplay::Puzzle puzzle;
+        QString screen;
+    } cases[] = {
+        {{Game::Binary, 6, Difficulty::Easy, 11}, QStringLiteral("gBinary")},
+        {{Game::Binary, 14, Difficulty::Hard, 12}, QStringLiteral("gBinary")},
+        {{Game::Pipes, 6, Difficulty::Normal, 13}, QStringLiteral("gPipes")},
+        {{Game::Pipes, 10, Difficulty::Hard, 14}, QStringLiteral("gPipes")},
+        {{Game::Match, 12, Difficulty::Normal, 15}, QStringLiteral("gMatch")},
+    };
+    for (const auto& c : cases) {
+        const freeplay::FreshBoard board = freeplay::FreshBoard::make(c.puzzle);
+        const auto level = level::FreeLevel::of(board);
+        SCOPED_TRACE(c.screen.toStdString() + " " + std::to_string(c.puzzle.size));
+        ASSERT_TRUE(level->free);
+        EXPECT_EQ(*level->free, c.puzzle);
+        EXPECT_EQ(level::FreeLevel::screen(c.puzzle.game), c.screen);
+        EXPECT_EQ(level->number, 0) << "no campaign level, so no mischief either";
+        EXPECT_EQ(level->gameStates.value("1"), QStringLiteral("0"));
+        const int world = level::FreeLevel::world(c.puzzle);
+        EXPECT_EQ(level->skin, QStringLiteral("reactor%1").arg(world));
+        switch (c.puzzle.game) {
+        case Game::Binary:
+            EXPECT_EQ(level->rows, c.puzzle.size);
+            EXPECT_EQ(level->binSolution.toStdString(), board.binarySolution->toCsv());
+            for (int cell = 0; cell < c.puzzle.size * c.puzzle.size; ++cell)
+                EXPECT_EQ(level->binData[cell / c.puzzle.size][cell % c.puzzle.size],
+                          board.binaryGivens->cell(cell));
+            EXPECT_EQ(level->binarySolutionGrid()->cols, c.puzzle.size);
+            break;
+        case Game::Pipes:
+            EXPECT_EQ(level->pipesSide, c.puzzle.size);
+            EXPECT_EQ(level->pipesGrid()->rows, c.puzzle.size);
+            EXPECT_EQ(level->pipSolution.toStdString(), board.pipes->toCsv());
+            break;
+        default:
+            EXPECT_EQ(level->rows, c.puzzle.size);
+            EXPECT_EQ(level->mthSolution.split(',').size(), c.puzzle.size * c.puzzle.size);
+            break;
+        }
+    }
+}
+
+TEST(FreeLevel, APipesSizeOutsideTheBoardIsRefused) {
+    QMap<QString, QString> row{{"LVL_DIM", "8"},
+                               {"NBR", "0"},
+                               {"LVL_ID", "0"},
+                               {"GRID_X", "0"},
+                               {"GRID_Y", "0"},
+                               {"GRID_P", "0"},
+                               {"GRID_T", "0"},
+                               {"BIN_DATA", QStringList(64, "-1").join(',')},
+                               {"BIN_SOLUTION", QStringList(64, "0").join(',')},
+                               {"PIP_SOLUTION", QStringList(144, "1").join(',')}};
+    for (const char* side : {"12", "0", "x"}) {
+        row.insert("PIP_DIM", side);
+        EXPECT_THROW(level::gLevel(0, row), std::invalid_argument) << side;
+    }
+}
