@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/freeplay/Puzzle.h"
 #include "rules/play/Mode.h"
 #include "rules/profile/Progress.h"
 #include "services/DaoService.h"
@@ -25,6 +26,9 @@
 class QPainter;
 class QWidget;
 
+namespace level {
+class gLevel;
+}
 namespace gui {
 class MouseListener;
 struct MouseEvent;
@@ -98,7 +102,7 @@ public:
     // Layout origin
     const int x0 = -15;
     const int y0 = 60;
-    const QString version = QStringLiteral("1.38");
+    const QString version = QStringLiteral("1.39");
 
     gui::ComponentMover mover;
 
@@ -135,6 +139,10 @@ public:
     ProfileMap profile;
     // The current player's progress lists, as read with the profile.
     profile::Progress progress;
+
+    // Free play: the choice its screen shows, and the board made for the game it starts.
+    std::optional<freeplay::Puzzle> freeChoice;
+    std::shared_ptr<level::gLevel> freeLevel;
 
     ImageService images;
     Icon bookBackground;

@@ -25,7 +25,8 @@ db::Database::Setup playerTables() {
                      {QStringLiteral("AVATAR_PROFILE"), QString()},
                      {QStringLiteral("ACHIEVEMENTS"), QString()},
                      {QStringLiteral("PUZZLEPIECES"), QString()},
-                     {QStringLiteral("SETTINGS"), QStringLiteral("SET_CODE")}};
+                     {QStringLiteral("SETTINGS"), QStringLiteral("SET_CODE")},
+                     {QStringLiteral("FREE_BESTS"), QString()}};
     return setup;
 }
 
@@ -290,6 +291,7 @@ void DaoService::resetProfile(int prfId) {
         database_.execute(QStringLiteral("DELETE FROM AVATAR_PROFILE WHERE PRF_ID = ?"), id);
         database_.execute(QStringLiteral("DELETE FROM ACHIEVEMENTS WHERE PRF_ID = ?"), id);
         database_.execute(QStringLiteral("DELETE FROM PUZZLEPIECES WHERE PRF_ID = ?"), id);
+        database_.execute(QStringLiteral("DELETE FROM FREE_BESTS WHERE PRF_ID = ?"), id);
         database_.execute(
             QStringLiteral("UPDATE PROFILES SET ISDEFAULT = 'N', STARTED='N', STORY='-1', SOUND=1, "
                            "EFFECT=1, TIMED=1, MISTAKES=1, MULTI='0', CLOCKS='0', HINTS='0', "
@@ -430,6 +432,77 @@ RowSet DaoService::getHighScores() {
         return table().query(QStringLiteral("SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE "
                                             "NAME <>  '?' ORDER BY SCORE desc"));
     });
+}
+
+// Free play
+
+namespace {
+
+QStringList freeKey(int prfId, const freeplay::Puzzle& p) {
+    return {num(prfId), num(static_cast<int>(p.game)), num(p.size),
+            num(static_cast<int>(p.difficulty))};
+}
+
+freeplay::Best toBest(const Row& row) {
+    freeplay::Best best;
+    best.played = row.get(QStringLiteral("PLAYED")).toInt();
+    best.won = row.get(QStringLiteral("WON")).toInt();
+    const QString time = row.get(QStringLiteral("BEST_TIME"));
+    if (!time.isEmpty())
+        best.seconds = time.toLongLong();
+    const QString score = row.get(QStringLiteral("BEST_SCORE"));
+    if (!score.isEmpty())
+        best.score = score.toInt();
+    return best;
+}
+
+QString orNull(const auto& value) {
+    return value ? num(*value) : QString();
+}
+
+} // namespace
+
+freeplay::Best DaoService::getFreeBest(int prfId, const freeplay::Puzzle& puzzle) {
+    const RowSet rows = database_.query(
+        QStringLiteral("SELECT PLAYED, WON, BEST_TIME, BEST_SCORE FROM FREE_BESTS WHERE PRF_ID = ? "
+                       "AND GAME = ? AND DIM = ? AND DIFFICULTY = ?"),
+        freeKey(prfId, puzzle));
+    return rows.isEmpty() ? freeplay::Best{} : toBest(rows.get(0));
+}
+
+freeplay::Best DaoService::saveFreeResult(int prfId, const freeplay::Puzzle& puzzle, bool won,
+                                          long long seconds, int score) {
+    freeplay::Best before;
+    together([&] {
+        before = getFreeBest(prfId, puzzle);
+        const freeplay::Best after = before.after(won, seconds, score);
+        const QStringList key = freeKey(prfId, puzzle);
+        database_.execute(QStringLiteral("DELETE FROM FREE_BESTS WHERE PRF_ID = ? AND GAME = ? "
+                                         "AND DIM = ? AND DIFFICULTY = ?"),
+                          key);
+        // An empty best is stored as NULL, not as an empty text.
+        database_.execute(
+            QStringLiteral("INSERT INTO FREE_BESTS (PRF_ID, GAME, DIM, DIFFICULTY, PLAYED, WON, "
+                           "BEST_TIME, BEST_SCORE) VALUES (?, ?, ?, ?, ?, ?, NULLIF(?, ''), "
+                           "NULLIF(?, ''))"),
+            key + QStringList{num(after.played), num(after.won), orNull(after.seconds),
+                              orNull(after.score)});
+    });
+    return before;
+}
+
+std::vector<DaoService::FreeRecord> DaoService::getFreeBests(int prfId) {
+    std::vector<FreeRecord> records;
+    for (const Row& row : database_.query(
+             QStringLiteral("SELECT * FROM FREE_BESTS WHERE PRF_ID = ? ORDER BY GAME, DIM, "
+                            "DIFFICULTY"),
+             {num(prfId)}))
+        records.push_back(
+            {static_cast<freeplay::Game>(row.get(QStringLiteral("GAME")).toInt()),
+             row.get(QStringLiteral("DIM")).toInt(),
+             static_cast<freeplay::Difficulty>(row.get(QStringLiteral("DIFFICULTY")).toInt()),
+             toBest(row)});
+    return records;
 }
 
 } // namespace services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/freeplay/Best.h"
+#include "rules/freeplay/Puzzle.h"
 #include "util/db/Database.h"
 
 #include <QMap>
@@ -8,6 +10,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace level {
 class gLevel;
@@ -73,6 +76,20 @@ public:
     void addPuzzlePiece(int prfId, const QString& skin, const QString& piece);
     QStringList getPuzzlePieces(int prfId, const QString& skin);
     db::RowSet getHighScores();
+
+    // Free play: one record per player, game, size and difficulty.
+    freeplay::Best getFreeBest(int prfId, const freeplay::Puzzle& puzzle);
+    // Adds one game to its record in one transaction; gives the record as it was.
+    freeplay::Best saveFreeResult(int prfId, const freeplay::Puzzle& puzzle, bool won,
+                                  long long seconds, int score);
+    // The player's records, game by game, smallest board and easiest first.
+    struct FreeRecord {
+        freeplay::Game game;
+        int size;
+        freeplay::Difficulty difficulty;
+        freeplay::Best best;
+    };
+    std::vector<FreeRecord> getFreeBests(int prfId);
 
     // Runs the writes of `writes` as one: all of them are stored or none.
     void together(const std::function<void()>& writes) { database_.transaction(writes); }

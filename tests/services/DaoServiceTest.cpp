@@ -394,3 +394,45 @@ TEST_F(DaoServiceTest, QuotesInStoredTextStayValues) {
     EXPECT_THROW(dao.getBossName(quoted), db::NoRowError);
     EXPECT_THROW(dao.addGear(2, 1, quoted), db::NoRowError);
 }
+
+// A player's free play records: one per game, size and difficulty, the bests only
+// from wins, each game stored at once and gone with the player.
+TEST_F(DaoServiceTest, FreePlayRecordsKeepTheBestsOfWinsPerBoardKind) {
+    using freeplay::Difficulty;
+    using freeplay::Game;
+    create(2, QStringLiteral("Ana"));
+    create(3, QStringLiteral("Bo"));
+    const freeplay::Puzzle hard10{Game::Binary, 10, Difficulty::Hard, 1};
+    const freeplay::Puzzle easy10{Game::Binary, 10, Difficulty::Easy, 2};
+    const freeplay::Puzzle pipes8{Game::Pipes, 8, Difficulty::Normal, 3};
+    const db::Row profileBefore = row(2);
+
+    EXPECT_EQ(dao.saveFreeResult(2, hard10, false, 700, 30), freeplay::Best{});
+    const freeplay::Best afterLoss = dao.saveFreeResult(2, hard10, true, 300, 500);
+    EXPECT_EQ(afterLoss.played, 1);
+    EXPECT_EQ(afterLoss.won, 0);
+    EXPECT_FALSE(afterLoss.seconds) << "a lost game sets no best";
+    dao.saveFreeResult(2, hard10, true, 250, 420);
+    dao.saveFreeResult(2, easy10, true, 90, 800);
+    dao.saveFreeResult(3, pipes8, true, 60, 100);
+
+    const freeplay::Best best = dao.getFreeBest(2, hard10);
+    EXPECT_EQ(best.played, 3);
+    EXPECT_EQ(best.won, 2);
+    EXPECT_EQ(best.seconds, 250);
+    EXPECT_EQ(best.score, 500);
+    EXPECT_EQ(dao.getFreeBest(2, pipes8), freeplay::Best{}) << "another player's record";
+
+    const auto records = dao.getFreeBests(2);
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].difficulty, Difficulty::Easy);
+    EXPECT_EQ(records[1].difficulty, Difficulty::Hard);
+    EXPECT_EQ(records[1].best, best);
+    EXPECT_TRUE(changed(profileBefore, row(2)).isEmpty())
+        << "free play changed the profile: "
+        << changed(profileBefore, row(2)).join(',').toStdString();
+
+    dao.resetProfile(2);
+    EXPECT_TRUE(dao.getFreeBests(2).empty());
+    EXPECT_EQ(dao.getFreeBests(3).size(), 1U);
+}

@@ -279,6 +279,59 @@ TEST_F(DatabaseTest, A137DatabaseKeepsEveryPlayerRowAndGetsShowMistakesOn) {
     EXPECT_EQ(dao.getAchievements(7), QStringList{"12"});
 }
 
+// The creation script of 1.38, before free play's records: ours without that table.
+QString scriptOf138(const QString& name) {
+    QString script = Database::readResource(name);
+    if (name == QLatin1String(Database::kCreationScript)) {
+        const qsizetype from = script.indexOf(QStringLiteral("CREATE TABLE APP.FREE_BESTS"));
+        const qsizetype to = script.indexOf(QStringLiteral("CREATE TABLE"), from + 1);
+        script.remove(from, to - from);
+    }
+    return script;
+}
+
+// Free play's records come through the upgrade: a 1.38 file gets the table, empty, and
+// every row a player had stays as it was; the records then survive the next rebuild.
+TEST_F(DatabaseTest, A138DatabaseGetsFreePlayRecordsAndKeepsEveryPlayerRow) {
+    {
+        Database::Setup old;
+        old.readScript = &scriptOf138;
+        Database made(QStringLiteral("1.38"), old);
+    }
+    EXPECT_EQ(valueIn(file(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'FREE_BESTS'"),
+              QStringLiteral("0"))
+        << "not the tables 1.38 made";
+    {
+        DaoService dao(QStringLiteral("1.38"));
+        createPlayer(dao);
+    }
+    const QStringList tables = {"PROFILES", "AVATAR_PROFILE", "ACHIEVEMENTS", "PUZZLEPIECES",
+                                "SETTINGS"};
+    QMap<QString, QList<QStringList>> before;
+    for (const QString& table : tables)
+        before[table] = rowsIn(file(), table);
+
+    console::Capture capture;
+    const freeplay::Puzzle puzzle{freeplay::Game::Binary, 12, freeplay::Difficulty::Hard, 99};
+    {
+        DaoService dao(QStringLiteral("1.39"));
+        EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"),
+                  QStringLiteral("1.39"));
+        for (const QString& table : tables)
+            EXPECT_EQ(rowsIn(file(), table), before[table]) << table.toStdString();
+        EXPECT_TRUE(rowsIn(file(), QStringLiteral("FREE_BESTS")).isEmpty());
+        EXPECT_EQ(filesBeside(file(), QStringLiteral(".v1.38")).size(), 1);
+        dao.saveFreeResult(4, puzzle, true, 95, 410);
+    }
+    // The next version carries the records over like the other rows of a player.
+    DaoService dao(QStringLiteral("1.40"));
+    const freeplay::Best kept = dao.getFreeBest(4, puzzle);
+    EXPECT_EQ(kept.played, 1);
+    EXPECT_EQ(kept.seconds, 95);
+    EXPECT_EQ(kept.score, 410);
+    expectPlayerKept(dao);
+}
+
 TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
     {
         DaoService dao(QStringLiteral("1.37"));
