@@ -5,6 +5,7 @@
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/gGame.h"
 #include "layout/items/gLabel.h"
+#include "rules/level/FreeLevel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
@@ -157,6 +158,20 @@ void NavigationListener::dispatch(const QString& name) {
         show(QStringLiteral("TheEnd"));
     } else if (name == QLatin1String("SCORES")) {
         show(QStringLiteral("HighScores"));
+    } else if (name.startsWith(QLatin1String("BESTS"))) {
+        show(QStringLiteral("FreeBests"), 0, 0, name.size() > 5 ? argument(name, name.mid(5)) : 0);
+    } else if (name == QLatin1String("FREEPLAY") || name == QLatin1String("FREE_ANOTHER")) {
+        // The records are a player's: without one, the player is chosen first.
+        show(service.playerId() == -1 ? QStringLiteral("Profiles") : QStringLiteral("FreePlay"));
+    } else if (name == QLatin1String("FREEGAME")) {
+        if (!service.freeLevel || !service.freeLevel->free)
+            throw BadArgument(name);
+        const int game = static_cast<int>(service.freeLevel->free->game);
+        window_.currentLevel = service.freeLevel;
+        window_.currentLevelAction = name;
+        // A fresh game of the same board, as a level's chest gives one.
+        window_.chestCode = QString::number(game);
+        show(level::FreeLevel::screen(service.freeLevel->free->game), game);
     } else if (name == QLatin1String("MAIN")) {
         show(QStringLiteral("Main"));
     } else if (name == QLatin1String("ACHIEVEMENTS")) {

@@ -111,6 +111,42 @@ const LabelBox kLabels[] = {
     {"menu.victory", 24, 250, ""},
     {"menu.fail", 24, 250, ""},
     {"menu.bonus", 24, 250, " 12345"},
+    // free play: its page, the game's column, the end panel and the records page
+    {"free.title", 16, 200, ""},
+    {"free.title", 22, 230, ""},
+    {"free.game", 16, 250, ""},
+    {"free.size", 16, 250, ""},
+    {"free.difficulty", 16, 250, ""},
+    {"free.easy", 16, 92, ""},
+    {"free.normal", 16, 92, ""},
+    {"free.hard", 16, 92, ""},
+    {"free.new", 16, 190, ""},
+    {"free.day", 16, 190, ""},
+    {"free.code", 16, 250, ""},
+    {"free.playcode", 16, 190, ""},
+    {"free.shuffling", 16, 250, ""},
+    {"free.copy", 14, 230, ""},
+    {"free.copied", 14, 230, ""},
+    {"free.another", 16, 190, ""},
+    {"free.newbest", 16, 250, ""},
+    {"free.best", 16, 250, " 00:00:00.00"},
+    {"free.notsaved", 14, 250, ""},
+    {"free.bests", 22, 250, ""},
+    {"free.bests", 16, 190, ""},
+    {"free.none", 16, 250, ""},
+    {"free.game", 14, 125, ""},
+    {"free.sizehead", 14, 80, ""},
+    {"free.difficulty", 14, 95, ""},
+    {"free.easy", 14, 95, ""},
+    {"free.normal", 14, 95, ""},
+    {"free.hard", 14, 95, ""},
+    {"free.won", 14, 82, ""},
+    {"free.besttime", 14, 105, ""},
+    {"free.bestscore", 14, 105, ""},
+    {"menu.binary", 14, 125, ""},
+    {"menu.pipes", 14, 125, ""},
+    {"menu.match", 14, 125, ""},
+    {"menu.binary", 16, 200, ""},
 };
 
 TEST_F(TextFitTest, LabelsFitTheirBoxes) {
@@ -170,6 +206,14 @@ QList<ZoneBox> zoneBoxes() {
         // the story screen
         {{"info.story1"}, "", "", 14, 400, 270},
         {{"info.story2"}, "", "", 14, 450, 270},
+        // free play's messages under the code field, and a board that failed
+        {{"free.code.empty"}, "", "", 14, 250, 56},
+        {{"free.code.letters"}, "", "", 14, 250, 56},
+        {{"free.code.mistyped"}, "", "", 14, 250, 56},
+        {{"free.code.version"}, "", "", 14, 250, 56},
+        {{"free.code.game"}, "", "", 14, 250, 56},
+        {{"free.code.size"}, "", "", 14, 250, 56},
+        {{"free.failed"}, "", "", 14, 250, 56},
     };
     for (const char* medal : {"menu.none", "menu.bronze", "menu.silver", "menu.gold"})
         boxes.append({{medal}, "", "", 16, 250, 80});

@@ -5,6 +5,7 @@
 #include "layout/games/level/gBoardGame.h"
 #include "layout/games/pipes/gPipes.h"
 #include "layout/items/gLabel.h"
+#include "layout/menu/FreePlay.h"
 #include "rules/level/gLevel.h"
 #include "rules/pipes/PipesBoard.h"
 #include "services/AppService.h"
@@ -101,6 +102,18 @@ private:
     QString out_;
     cindermoor::Start& window_;
 };
+
+// A free board from the free play page, as its buttons make one: off the screen's
+// thread, into its game.
+void playFree(cindermoor::Start& window, const freeplay::Puzzle& puzzle) {
+    window.listener().perform(QStringLiteral("FREEPLAY"));
+    auto* page = qobject_cast<menu::FreePlay*>(window.screen());
+    if (!page)
+        return;
+    page->play(puzzle);
+    for (int i = 0; i < 500 && !qobject_cast<level::gGame*>(window.screen()); ++i)
+        QTest::qWait(10);
+}
 
 // The player's Show mistakes switch, stored as the profile screen stores it.
 void showMistakes(services::AppService& s, bool shown) {
@@ -254,6 +267,22 @@ void renderSet(const QString& original, const QString& out, const QString& langu
                 g.pressCell(cell);
     }
     g.shoot(QStringLiteral("35-pipes-joined"));
+
+    // Free play: its page, boards made for it, the end of one and the records page.
+    showMistakes(s, false);
+    g.go(QStringLiteral("FREEPLAY"), QStringLiteral("36-free-play"));
+    playFree(window, {freeplay::Game::Binary, 14, freeplay::Difficulty::Hard, 1914});
+    g.shoot(QStringLiteral("37-free-binary-14"), 20);
+    playFree(window, {freeplay::Game::Pipes, 6, freeplay::Difficulty::Normal, 606});
+    g.shoot(QStringLiteral("38-free-pipes-6"), 20);
+    s.mode = play::Mode::Test;
+    playFree(window, {freeplay::Game::Binary, 6, freeplay::Difficulty::Easy, 66});
+    if (auto* game = qobject_cast<level::gGame*>(window.screen()))
+        game->advance(20);
+    g.pressCell(0);
+    g.shoot(QStringLiteral("39-free-end"), 2600);
+    s.mode = play::Mode::Play;
+    g.go(QStringLiteral("BESTS"), QStringLiteral("40-free-bests"));
     files::setProgramDir(QString());
 }
 

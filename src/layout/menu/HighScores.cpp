@@ -55,6 +55,10 @@ HighScores::HighScores(services::AppService& s) : gPanel(s) {
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.x0 + 440, s.y0 + 575, 190, 45);
+    // The player's own free play records have a page of their own.
+    add(Controls::button(s, s.actionListener, QStringLiteral("BESTS"),
+                         s.getText(QStringLiteral("free.bests"))),
+        s.x0 + 610, s.y0 + 520, 190, 45);
 }
 
 void HighScores::addLine(int rank, const QStringList& cells) {

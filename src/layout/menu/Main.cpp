@@ -32,13 +32,14 @@ void Main::addMenu() {
         int y;
     };
     const Entry entries[] = {
-        {"LEVELS", Controls::playTextId(s.profile), 120},
-        {"ACHIEVEMENTS", QStringLiteral("menu.achievements"), 155},
-        {"PROFILES", QStringLiteral("menu.players"), 200},
-        {"SCORES", QStringLiteral("menu.highscores"), 240},
-        {"HELP", QStringLiteral("menu.help"), 290},
-        {"STORY", QStringLiteral("menu.story"), 320},
-        {"CREDITS", QStringLiteral("menu.credits"), 350},
+        {"LEVELS", Controls::playTextId(s.profile), 115},
+        {"FREEPLAY", QStringLiteral("free.title"), 150},
+        {"ACHIEVEMENTS", QStringLiteral("menu.achievements"), 185},
+        {"PROFILES", QStringLiteral("menu.players"), 225},
+        {"SCORES", QStringLiteral("menu.highscores"), 260},
+        {"HELP", QStringLiteral("menu.help"), 300},
+        {"STORY", QStringLiteral("menu.story"), 330},
+        {"CREDITS", QStringLiteral("menu.credits"), 360},
     };
     for (const Entry& e : entries)
         add(Controls::entry(s, s.actionListener, QString::fromLatin1(e.action),

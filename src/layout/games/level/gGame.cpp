@@ -2,15 +2,19 @@
 
 #include "layout/games/level/BoardCursor.h"
 #include "layout/games/level/gEnd.h"
+#include "layout/games/level/gFreeEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/games/level/gPaused.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
+#include "rules/freeplay/PuzzleCode.h"
 #include "rules/level/gLevel.h"
 #include "rules/play/GameClock.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QTimer>
 
@@ -100,9 +104,11 @@ gGame::~gGame() {
 
 GameSetup gGame::levelGame(GameSetup base, const gLevel& level) {
     base.levelNumber = level.number;
-    base.backAction = QStringLiteral("LEVEL_") + key(level.requestedId);
+    base.backAction =
+        level.free ? QStringLiteral("FREEPLAY") : QStringLiteral("LEVEL_") + key(level.requestedId);
     base.resetAction = QStringLiteral("CHEST_") + key(base.session.gameNumber);
     base.endPanel = QPoint(level.gridX, level.gridY);
+    base.free = level.free;
     return base;
 }
 
@@ -235,13 +241,7 @@ gGame::InfoColumn gGame::addInfoColumn() {
     column.award = add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_none"))), x0 + 190,
                        y0 + 150, 100, 100);
     column.award->setVisible(false);
-    add(new items::gLabel(centred, s.getText(QStringLiteral("menu.level")), s.font(22), s.darkRed,
-                          s.darkRed),
-        x0 + 125, y0 + 83, 230, 50);
-    add(new items::gLabel(centred,
-                          key(setup_.levelNumber + 1) + QStringLiteral(" - ") + key(gameNumber()),
-                          s.font(22), s.red, s.red),
-        x0 + 125, y0 + 108, 230, 50);
+    addHeading();
     column.scoreCaption = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.score")),
                                                 s.font(20), s.darkRed, s.darkRed),
                               x0 + 125, y0 + 162, 230, 37);
@@ -257,6 +257,36 @@ gGame::InfoColumn gGame::addInfoColumn() {
                                         s.font(16), s.darkRed, s.red),
                       x0 + 135, y0 + 530, 190, 45);
     return column;
+}
+
+void gGame::addHeading() {
+    services::AppService& s = app();
+    const int centred = Qt::AlignHCenter;
+    const QString caption =
+        s.getText(setup_.free ? QStringLiteral("free.title") : QStringLiteral("menu.level"));
+    add(new items::gLabel(centred, caption, s.font(22), s.darkRed, s.darkRed), s.x0 + 125,
+        s.y0 + 83, 230, 50);
+    if (!setup_.free) {
+        add(new items::gLabel(
+                centred, key(setup_.levelNumber + 1) + QStringLiteral(" - ") + key(gameNumber()),
+                s.font(22), s.red, s.red),
+            s.x0 + 125, s.y0 + 108, 230, 50);
+        return;
+    }
+    // The code can be passed on: a press puts it on the clipboard.
+    code_ = add(new items::gLabel(centred, this, QStringLiteral("COPYCODE"),
+                                  freeplay::PuzzleCode::encode(*setup_.free), s.font(20), s.red,
+                                  s.darkRed),
+                s.x0 + 125, s.y0 + 110, 230, 40);
+    code_->setSpokenName(QStringLiteral("free.copy"), code_->text());
+    copied_ = add(new items::gLabel(centred, s.getText(QStringLiteral("free.copy")), s.font(14),
+                                    s.darkRed, s.darkRed),
+                  s.x0 + 125, s.y0 + 140, 230, 26);
+}
+
+void gGame::copyCode() {
+    QGuiApplication::clipboard()->setText(code_->text());
+    copied_->setText(app().getText(QStringLiteral("free.copied")));
 }
 
 void gGame::addTimeDisplay() {
@@ -391,8 +421,18 @@ void gGame::finished() {
     addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
     update();
 
-    end_ =
-        add(new gEnd(s), s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2, 512, 700);
+    const QPoint at(s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2);
+    if (setup_.free) {
+        guarded([&] {
+            freeEnd_ =
+                add(new gFreeEnd(s, *setup_.free, session_->reportedWin(), playSeconds(), score()),
+                    at.x(), at.y(), 512, 700);
+            freeEnd_->raise();
+        });
+        info_.back->attachListener(s.actionListener);
+        return;
+    }
+    end_ = add(new gEnd(s), at.x(), at.y(), 512, 700);
     // The end panel and its popups are what the player looks at now.
     end_->raise();
     guarded([&] { showResult(*end_, info_); });
@@ -567,6 +607,10 @@ void gGame::unsuspend() {
 }
 
 bool gGame::handlePress(const gui::MouseEvent& e) {
+    if (e.source && e.source == code_) {
+        copyCode();
+        return true;
+    }
     if (e.source == helpButton_) {
         toggleHelp();
         return true;

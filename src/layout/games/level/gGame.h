@@ -2,6 +2,7 @@
 
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gPanel.h"
+#include "rules/freeplay/Puzzle.h"
 #include "rules/play/PlaySession.h"
 #include "rules/play/SessionListener.h"
 #include "util/gui/KeyTarget.h"
@@ -28,6 +29,7 @@ namespace level {
 
 class BoardCursor;
 class gEnd;
+class gFreeEnd;
 class gHelp;
 class gLevel;
 class gPaused;
@@ -56,6 +58,8 @@ struct GameSetup {
     bool previews = false;
     int countdownY = 200; // the countdown banner, before the layout origin
     int countdownHeight = 100;
+    // A board of free play: its code in the column, its own end and no campaign result.
+    std::optional<freeplay::Puzzle> free;
 };
 
 // The frame every game screen is built on, the boss's included: the information
@@ -119,6 +123,9 @@ public:
     long long playSeconds() const { return session_->playSeconds(); }
     bool isTicking() const { return session_->clockRunning(); }
     gEnd* endPanel() const { return end_; }
+    gFreeEnd* freeEndPanel() const { return freeEnd_; }
+    // The free board's code in the column; a press copies it. Null in the campaign.
+    items::gLabel* codeLabel() const { return code_; }
     gHelp* helpPanel() const { return help_; }
     QWidget* board() const { return board_; }
     items::gLabel* countdownBanner() const { return countdown_; }
@@ -233,6 +240,9 @@ private:
     bool cursorKey(int key);
     void pressAtCursor(Qt::MouseButton button);
     void addTimeDisplay();
+    // The column's heading: the level and game, or free play and the board's code.
+    void addHeading();
+    void copyCode();
     void toggleHelp();
     void showHelp(bool shown);
     void showLooks(const gui::MouseEvent& e, const QString& state);
@@ -249,6 +259,9 @@ private:
     gHelp* help_ = nullptr;
     QWidget* board_ = nullptr;
     gEnd* end_ = nullptr;
+    gFreeEnd* freeEnd_ = nullptr;
+    items::gLabel* code_ = nullptr;
+    items::gLabel* copied_ = nullptr; // says how to copy the code, then that it is copied
     items::gLabel* countdown_ = nullptr;
     items::gLabel* result_ = nullptr;
     items::gLabel* bonusBanner_ = nullptr;

@@ -1,0 +1,80 @@
+#include "layout/games/level/gFreeEnd.h"
+
+#include "layout/items/gLabel.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+#include <QPainter>
+
+namespace level {
+
+gFreeEnd::gFreeEnd(services::AppService& service, const freeplay::Puzzle& puzzle, bool won,
+                   long long seconds, int score)
+    : items::gPanel(service) {
+    services::AppService& s = service;
+    resize(512, 700);
+    try {
+        before_ = s.dao->saveFreeResult(s.playerId(), puzzle, won, seconds, score);
+        after_ = before_.after(won, seconds, score);
+        stored_ = true;
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("free play result not stored: ") + QString::fromUtf8(e.what()));
+        after_ = before_;
+    }
+    const freeplay::Best::Beaten beaten = freeplay::Best::beaten(before_, after_);
+
+    const auto text = [&](const QString& t, const QColor& colour, int size = 20) {
+        return new items::gLabel(Qt::AlignHCenter, t, s.font(size), colour, colour);
+    };
+    add(text(s.getText(won ? QStringLiteral("menu.victory") : QStringLiteral("menu.fail")), s.red,
+             24),
+        126, 36, 250, 50);
+    const auto bestOf = [&](const std::optional<long long>& value, bool time) {
+        return value ? s.getText(QStringLiteral("free.best")) + QStringLiteral(" ") +
+                           (time ? services::AppService::formatTime(*value)
+                                 : services::AppService::formatNumber(*value))
+                     : QString();
+    };
+    addLine(96, QStringLiteral("menu.score"), services::AppService::formatNumber(score),
+            stored_ && beaten.score,
+            bestOf(after_.score ? std::optional<long long>(*after_.score) : std::nullopt, false));
+    addLine(206, QStringLiteral("lbl.leveltime"), services::AppService::formatTime(seconds),
+            stored_ && beaten.time, bestOf(after_.seconds, true));
+    if (!stored_)
+        add(text(s.getText(QStringLiteral("free.notsaved")), s.red, 14), 126, 310, 250, 37);
+
+    const auto button = [&](const QString& action, const QString& textId, int y) {
+        return add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
+                                     s.images.getIcon(QStringLiteral("btn")), s.actionListener,
+                                     action, s.getText(textId), s.font(16), s.darkRed, s.red),
+                   161, y, 190, 45);
+    };
+    another_ = button(QStringLiteral("FREE_ANOTHER"), QStringLiteral("free.another"), 356);
+    back_ = button(QStringLiteral("FREEPLAY"), QStringLiteral("menu.back3"), 406);
+}
+
+void gFreeEnd::addLine(int y, const QString& captionId, const QString& value, bool newBest,
+                       const QString& best) {
+    services::AppService& s = service();
+    const auto text = [&](const QString& t, const QColor& colour, int size) {
+        return new items::gLabel(Qt::AlignHCenter, t, s.font(size), colour, colour);
+    };
+    add(text(s.getText(captionId), s.darkRed, 20), 126, y, 250, 37);
+    add(text(value, s.red, 20), 126, y + 30, 250, 37);
+    // A new best says so; otherwise the best to beat stands under the result.
+    add(text(newBest ? s.getText(QStringLiteral("free.newbest")) : best,
+             newBest ? s.red : s.darkRed, 16),
+        126, y + 62, 250, 30);
+}
+
+void gFreeEnd::paintEvent(QPaintEvent* event) {
+    items::gPanel::paintEvent(event);
+    // The result lies over the map: a light plate keeps it readable, as at a level's end.
+    QPainter painter(this);
+    services::AppService::setQualityHints(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 246, 220, 205));
+    painter.drawRoundedRect(QRect(116, 28, 280, 440), 18, 18);
+}
+
+} // namespace level

@@ -1,0 +1,307 @@
+#include "layout/menu/FreePlay.h"
+
+#include "layout/ScreenFactory.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextFld.h"
+#include "layout/items/gTextZone.h"
+#include "layout/menu/Controls.h"
+#include "rules/freeplay/PuzzleCode.h"
+#include "rules/level/FreeLevel.h"
+#include "services/AppService.h"
+#include "util/console/Console.h"
+
+#include <QDate>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace menu {
+namespace {
+
+layout::ScreenRegistration reg("FreePlay", [](const layout::ScreenArgs& a) {
+    return new FreePlay(*a.service, a.action == QLatin1String("FREE_ANOTHER"));
+});
+
+using freeplay::Difficulty;
+using freeplay::Game;
+using freeplay::Puzzle;
+
+constexpr int kSizeRowY = 372;
+constexpr int kDifficultyRowY = 150;
+constexpr int kFrameMillis = 16;
+
+const struct {
+    Game game;
+    const char* textId;
+} kGames[] = {
+    {Game::Binary, "menu.binary"}, {Game::Pipes, "menu.pipes"}, {Game::Match, "menu.match"}};
+
+const char* const kDifficultyIds[] = {"free.easy", "free.normal", "free.hard"};
+
+QString sizeText(int size) {
+    return QStringLiteral("%1\u00d7%1").arg(size);
+}
+
+// Match has one difficulty: its cards are only ever pairs.
+bool hasDifficulties(Game game) {
+    return game != Game::Match;
+}
+
+} // namespace
+
+FreePlay::FreePlay(services::AppService& s, bool startAtOnce) : gPanel(s) {
+    choice_ = s.freeChoice.value_or(Puzzle{});
+    Controls::paintMenuBackground(*this);
+    Controls::addTitle(*this, QStringLiteral("free.title"));
+    addGames();
+    addSizes();
+    addDifficulties();
+    addWays();
+    go_ = add(new items::gLabel(Qt::AlignHCenter, s.actionListener, QStringLiteral("FREEGAME"),
+                                QString(), s.font(16), s.red, s.red),
+              0, 0, 1, 1);
+    go_->setVisible(false);
+    add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
+                         s.getText(QStringLiteral("menu.back"))),
+        s.x0 + 440, s.y0 + 575, 190, 45);
+    showChoice();
+    if (startAtOnce) {
+        Puzzle next = choice_;
+        next.seed = s.seed();
+        play(next);
+    }
+}
+
+FreePlay::~FreePlay() {
+    // The worker writes into a board this screen shares; it finishes within moments.
+    if (worker_)
+        worker_->wait();
+}
+
+items::gLabel* FreePlay::control(const QString& action) const {
+    for (items::gLabel* label : controls_)
+        if (label->objectName() == action)
+            return label;
+    return nullptr;
+}
+
+void FreePlay::addGames() {
+    services::AppService& s = service();
+    add(Controls::caption(s.getText(QStringLiteral("free.game")), s.font(16), s.darkRed),
+        s.x0 + 266, s.y0 + 150, 250, 30);
+    gameMark_ = add(Controls::picture(s, QStringLiteral("point_right")), 0, 0, 36, 35);
+    int y = 182;
+    for (const auto& g : kGames) {
+        controls_.push_back(
+            add(Controls::entry(s, this, QStringLiteral("GAME_%1").arg(static_cast<int>(g.game)),
+                                s.getText(QString::fromLatin1(g.textId))),
+                s.x0 + 306, s.y0 + y, 200, 37));
+        y += 40;
+    }
+    add(Controls::caption(s.getText(QStringLiteral("free.size")), s.font(16), s.darkRed),
+        s.x0 + 266, s.y0 + kSizeRowY - 34, 250, 30);
+}
+
+void FreePlay::addSizes() {
+    services::AppService& s = service();
+    sizeMark_ = add(Controls::picture(s, QStringLiteral("point_top")), 0, 0, 36, 35);
+    // One label per place in the row; each game shows its own sizes in them.
+    for (int i = 0; i < 5; ++i) {
+        auto* label = add(new items::gLabel(Qt::AlignHCenter, this, QString(), QString(),
+                                            s.font(16), s.red, s.darkRed),
+                          s.x0 + 266 + 50 * i, s.y0 + kSizeRowY, 50, 30);
+        sizeLabels_.push_back(label);
+        controls_.push_back(label);
+    }
+}
+
+void FreePlay::addDifficulties() {
+    services::AppService& s = service();
+    difficultyCaption_ =
+        add(Controls::caption(s.getText(QStringLiteral("free.difficulty")), s.font(16), s.darkRed),
+            s.x0 + 545, s.y0 + kDifficultyRowY - 34, 250, 30);
+    difficultyMark_ = add(Controls::picture(s, QStringLiteral("point_top")), 0, 0, 36, 35);
+    for (int i = 0; i < 3; ++i) {
+        auto* label =
+            add(new items::gLabel(Qt::AlignHCenter, this, QStringLiteral("DIFF_%1").arg(i),
+                                  s.getText(QString::fromLatin1(kDifficultyIds[i])), s.font(16),
+                                  s.red, s.darkRed),
+                s.x0 + 535 + 92 * i, s.y0 + kDifficultyRowY, 92, 30);
+        difficultyLabels_.push_back(label);
+        controls_.push_back(label);
+    }
+}
+
+void FreePlay::addWays() {
+    services::AppService& s = service();
+    const auto way = [&](const char* action, const char* textId, int y) {
+        controls_.push_back(add(Controls::button(s, this, QString::fromLatin1(action),
+                                                 s.getText(QString::fromLatin1(textId))),
+                                s.x0 + 575, s.y0 + y, 190, 45));
+    };
+    way("NEW", "free.new", 218);
+    way("DAY", "free.day", 266);
+    add(Controls::caption(s.getText(QStringLiteral("free.code")), s.font(16), s.darkRed),
+        s.x0 + 545, s.y0 + 330, 250, 30);
+    field_ = add(new items::gTextFld(20, QString(), s.font(18), s.darkRed), s.x0 + 575, s.y0 + 362,
+                 190, 30);
+    connect(field_, &QLineEdit::returnPressed, this, [this] { playCode(); });
+    way("CODE", "free.playcode", 400);
+    message_ = add(new items::gTextZone(Qt::AlignHCenter, 250, 56, QString(), s.font(14), s.red),
+                   s.x0 + 545, s.y0 + 448, 250, 56);
+    cue_ = add(Controls::caption(s.getText(QStringLiteral("free.shuffling")), s.font(16), s.red),
+               s.x0 + 545, s.y0 + 508, 250, 30);
+    cue_->setVisible(false);
+}
+
+void FreePlay::showChoice() {
+    services::AppService& s = service();
+    int row = 0;
+    for (const auto& g : kGames) {
+        if (g.game == choice_.game)
+            gameMark_->move(s.x0 + 268, s.y0 + 183 + 40 * row);
+        ++row;
+    }
+    const std::vector<int> sizes = Puzzle::sizes(choice_.game);
+    for (size_t i = 0; i < sizeLabels_.size(); ++i) {
+        items::gLabel* label = sizeLabels_[i];
+        label->setVisible(i < sizes.size());
+        if (i >= sizes.size())
+            continue;
+        label->setObjectName(QStringLiteral("SIZE_%1").arg(sizes[i]));
+        label->setText(sizeText(sizes[i]));
+        if (sizes[i] == choice_.size)
+            sizeMark_->move(label->x() + 7, label->y() + 28);
+    }
+    const bool levels = hasDifficulties(choice_.game);
+    difficultyCaption_->setVisible(levels);
+    difficultyMark_->setVisible(levels);
+    for (size_t i = 0; i < difficultyLabels_.size(); ++i) {
+        difficultyLabels_[i]->setVisible(levels);
+        if (static_cast<int>(i) == static_cast<int>(choice_.difficulty))
+            difficultyMark_->move(difficultyLabels_[i]->x() + 28, difficultyLabels_[i]->y() + 28);
+    }
+    s.freeChoice = choice_;
+}
+
+void FreePlay::choose(Game game) {
+    if (game == choice_.game)
+        return;
+    const std::vector<int> sizes = Puzzle::sizes(game);
+    choice_.game = game;
+    // The size nearest the one picked before.
+    int best = sizes.front();
+    for (const int size : sizes)
+        if (std::abs(size - choice_.size) < std::abs(best - choice_.size))
+            best = size;
+    choice_.size = best;
+    if (!hasDifficulties(game))
+        choice_.difficulty = Difficulty::Normal;
+}
+
+void FreePlay::act(const QString& action) {
+    if (shuffling())
+        return;
+    message_->setText(QString());
+    if (action.startsWith(QLatin1String("GAME_"))) {
+        choose(static_cast<Game>(action.mid(5).toInt()));
+    } else if (action.startsWith(QLatin1String("SIZE_"))) {
+        choice_.size = action.mid(5).toInt();
+    } else if (action.startsWith(QLatin1String("DIFF_"))) {
+        choice_.difficulty = static_cast<Difficulty>(action.mid(5).toInt());
+    } else if (action == QLatin1String("NEW")) {
+        Puzzle next = choice_;
+        next.seed = service().seed();
+        play(next);
+        return;
+    } else if (action == QLatin1String("DAY")) {
+        play(Puzzle::ofDay(QDate::currentDate(), choice_.game, choice_.size, choice_.difficulty));
+        return;
+    } else if (action == QLatin1String("CODE")) {
+        playCode();
+        return;
+    }
+    showChoice();
+}
+
+void FreePlay::playCode() {
+    if (shuffling())
+        return;
+    const auto read = freeplay::PuzzleCode::decode(field_->text());
+    if (const auto* refusal = std::get_if<freeplay::PuzzleCode::Refusal>(&read)) {
+        message_->setText(service().getText(freeplay::PuzzleCode::messageId(*refusal)));
+        return;
+    }
+    const Puzzle puzzle = std::get<Puzzle>(read);
+    if (level::FreeLevel::screen(puzzle.game).isEmpty()) {
+        message_->setText(service().getText(QStringLiteral("free.code.game")));
+        return;
+    }
+    message_->setText(QString());
+    play(puzzle);
+}
+
+void FreePlay::play(const Puzzle& puzzle) {
+    choice_.game = puzzle.game;
+    choice_.size = puzzle.size;
+    choice_.difficulty = puzzle.difficulty;
+    showChoice();
+    made_ = std::make_shared<std::optional<freeplay::FreshBoard>>();
+    worker_ = QThread::create([made = made_, puzzle] {
+        try {
+            *made = freeplay::FreshBoard::make(puzzle);
+        } catch (const std::exception& e) {
+            console::err(QStringLiteral("no free play board: ") + QString::fromUtf8(e.what()));
+        }
+    });
+    worker_->setParent(this);
+    connect(worker_, &QThread::finished, this, &FreePlay::boardMade);
+    worker_->start();
+    // A board made within a frame goes straight to its game, with no cue at all.
+    QTimer::singleShot(kFrameMillis, this, [this] { cue_->setVisible(shuffling()); });
+}
+
+void FreePlay::boardMade() {
+    worker_->deleteLater();
+    worker_ = nullptr;
+    cue_->setVisible(false);
+    if (!*made_) {
+        message_->setText(service().getText(QStringLiteral("free.failed")));
+        return;
+    }
+    services::AppService& s = service();
+    s.freeLevel = level::FreeLevel::of(**made_);
+    if (s.actionListener)
+        s.actionListener->released({go_});
+}
+
+void FreePlay::paintEvent(QPaintEvent* event) {
+    items::gPanel::paintEvent(event);
+    // The code field on a light plate with a thin line, so it reads as a place to type.
+    QPainter painter(this);
+    services::AppService::setQualityHints(painter);
+    painter.setPen(QPen(service().darkRed, 1.5));
+    painter.setBrush(QColor(255, 250, 235, 190));
+    painter.drawRoundedRect(QRectF(field_->geometry()).adjusted(-6, -3, 6, 3), 8, 8);
+}
+
+void FreePlay::entered(const gui::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("on"));
+}
+
+void FreePlay::exited(const gui::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("off"));
+}
+
+void FreePlay::pressed(const gui::MouseEvent& e) {
+    service().setMouseState(e, QStringLiteral("down"));
+    try {
+        act(e.source ? e.source->objectName() : QString());
+    } catch (const std::exception& ex) {
+        console::err(QStringLiteral("Free play: ") + QString::fromUtf8(ex.what()));
+    }
+}
+
+} // namespace menu
