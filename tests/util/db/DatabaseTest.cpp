@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -556,11 +557,19 @@ TEST_F(DatabaseTest, BoundTextsStayTexts) {
     EXPECT_EQ(rows.get(0).get(QStringLiteral("PRF_ID")), QStringLiteral("2"));
 }
 
-TEST(Scripts, DropScriptHoldsTenStatementsAndTheCreationScriptEndsOnItsLastOne) {
+TEST(Scripts, DropScriptDropsEveryTableMadeAndTheCreationScriptEndsOnItsLastStatement) {
     const QString drop = Database::readResource(QLatin1String(Database::kDropScript));
     EXPECT_TRUE(drop.endsWith(QStringLiteral(";\n")));
-    EXPECT_EQ(drop.count(QLatin1Char(';')), 10);
     const QString creation = Database::readResource(QLatin1String(Database::kCreationScript));
+    // A table the rebuild does not drop would be created twice and stop the upgrade.
+    const QRegularExpression created(QStringLiteral("CREATE TABLE (APP\\.[A-Z_]+) \\("));
+    int tables = 0;
+    for (const QRegularExpressionMatch& m : created.globalMatch(creation)) {
+        EXPECT_TRUE(drop.contains(QStringLiteral("DROP TABLE ") + m.captured(1) + QLatin1Char(';')))
+            << m.captured(1).toStdString();
+        ++tables;
+    }
+    EXPECT_EQ(drop.count(QLatin1Char(';')), tables);
     EXPECT_TRUE(creation.endsWith(QLatin1Char(';')));
     EXPECT_FALSE(creation.contains(QStringLiteral("CALL ")));
 }
