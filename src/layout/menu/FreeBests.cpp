@@ -41,10 +41,12 @@ QString gameText(const services::AppService& s, freeplay::Game game) {
 
 QString difficultyText(const services::AppService& s, freeplay::Game game,
                        freeplay::Difficulty difficulty) {
-    if (game == freeplay::Game::Match)
+    const int level = static_cast<int>(difficulty);
+    // A row the game did not write (another version, a hand edit) shows as unknown.
+    if (game == freeplay::Game::Match || level < 0 || level > 2)
         return QStringLiteral("-");
     const char* const ids[] = {"free.easy", "free.normal", "free.hard"};
-    return s.getText(QString::fromLatin1(ids[static_cast<int>(difficulty)]));
+    return s.getText(QString::fromLatin1(ids[level]));
 }
 
 } // namespace
