@@ -108,6 +108,33 @@ TEST_F(ProfileTest, SaveRefusesAnEmptyNickname) {
     EXPECT_EQ(service().profile.value("id"), QStringLiteral("-1"));
 }
 
+// Characters that are no part of a name: controls, NUL, line breaks and the marks that
+// turn the direction of the text, wherever they stand. Emoji joined by their joiner stay.
+TEST_F(ProfileTest, SaveRefusesNicknamesWithControlCharacters) {
+    const QString refused[] = {
+        QStringLiteral("Ann\x01"),        QString::fromUtf16(u"A\0nn", 4),
+        QStringLiteral("Ann\n"),          QStringLiteral("\tAnn"),
+        QString::fromUtf16(u"Ann\u202E"), QString::fromUtf16(u"\u2066Ann\u2069"),
+        QString::fromUtf16(u"An\u200Fn"), QString::fromUtf16(u"Ann\u2028"),
+    };
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toUtf8().toHex().toStdString());
+        menu::Profile* editor = openEditor(2);
+        ASSERT_NE(editor, nullptr);
+        // As a paste or a drop would leave it: typing cannot enter most of these.
+        editor->nameField()->setText(name);
+        click(QStringLiteral("LOGIN2"));
+        ASSERT_EQ(screen(), editor);
+        EXPECT_TRUE(editor->profileDialog()->isVisibleTo(editor));
+        EXPECT_EQ(storedName(2), QStringLiteral("?"));
+        click(QStringLiteral("CLOSE"));
+    }
+    const QString family = QString::fromUtf16(u"Bo\U0001F468\u200D\U0001F469");
+    openEditor(2)->nameField()->setText(family);
+    click(QStringLiteral("LOGIN2"));
+    EXPECT_EQ(storedName(2), family);
+}
+
 TEST_F(ProfileTest, SaveRefusesAnotherPlayersNicknameButKeepsOnesOwn) {
     createPlayer(1, QStringLiteral("ONeil"));
     dao().setStorySeen(1);
