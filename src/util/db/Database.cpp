@@ -234,6 +234,8 @@ void Database::checkVersion(Connection& connection) {
                          .arg(version_, copy));
     }
     rebuild(connection);
+    // Copies a start killed halfway left as drafts.
+    DatabaseFiles::removeDrafts(file());
     versionChecked_ = true;
 }
 

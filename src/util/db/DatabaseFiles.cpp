@@ -142,9 +142,10 @@ bool DatabaseFiles::publish(const QString& draft, const QString& file) {
 void DatabaseFiles::removeDrafts(const QString& file) {
     const QFileInfo info(file);
     QDir folder(info.path());
-    for (const QString& name :
-         folder.entryList({info.fileName() + QLatin1String(kDraftMark) + QLatin1Char('*')},
-                          QDir::Files | QDir::Hidden | QDir::System))
+    // Drafts of the database and of its copies alike.
+    for (const QString& name : folder.entryList(
+             {info.fileName() + QLatin1Char('*') + QLatin1String(kDraftMark) + QLatin1Char('*')},
+             QDir::Files | QDir::Hidden | QDir::System))
         folder.remove(name);
 }
 
@@ -161,12 +162,18 @@ QString DatabaseFiles::freeName(const QString& file, const QString& label) {
 
 QString DatabaseFiles::backup(Connection& connection, const QString& file, const QString& label) {
     const QString target = freeName(file, label);
-    createPrivateFile(target);
+    // Written under a draft name and named only once whole, as the database itself: a
+    // kill halfway leaves no file that looks like a copy and is not one.
+    const QString draft = draftName(target);
+    createPrivateFile(draft);
     try {
         // The engine's own copy reads one snapshot, unlike copying the file with its log.
-        connection.execute(QStringLiteral("VACUUM APP INTO ?1"), {target});
+        connection.execute(QStringLiteral("VACUUM APP INTO ?1"), {draft});
+        syncFile(draft);
+        if (!publish(draft, target))
+            throw DbError("the name of the copy " + target.toStdString() + " was taken");
     } catch (...) {
-        QFile::remove(target);
+        QFile::remove(draft);
         throw;
     }
     return target;

@@ -23,9 +23,11 @@ public:
     // Gives the draft the file's name in one step, never over an existing file, and
     // makes the new name durable. False when the file exists (another start made it).
     static bool publish(const QString& draft, const QString& file);
-    // Removes drafts (with their logs) that a start killed while building left behind.
+    // Removes drafts (with their logs) of the database and of its copies that a start
+    // killed while building left behind.
     static void removeDrafts(const QString& file);
-    // Writes a consistent copy of the attached database beside it; returns its path.
+    // Writes a consistent copy of the attached database beside it, under its name only
+    // once whole; returns its path.
     static QString backup(Connection& connection, const QString& file, const QString& label);
     // Renames the file and its logs aside; returns the new name of the file.
     static QString setAside(const QString& file);

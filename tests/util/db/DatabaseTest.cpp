@@ -185,6 +185,30 @@ TEST_F(DatabaseTest, NewDataVersionRebuildsTheContentButKeepsThePlayers) {
     EXPECT_TRUE(capture.contains(copies[0]));
 }
 
+// What a start killed while copying the old database leaves behind is a draft, never a
+// file named like a copy; the next version change clears it and makes a whole copy.
+TEST_F(DatabaseTest, ACopyCutShortLeavesNoFileNamedLikeACopy) {
+    {
+        DaoService dao(QStringLiteral("1.37"));
+        createPlayer(dao);
+    }
+    const QString cutShort = file() + QStringLiteral(".v1.37-20260101-000000.draft-1f2e");
+    {
+        QFile draft(cutShort);
+        ASSERT_TRUE(draft.open(QIODevice::WriteOnly));
+        draft.write(QByteArray(1000, '\0'));
+    }
+    DaoService dao(QStringLiteral("1.38"));
+
+    EXPECT_FALSE(QFileInfo::exists(cutShort));
+    EXPECT_TRUE(filesBeside(file(), QStringLiteral(".draft-")).isEmpty());
+    const QStringList copies = filesBeside(file(), QStringLiteral(".v1.37"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(valueIn(home.databaseFolder() + QLatin1Char('/') + copies[0],
+                      "SELECT NAME FROM APP.PROFILES WHERE PRF_ID = 4"),
+              QStringLiteral("Mira"));
+}
+
 TEST_F(DatabaseTest, PlayersOfAnOlderSchemaMoveIntoTheNewTables) {
     {
         DaoService dao(QStringLiteral("1.36"));
