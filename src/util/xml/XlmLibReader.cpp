@@ -18,12 +18,14 @@ XlmLibReader& XlmLibReader::operator=(XlmLibReader&&) noexcept = default;
 
 bool XlmLibReader::ensureParsed() const {
     const QFileInfo info(path_);
-    if (!info.exists()) {
+    // A folder (or a device) under the file's name is no file to parse: the parser would
+    // take whatever size the system reports for it.
+    if (!info.isFile()) {
         doc_.reset();
         parsedOk_ = false;
         stamp_ = QDateTime();
         size_ = -1;
-        fileState_ = QStringLiteral("missing");
+        fileState_ = info.exists() ? QStringLiteral("not a file") : QStringLiteral("missing");
         return false;
     }
     const QDateTime stamp = info.lastModified();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -101,4 +102,15 @@ TEST_F(XlmLibReaderTest, AnEditedFileTakesEffectAtTheNextLookup) {
     console::Capture capture;
     EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QString());
     EXPECT_TRUE(capture.contains(QStringLiteral("node not found: settings/MODE")));
+}
+
+// A folder where the file should be is damaged input like any other: told once, no text.
+TEST_F(XlmLibReaderTest, AFolderInPlaceOfTheFileIsABadFile) {
+    const QString path = dir.path() + QStringLiteral("/props.xml");
+    ASSERT_TRUE(QDir().mkpath(path));
+    const xml::XlmLibReader reader(path);
+    console::Capture console;
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/LANGUAGE")), QString());
+    EXPECT_EQ(reader.lookupText(QStringLiteral("settings/MODE")), QString());
+    EXPECT_EQ(console.lines(), QStringList{QStringLiteral("node not found: settings/LANGUAGE")});
 }
