@@ -476,13 +476,14 @@ void mantle(QPainter& p, int doll) {
         fur.quadTo(152, 152, 150, 151);
         fur.closeSubpath();
     } else { // a capelet over both shoulders with a high flared collar beside the face
-        fur.moveTo(150, 162);
-        fur.cubicTo(148, 146, 150, 132, 154, 122);
-        fur.cubicTo(164, 130, 172, 138, 180, 142);
-        fur.quadTo(201, 150, 222, 142);
-        fur.cubicTo(230, 138, 238, 130, 249, 122);
-        fur.cubicTo(253, 132, 255, 146, 253, 162);
-        fur.quadTo(201, 156, 150, 162);
+        // no wider than the shoulders, so it rests on them
+        fur.moveTo(163, 163);
+        fur.cubicTo(160, 150, 160, 136, 165, 124);
+        fur.cubicTo(172, 132, 178, 140, 184, 143);
+        fur.quadTo(201, 150, 218, 143);
+        fur.cubicTo(224, 140, 230, 132, 237, 124);
+        fur.cubicTo(242, 136, 242, 150, 239, 163);
+        fur.quadTo(201, 157, 163, 163);
         fur.closeSubpath();
     }
     shaded(p, fur, QColor(120, 90, 64), QPointF(180, 130), 80);
@@ -503,7 +504,7 @@ void mantle(QPainter& p, int doll) {
     p.setPen(QPen(QColor(60, 40, 26), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(fur);
-    const QPointF clasp = doll == 1 ? QPointF(216, 146) : QPointF(201, 156);
+    const QPointF clasp = doll == 1 ? QPointF(216, 146) : QPointF(201, 151);
     p.setPen(Qt::NoPen);
     p.setBrush(metalBrush(QRectF(clasp - QPointF(5, 5), QSizeF(10, 10)), QColor(230, 180, 70)));
     p.drawEllipse(clasp, 5, 5);
