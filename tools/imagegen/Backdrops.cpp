@@ -396,14 +396,14 @@ QImage theEnd(QSize size, bool male) {
     }
     // a scroll in the sky for the closing words and the final score
     QPainterPath scroll;
-    scroll.addRoundedRect(QRectF(262, 36, 500, 172), 14, 14);
+    scroll.addRoundedRect(QRectF(262, 36, 500, 190), 14, 14);
     dropShadow(p, scroll, QPointF(4, 8), 12, QColor(20, 10, 30, 170));
     fillParchment(p, scroll, 9004, QColor(244, 228, 190));
     p.setPen(QPen(metalBrush(scroll.boundingRect(), QColor(205, 155, 60)), 4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(scroll);
     p.setPen(QPen(QColor(130, 80, 30, 150), 1.2));
-    p.drawRoundedRect(QRectF(272, 46, 480, 152), 9, 9);
+    p.drawRoundedRect(QRectF(272, 46, 480, 170), 9, 9);
     p.end();
     vignette(img, 0.45);
     addGrain(img, male ? 9002 : 9003, 0.05);

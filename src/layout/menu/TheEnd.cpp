@@ -29,13 +29,14 @@ void TheEnd::addWords() {
     const bool won = s.progress.allBossesBeaten();
     const QString title = won ? QStringLiteral("end.title") : QStringLiteral("end.title.lost");
     const QString text = won ? QStringLiteral("end.text") : QStringLiteral("end.text.lost");
-    // on the scroll the end picture hangs in the sky
-    add(Controls::caption(s.getText(title), s.font(24), s.darkRed), 262, 52, 500, 40);
-    add(new items::gTextZone(1, 440, 66, s.getText(text), s.font(16), s.darkRed), 292, 96, 440, 66);
+    // on the scroll the end picture hangs in the sky: three lines of text fit in every
+    // language (two at most today)
+    add(Controls::caption(s.getText(title), s.font(24), s.darkRed), 262, 50, 500, 40);
+    add(new items::gTextZone(1, 476, 84, s.getText(text), s.font(16), s.darkRed), 274, 88, 476, 84);
     const QString score = services::AppService::formatNumber(
         Controls::number(s.profile, QStringLiteral("totalScore")));
     add(Controls::caption(s.getText(QStringLiteral("end.score")).arg(score), s.font(20), s.red),
-        262, 164, 500, 32);
+        262, 180, 500, 32);
 }
 
 } // namespace menu
