@@ -6,6 +6,7 @@
 #include "layout/ScreenFactory.h"
 #include "layout/items/LabelAccessible.h"
 #include "layout/menu/Splash.h"
+#include "net/jsoundsystem/JSoundSystem.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 #include "util/gui/Stage.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace cindermoor {
@@ -153,6 +155,16 @@ void Start::bringForward() {
     show();
     raise();
     activateWindow();
+}
+
+void Start::leave() {
+    service_->sound.stopAll();
+    // A stopped sound lets go of its line within a buffer; a bounded wait for that.
+    QElapsedTimer waited;
+    waited.start();
+    while (jsoundsystem::JSoundSystem::active() > 0 && waited.elapsed() < 200)
+        QThread::msleep(1);
+    service_->dao.reset();
 }
 
 void Start::exitGame() {

@@ -61,6 +61,9 @@ public:
 
     // Stops all sound and ends the program with status 0.
     void exitGame() override;
+    // What must happen before the process ends: the sound stopped, its lines closed,
+    // the store closed. Nothing is drawn or stored afterwards.
+    void leave();
 
     QString currentLevelAction;
     QString chestCode;

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
     files::leaveSessionBusAlone();
     QApplication app(argc, argv);
@@ -19,5 +22,10 @@ int main(int argc, char** argv) {
     // Until the window is built and out, a later start hears only that the game runs.
     const auto window = cindermoor::Start::launchBehindSplash();
     copy.listen([&window] { window->bringForward(); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    window->leave();
+    // What is left is memory and the window system's connection, which the system takes
+    // back at once; taking the game apart piece by piece would keep the player waiting.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
