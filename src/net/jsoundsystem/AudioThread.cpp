@@ -82,7 +82,7 @@ void AudioThread::play() {
         playing_ = true;
         stopRequested_ = false;
         wake_.notify_all();
-    } else if (stopRequested_) {
+    } else if (stopRequested_ || ending_) {
         // The play is ending but has not reached its wait: play again right after it.
         replayRequested_ = true;
     }
@@ -162,8 +162,11 @@ void AudioThread::run() {
             {
                 ActiveLine active(*this, format_);
                 playOn(active.line);
+                std::lock_guard lock(mutex_);
+                ending_ = true;
             }
             std::unique_lock lock(mutex_);
+            ending_ = false;
             if (replayRequested_ && !killed_ && !endAfterPlay_) {
                 replayRequested_ = false;
                 stopRequested_ = false;

@@ -84,6 +84,8 @@ private:
     bool waiting_ = false;
     bool stopRequested_ = false;
     bool replayRequested_ = false;
+    // The play is over but its line is still being closed: a play now is a replay.
+    bool ending_ = false;
     bool killed_ = false;
     bool endAfterPlay_ = false;
     bool ended_ = false;
