@@ -1,5 +1,6 @@
 #include "OneCopy.h"
 #include "Start.h"
+#include "util/console/CommandLine.h"
 #include "util/console/Console.h"
 #include "util/files/SessionBus.h"
 
@@ -9,6 +10,14 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // Answered before the application exists, as that needs a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status =
+            console::CommandLine::answer(arguments, QStringLiteral(CM_GAME_VERSION)))
+        return *status;
+
     files::leaveSessionBusAlone();
     QApplication app(argc, argv);
     cindermoor::OneCopy copy;
