@@ -505,4 +505,111 @@ std::vector<DaoService::FreeRecord> DaoService::getFreeBests(int prfId) {
     return records;
 }
 
+// Players to and from files
+
+namespace {
+
+qint64 wholeNumber(const QString& text) {
+    return qint64(text.trimmed().toDouble());
+}
+
+} // namespace
+
+PlayerRecord DaoService::getPlayer(int prfId) {
+    PlayerRecord p;
+    database_.transaction([&] {
+        const Row row = table().queryFirst(
+            QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = ?"), {num(prfId)});
+        const auto v = [&row](const char* c) { return row.get(QLatin1String(c)).trimmed(); };
+        if (v("NAME") == QLatin1String("?") || v("SEQ").isEmpty())
+            throw std::invalid_argument("slot " + std::to_string(prfId) + " holds no player");
+        p.name = row.get(QStringLiteral("NAME"));
+        p.doll = int(wholeNumber(v("DOLL_ID")));
+        p.started = v("STARTED");
+        p.story = v("STORY");
+        p.score = wholeNumber(v("SCORE"));
+        p.playTime = wholeNumber(v("PLAYTIME"));
+        p.sound = int(wholeNumber(v("SOUND")));
+        p.effect = int(wholeNumber(v("EFFECT")));
+        p.timed = int(wholeNumber(v("TIMED")));
+        p.mistakes = int(wholeNumber(v("MISTAKES")));
+        p.multi = v("MULTI");
+        p.clocks = v("CLOCKS");
+        p.hints = v("HINTS");
+        p.hintsSeen = v("HINTS_MAN");
+        p.pct = v("PCT").isEmpty() ? QStringLiteral("0") : v("PCT");
+        p.seq = v("SEQ");
+        p.prc = v("PRC");
+        p.puzz = v("PUZZ");
+        p.cmp = v("CMP");
+        p.boss = v("BOSS");
+        p.found = v("FND");
+        for (const Row& r :
+             table().query(QStringLiteral("SELECT DISTINCT GEAR_ID FROM AVATAR_PROFILE WHERE "
+                                          "PRF_ID = ? ORDER BY GEAR_ID"),
+                           {num(prfId)}))
+            p.gear << int(wholeNumber(r.get(QStringLiteral("GEAR_ID"))));
+        for (const Row& r : table().query(QStringLiteral("SELECT DISTINCT ACH_ID FROM "
+                                                         "ACHIEVEMENTS WHERE PRF_ID = ? ORDER BY "
+                                                         "CAST(ACH_ID AS INTEGER)"),
+                                          {num(prfId)}))
+            p.achievements << r.get(QStringLiteral("ACH_ID")).trimmed();
+        for (const Row& r : table().query(QStringLiteral("SELECT DISTINCT LVL_SKIN, PIECE_NAME "
+                                                         "FROM PUZZLEPIECES WHERE PRF_ID = ? "
+                                                         "ORDER BY LVL_SKIN, PIECE_NAME"),
+                                          {num(prfId)}))
+            p.pieces << PlayerRecord::Piece{r.get(QStringLiteral("LVL_SKIN")),
+                                            r.get(QStringLiteral("PIECE_NAME"))};
+    });
+    return p;
+}
+
+PlayerCatalogue DaoService::getPlayerCatalogue() {
+    PlayerCatalogue c;
+    for (const Row& r : table().query(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR")))
+        c.gear.insert(int(wholeNumber(r.get(QStringLiteral("GEAR_ID")))));
+    for (const Row& r : table().query(
+             QStringLiteral("SELECT LVL_SKIN FROM LEVELS UNION SELECT LVL_SKIN FROM BOSS")))
+        c.skins.insert(r.get(QStringLiteral("LVL_SKIN")));
+    return c;
+}
+
+void DaoService::storePlayer(const PlayerRecord& p, int prfId, int replacedSlot) {
+    database_.transaction([&] {
+        const Row slot = table().queryFirst(
+            QStringLiteral("SELECT NAME FROM PROFILES WHERE PRF_ID = ?"), {num(prfId)});
+        if (slot.get(QStringLiteral("NAME")) != QLatin1String("?"))
+            throw std::invalid_argument("slot " + std::to_string(prfId) + " is not free");
+        const RowSet namesakes =
+            table().query(QStringLiteral("SELECT PRF_ID FROM PROFILES WHERE NAME = ?"), {p.name});
+        for (const Row& r : namesakes)
+            if (parseId(r.get(QStringLiteral("PRF_ID"))) != replacedSlot)
+                throw std::invalid_argument("the name is taken");
+        if (replacedSlot > 0)
+            resetProfile(replacedSlot);
+        // Whatever a free slot may have kept goes, so the player comes in alone.
+        resetProfile(prfId);
+        database_.execute(
+            QStringLiteral("UPDATE PROFILES SET NAME = ?, STARTED = ?, ISDEFAULT = 'N', SCORE = ?, "
+                           "PLAYTIME = ?, STORY = ?, SOUND = ?, EFFECT = ?, TIMED = ?, "
+                           "MISTAKES = ?, MULTI = ?, CLOCKS = ?, HINTS = ?, HINTS_MAN = ?, "
+                           "DOLL_ID = ?, PCT = ?, SEQ = ?, CMP = ?, PRC = ?, PUZZ = ?, BOSS = ?, "
+                           "FND = ? WHERE PRF_ID = ?"),
+            {p.name,        p.started,    num(p.score),    num(p.playTime), p.story,  num(p.sound),
+             num(p.effect), num(p.timed), num(p.mistakes), p.multi,         p.clocks, p.hints,
+             p.hintsSeen,   num(p.doll),  p.pct,           p.seq,           p.cmp,    p.prc,
+             p.puzz,        p.boss,       p.found,         num(prfId)});
+        for (int gear : p.gear)
+            database_.execute(QStringLiteral("INSERT INTO AVATAR_PROFILE VALUES (?, ?)"),
+                              {num(prfId), num(gear)});
+        for (const QString& achievement : p.achievements)
+            database_.execute(QStringLiteral("INSERT INTO ACHIEVEMENTS VALUES (?, ?)"),
+                              {achievement, num(prfId)});
+        for (const PlayerRecord::Piece& piece : p.pieces)
+            database_.execute(QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, "
+                                             "PIECE_NAME) VALUES (?, ?, ?)"),
+                              {num(prfId), piece.skin, piece.name});
+    });
+}
+
 } // namespace services

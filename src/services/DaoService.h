@@ -2,6 +2,7 @@
 
 #include "rules/freeplay/Best.h"
 #include "rules/freeplay/Puzzle.h"
+#include "services/PlayerRecord.h"
 #include "util/db/Database.h"
 
 #include <QMap>
@@ -90,6 +91,13 @@ public:
         freeplay::Best best;
     };
     std::vector<FreeRecord> getFreeBests(int prfId);
+
+    // A player as a whole, to be written to a file and read back elsewhere (throws)
+    PlayerRecord getPlayer(int prfId);
+    PlayerCatalogue getPlayerCatalogue();
+    // Puts the player into slot prfId, in one transaction; replacedSlot (0 for none),
+    // the slot of a player of the same name, is freed in the same transaction.
+    void storePlayer(const PlayerRecord& player, int prfId, int replacedSlot);
 
     // Runs the writes of `writes` as one: all of them are stored or none.
     void together(const std::function<void()>& writes) { database_.transaction(writes); }

@@ -6,9 +6,11 @@
 #include "layout/games/pipes/gPipes.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/FreePlay.h"
+#include "layout/menu/PlayerFileDialog.h"
 #include "rules/level/gLevel.h"
 #include "rules/pipes/PipesBoard.h"
 #include "services/AppService.h"
+#include "services/PlayerFile.h"
 #include "util/files/ProgramFiles.h"
 
 #include <QApplication>
@@ -16,11 +18,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
-
 // A copy of the program's folder whose props.xml says what this run needs.
 class ProgramFolder {
 public:
@@ -59,6 +61,19 @@ public:
     void go(const QString& action, const QString& name, int gameMillis = 0) {
         window_.listener().perform(action);
         shoot(name, gameMillis);
+    }
+
+    // Shoots the window a press opens (a file dialog), then closes it.
+    void shootDialogOf(const QString& action, const QString& name) {
+        QTimer::singleShot(300, [this, name] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
+                dialog->grab().save(file);
+                std::printf("%s\n", qPrintable(file));
+                dialog->close();
+            }
+        });
+        press(action);
     }
 
     void shoot(const QString& name, int gameMillis = 0) {
@@ -137,6 +152,37 @@ void endTestGame(cindermoor::Start& window) {
             }
         }
     }
+}
+
+// Taking a player along: the file dialogs (opened on a home folder of their own, so the
+// shots are the same on every machine), a refused file and a name already taken.
+void shootTransfer(Gallery& g, cindermoor::Start& window, services::AppService& s) {
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const QString saved = QDir(home.path()).filePath(QStringLiteral("Rowan.cindermoor-player"));
+    services::PlayerFile::write(saved, s.dao->getPlayer(1));
+    QFile damaged(QDir(home.path()).filePath(QStringLiteral("damaged.cindermoor-player")));
+    damaged.open(QIODevice::WriteOnly);
+    damaged.write(services::PlayerFile::encode(s.dao->getPlayer(1)).chopped(100));
+    damaged.close();
+
+    window.listener().perform(QStringLiteral("PLAYER1"));
+    g.shootDialogOf(QStringLiteral("EXPORT"), QStringLiteral("41-profile-export-dialog"));
+    window.listener().perform(QStringLiteral("PLAYER2"));
+    g.shootDialogOf(QStringLiteral("IMPORT"), QStringLiteral("42-profile-import-dialog"));
+    const auto answer = [](const QString& path) {
+        menu::PlayerFileDialog::setChooser(
+            [path](menu::PlayerFileDialog::Purpose, const QString&) { return path; });
+    };
+    answer(damaged.fileName());
+    g.press(QStringLiteral("IMPORT"));
+    g.shoot(QStringLiteral("43-profile-import-refused"));
+    answer(saved);
+    g.press(QStringLiteral("IMPORT"));
+    g.shoot(QStringLiteral("44-profile-import-replace"));
+    menu::PlayerFileDialog::setChooser({});
+    qputenv("HOME", realHome);
 }
 
 void renderSet(const QString& original, const QString& out, const QString& language, bool full) {
@@ -283,6 +329,7 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.shoot(QStringLiteral("39-free-end"), 2600);
     s.mode = play::Mode::Play;
     g.go(QStringLiteral("BESTS"), QStringLiteral("40-free-bests"));
+    shootTransfer(g, window, s);
     files::setProgramDir(QString());
 }
 

@@ -7,7 +7,9 @@
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Avatar.h"
 #include "layout/menu/Controls.h"
+#include "layout/menu/PlayerFileDialog.h"
 #include "services/AppService.h"
+#include "services/PlayerFile.h"
 #include "util/console/Console.h"
 
 namespace menu {
@@ -24,6 +26,8 @@ constexpr int kSettingsY = 205;
 constexpr int kFirstSwitchY = 250;
 constexpr int kSwitchStep = 46;
 constexpr int kSaveY = 460;
+// The file button under the save button: export for a player, import for a free slot.
+constexpr int kTransferY = kSaveY + 52;
 
 QString switchPicture(const QString& action, int on) {
     return on ? action.toLower() : action.toLower() + QLatin1Char('_');
@@ -60,6 +64,14 @@ Profile::Profile(int slot, services::AppService& s)
     deleteDialog_ = addDialog(QStringLiteral("confirm.delete"), true);
     profileDialog_ = addDialog(QStringLiteral("confirm.profile"), false);
     nicknameDialog_ = addDialog(QStringLiteral("confirm.nickname"), false);
+    noticeDialog_ = addDialog(QStringLiteral("transfer.saved"), false);
+    replaceDialog_ = addDialog(QStringLiteral("transfer.replace"), true);
+    // What a file dialog brings back takes up to three lines, above the buttons.
+    for (items::gDialog* dialog : {noticeDialog_, replaceDialog_})
+        dialog->message()->setGeometry(10, 8, 480, 78);
+    // Its YES is not the delete dialog's.
+    if (auto* yes = replaceDialog_->findChild<items::gLabel*>(QStringLiteral("YES")))
+        yes->setObjectName(QStringLiteral("REPLACE"));
     if (profile_.value(QStringLiteral("default")) == QLatin1String("N"))
         addGuide();
     nameLabel_ = add(Controls::caption(profile_.value(QStringLiteral("name")), s.font(22), s.red),
@@ -74,6 +86,10 @@ Profile::Profile(int slot, services::AppService& s)
     add(Controls::button(s, &listener_, QStringLiteral("LOGIN%1").arg(id_),
                          s.getText(QStringLiteral("menu.save"))),
         s.x0 + 585, s.y0 + kSaveY, 190, 45);
+    transferButton_ = Controls::button(
+        s, &listener_, free ? QStringLiteral("IMPORT") : QStringLiteral("EXPORT"),
+        s.getText(free ? QStringLiteral("transfer.import") : QStringLiteral("transfer.export")));
+    add(transferButton_, s.x0 + 585, s.y0 + kTransferY, 190, 45);
     deleteButton_ = Controls::button(s, &listener_, QStringLiteral("DELETE%1").arg(id_),
                                      s.getText(QStringLiteral("menu.delete")), 16, Qt::AlignRight);
     deleteButton_->setVisible(!free);
@@ -269,6 +285,86 @@ void Profile::hideDialogs() {
     deleteDialog_->hide();
     profileDialog_->hide();
     nicknameDialog_->hide();
+    noticeDialog_->hide();
+    replaceDialog_->hide();
+}
+
+void Profile::tell(const QString& textId) {
+    noticeDialog_->message()->setText(service().getText(textId));
+    showDialog(noticeDialog_);
+}
+
+void Profile::exportPlayer() {
+    hideDialogs();
+    services::AppService& s = service();
+    const QString path = PlayerFileDialog::choose(
+        s, this, PlayerFileDialog::Purpose::Save,
+        PlayerFileDialog::suggestedName(profile_.value(QStringLiteral("name"))));
+    if (path.isEmpty())
+        return;
+    try {
+        services::PlayerFile::write(path, s.dao->getPlayer(id_));
+        tell(QStringLiteral("transfer.saved"));
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("Player not saved: ") + QString::fromUtf8(e.what()));
+        tell(QStringLiteral("transfer.notSaved"));
+    }
+}
+
+bool Profile::importPlayer() {
+    hideDialogs();
+    services::AppService& s = service();
+    const QString path =
+        PlayerFileDialog::choose(s, this, PlayerFileDialog::Purpose::Open, QString());
+    if (path.isEmpty())
+        return false;
+    try {
+        const services::PlayerFile::Reading reading =
+            services::PlayerFile::read(path, s.dao->getPlayerCatalogue());
+        if (reading.refusal != services::PlayerFile::Refusal::None) {
+            console::err(QStringLiteral("Player file refused: ") + path + QStringLiteral(": ") +
+                         reading.why);
+            tell(services::PlayerFile::refusalText(reading.refusal));
+            return false;
+        }
+        imported_ = reading.player;
+        namesakeSlot_ = 0;
+        for (const db::Row& row : s.dao->getProfiles())
+            if (row.get(QStringLiteral("NAME")) == imported_->name &&
+                row.get(QStringLiteral("PRF_ID")).trimmed().toInt() != id_)
+                namesakeSlot_ = row.get(QStringLiteral("PRF_ID")).trimmed().toInt();
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("Player not read: ") + QString::fromUtf8(e.what()));
+        tell(QStringLiteral("transfer.notRead"));
+        return false;
+    }
+    if (namesakeSlot_ == 0)
+        return storeImported(0);
+    replaceDialog_->message()->setText(
+        s.getText(QStringLiteral("transfer.replace")).arg(imported_->name));
+    showDialog(replaceDialog_);
+    return false;
+}
+
+bool Profile::replace() {
+    return imported_ && storeImported(namesakeSlot_);
+}
+
+bool Profile::storeImported(int replacedSlot) {
+    hideDialogs();
+    services::AppService& s = service();
+    const services::PlayerRecord player = *imported_;
+    imported_.reset();
+    try {
+        s.dao->storePlayer(player, id_, replacedSlot);
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("Player not stored: ") + QString::fromUtf8(e.what()));
+        tell(QStringLiteral("transfer.notRead"));
+        return false;
+    }
+    // The namesake may have been the current player.
+    s.loadProfile();
+    return true;
 }
 
 void Profile::showDialog(items::gDialog* dialog) {

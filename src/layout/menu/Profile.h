@@ -4,6 +4,7 @@
 #include "layout/menu/ProfileListener.h"
 #include "services/DaoService.h"
 
+#include <optional>
 #include <random>
 
 namespace items {
@@ -29,6 +30,15 @@ public:
     void deleteProfile();
     void hideDialogs();
 
+    // The player to a file, and one from a file into this free slot. Both ask for the
+    // file first; a refused file, or a failure, is told in a dialog. importPlayer() and
+    // replace() answer whether a player was stored here: the screen is then rebuilt.
+    void exportPlayer();
+    bool importPlayer();
+    // The answer YES to "a player of this name is already here": the one of the file
+    // takes this slot and the namesake's slot is freed.
+    bool replace();
+
     // The name as it will be stored: apostrophes are dropped.
     static QString storedName(const QString& typed);
 
@@ -38,7 +48,11 @@ public:
     items::gDialog* deleteDialog() const { return deleteDialog_; }
     items::gDialog* profileDialog() const { return profileDialog_; }
     items::gDialog* nicknameDialog() const { return nicknameDialog_; }
+    items::gDialog* noticeDialog() const { return noticeDialog_; }
+    items::gDialog* replaceDialog() const { return replaceDialog_; }
+    items::gLabel* transferButton() const { return transferButton_; }
     int doll() const { return doll_; }
+    int slot() const { return id_; }
 
 private:
     static services::ProfileMap readSlot(services::AppService& s, int slot);
@@ -52,6 +66,8 @@ private:
     void showSwitch(const QString& action);
     void applySound();
     void showDialog(items::gDialog* dialog);
+    void tell(const QString& textId);
+    bool storeImported(int replacedSlot);
 
     ProfileListener listener_;
     services::ProfileMap profile_;
@@ -66,12 +82,18 @@ private:
     items::gDialog* deleteDialog_ = nullptr;
     items::gDialog* profileDialog_ = nullptr;
     items::gDialog* nicknameDialog_ = nullptr;
+    items::gDialog* noticeDialog_ = nullptr;
+    items::gDialog* replaceDialog_ = nullptr;
     items::gLabel* nameLabel_ = nullptr;
     items::gLabel* dollLabel_ = nullptr;
     items::gLabel* male_ = nullptr;
     items::gLabel* female_ = nullptr;
     items::gTextFld* field_ = nullptr;
     items::gLabel* deleteButton_ = nullptr;
+    items::gLabel* transferButton_ = nullptr;
+    // A player read from a file, waiting for the answer about its namesake.
+    std::optional<services::PlayerRecord> imported_;
+    int namesakeSlot_ = 0;
     QMap<QString, items::gLabel*> switches_;
 };
 

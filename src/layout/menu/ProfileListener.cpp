@@ -46,6 +46,14 @@ void ProfileListener::act(const gui::MouseEvent& e) {
             service_.actionListener->released(e);
     } else if (name.startsWith(QLatin1String("DELETE"))) {
         editor_.askDelete();
+    } else if (name == QLatin1String("EXPORT")) {
+        editor_.exportPlayer();
+    } else if (name == QLatin1String("IMPORT")) {
+        if (editor_.importPlayer())
+            showAgain(e, label);
+    } else if (name == QLatin1String("REPLACE")) {
+        if (editor_.replace())
+            showAgain(e, label);
     } else if (name == QLatin1String("YES")) {
         editor_.deleteProfile();
         label->setObjectName(QStringLiteral("PROFILES"));
@@ -54,6 +62,13 @@ void ProfileListener::act(const gui::MouseEvent& e) {
     } else if (name == QLatin1String("NO") || name == QLatin1String("CLOSE")) {
         editor_.hideDialogs();
     }
+}
+
+void ProfileListener::showAgain(const gui::MouseEvent& e, items::gLabel* label) {
+    // The slot now holds the player read in: its editor is built again to show them.
+    label->setObjectName(QStringLiteral("PLAYER%1").arg(editor_.slot()));
+    if (service_.actionListener)
+        service_.actionListener->released(e);
 }
 
 } // namespace menu

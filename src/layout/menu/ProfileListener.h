@@ -2,6 +2,9 @@
 
 #include "util/gui/MouseListener.h"
 
+namespace items {
+class gLabel;
+}
 namespace services {
 class AppService;
 }
@@ -23,6 +26,7 @@ public:
 
 private:
     void act(const gui::MouseEvent& e);
+    void showAgain(const gui::MouseEvent& e, items::gLabel* label);
 
     services::AppService& service_;
     Profile& editor_;

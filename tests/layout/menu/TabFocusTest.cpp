@@ -109,8 +109,8 @@ TEST_F(TabFocusTest, TheProfileEditorReachesTheFieldTheAvatarButtonsTheSwitchesA
     go(QStringLiteral("PLAYER1"));
     auto* editor = screenAs<menu::Profile>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(tabs(10), (QStringList{"field", "TIMED", "SOUND", "EFFECT", "MISTAKES", "GEN_1",
-                                     "GEN_2", "LOGIN1", "PROFILES", "field"}));
+    EXPECT_EQ(tabs(11), (QStringList{"field", "TIMED", "SOUND", "EFFECT", "MISTAKES", "GEN_1",
+                                     "GEN_2", "LOGIN1", "IMPORT", "PROFILES", "field"}));
 
     // In the field, Space is a letter of the name; the field's free-slot "?" went when it
     // took the focus.

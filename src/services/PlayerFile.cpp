@@ -1,0 +1,351 @@
+#include "services/PlayerFile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace services {
+namespace {
+
+const QByteArray kFirstLine = QByteArrayLiteral("Cindermoor player");
+constexpr double kLargestWhole = 9007199254740992.0; // 2^53: JSON numbers stay exact below
+
+const char* const kProgressKeys[] = {"seq", "prc", "puzz", "cmp", "boss", "found"};
+
+// The list of a player (or of a const player) under its key in the file.
+template <class Player> auto progressList(Player& p, const QString& key) -> decltype((p.seq)) {
+    if (key == QLatin1String("seq"))
+        return p.seq;
+    if (key == QLatin1String("prc"))
+        return p.prc;
+    if (key == QLatin1String("puzz"))
+        return p.puzz;
+    if (key == QLatin1String("cmp"))
+        return p.cmp;
+    if (key == QLatin1String("boss"))
+        return p.boss;
+    return p.found;
+}
+
+QJsonObject toJson(const PlayerRecord& p) {
+    QJsonObject progress;
+    for (const char* key : kProgressKeys)
+        progress.insert(QLatin1String(key), progressList(p, QLatin1String(key)));
+    QJsonArray gear;
+    for (int id : p.gear)
+        gear.append(id);
+    QJsonArray pieces;
+    for (const PlayerRecord::Piece& piece : p.pieces)
+        pieces.append(QJsonObject{{QStringLiteral("skin"), piece.skin},
+                                  {QStringLiteral("piece"), piece.name}});
+    return {{QStringLiteral("name"), p.name},
+            {QStringLiteral("doll"), p.doll},
+            {QStringLiteral("started"), p.started},
+            {QStringLiteral("story"), p.story},
+            {QStringLiteral("score"), double(p.score)},
+            {QStringLiteral("playTime"), double(p.playTime)},
+            {QStringLiteral("sound"), p.sound},
+            {QStringLiteral("effect"), p.effect},
+            {QStringLiteral("timed"), p.timed},
+            {QStringLiteral("mistakes"), p.mistakes},
+            {QStringLiteral("multi"), p.multi},
+            {QStringLiteral("clocks"), p.clocks},
+            {QStringLiteral("hints"), p.hints},
+            {QStringLiteral("hintsSeen"), p.hintsSeen},
+            {QStringLiteral("pct"), p.pct},
+            {QStringLiteral("progress"), progress},
+            {QStringLiteral("gear"), gear},
+            {QStringLiteral("achievements"), QJsonArray::fromStringList(p.achievements)},
+            {QStringLiteral("pieces"), pieces}};
+}
+
+// Reads the body's values one by one; the first one that is wrong is kept as the reason
+// and every read after it is ignored.
+class Check {
+public:
+    explicit Check(const QJsonObject& object) : object_(object) {}
+
+    bool failed() const { return !why_.isEmpty(); }
+    const QString& why() const { return why_; }
+    void fail(const QString& why) {
+        if (why_.isEmpty())
+            why_ = why;
+    }
+
+    // The object holds these keys and no other.
+    void keys(const QJsonObject& object, const QStringList& expected, const QString& where) {
+        QStringList held = object.keys();
+        QStringList wanted = expected;
+        held.sort();
+        wanted.sort();
+        if (held != wanted)
+            fail(where + QStringLiteral(" holds ") + held.join(',') + QStringLiteral(", not ") +
+                 wanted.join(','));
+    }
+
+    QString text(const QString& key, const QStringList& allowed = {}) {
+        const QJsonValue v = object_.value(key);
+        if (!v.isString()) {
+            fail(key + QStringLiteral(" is not a text"));
+            return {};
+        }
+        if (!allowed.isEmpty() && !allowed.contains(v.toString()))
+            fail(key + QStringLiteral(" is ") + v.toString());
+        return v.toString();
+    }
+
+    qint64 whole(const QString& key, double lowest, double highest) {
+        const QJsonValue v = object_.value(key);
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d != std::floor(d) || d < lowest || d > highest) {
+            fail(key + QStringLiteral(" is not a whole number from %1 to %2")
+                           .arg(lowest, 0, 'f', 0)
+                           .arg(highest, 0, 'f', 0));
+            return qint64(lowest);
+        }
+        return qint64(d);
+    }
+
+    QJsonArray array(const QString& key) {
+        const QJsonValue v = object_.value(key);
+        if (!v.isArray())
+            fail(key + QStringLiteral(" is not a list"));
+        return v.toArray();
+    }
+
+private:
+    const QJsonObject& object_;
+    QString why_;
+};
+
+// A comma-separated list of `count` entries, each matching `entry`.
+bool listOf(const QString& list, int count, const QRegularExpression& entry) {
+    const QStringList parts = list.split(QLatin1Char(','));
+    if (parts.size() != count)
+        return false;
+    for (const QString& part : parts)
+        if (!entry.match(part).hasMatch())
+            return false;
+    return true;
+}
+
+QString checkProgress(const PlayerRecord& p) {
+    static const QRegularExpression flag(QStringLiteral("^[01]$"));
+    static const QRegularExpression game(QStringLiteral("^[123]$"));
+    static const QRegularExpression medal(QStringLiteral("^(none|bronze|silver|gold)$"));
+    // Pieces found in a world: at most one per game of its ten levels.
+    static const QRegularExpression found(QStringLiteral("^([0-9]|[12][0-9]|30)$"));
+    if (!listOf(p.seq, 240, game))
+        return QStringLiteral("seq is not 240 games");
+    const QStringList seq = p.seq.split(QLatin1Char(','));
+    for (int n = 0; n < 80; ++n) {
+        QStringList three = seq.mid(3 * n, 3);
+        three.sort();
+        if (three != QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}))
+            return QStringLiteral("seq of level %1 is not the three games").arg(n + 1);
+    }
+    if (!listOf(p.prc, 240, flag))
+        return QStringLiteral("prc is not 240 flags");
+    if (!listOf(p.puzz, 240, flag))
+        return QStringLiteral("puzz is not 240 flags");
+    const QStringList prc = p.prc.split(QLatin1Char(','));
+    const QStringList puzz = p.puzz.split(QLatin1Char(','));
+    for (int i = 0; i < 240; ++i)
+        if (puzz[i] == QLatin1String("1") && prc[i] != QLatin1String("1"))
+            return QStringLiteral("a gift of a game not won (entry %1)").arg(i);
+    if (!listOf(p.cmp, 80, medal))
+        return QStringLiteral("cmp is not 80 medals");
+    if (!listOf(p.boss, 8, flag))
+        return QStringLiteral("boss is not 8 flags");
+    if (!listOf(p.found, 8, found))
+        return QStringLiteral("found is not 8 counts up to 30");
+    return {};
+}
+
+PlayerFile::Reading refused(PlayerFile::Refusal refusal, const QString& why) {
+    PlayerFile::Reading r;
+    r.refusal = refusal;
+    r.why = why;
+    return r;
+}
+
+PlayerFile::Reading decodeBody(const QByteArray& body, const PlayerCatalogue& catalogue) {
+    using R = PlayerFile::Refusal;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return refused(R::Damaged,
+                       QStringLiteral("the body is not a JSON object: ") + error.errorString());
+    const QJsonObject o = doc.object();
+    Check c(o);
+    c.keys(o,
+           {QStringLiteral("name"), QStringLiteral("doll"), QStringLiteral("started"),
+            QStringLiteral("story"), QStringLiteral("score"), QStringLiteral("playTime"),
+            QStringLiteral("sound"), QStringLiteral("effect"), QStringLiteral("timed"),
+            QStringLiteral("mistakes"), QStringLiteral("multi"), QStringLiteral("clocks"),
+            QStringLiteral("hints"), QStringLiteral("hintsSeen"), QStringLiteral("pct"),
+            QStringLiteral("progress"), QStringLiteral("gear"), QStringLiteral("achievements"),
+            QStringLiteral("pieces")},
+           QStringLiteral("the player"));
+    PlayerRecord p;
+    const QStringList yesNo = {QStringLiteral("Y"), QStringLiteral("N")};
+    const QStringList zeroOne = {QStringLiteral("0"), QStringLiteral("1")};
+    p.name = c.text(QStringLiteral("name"));
+    static const QRegularExpression nickname(QStringLiteral("^[^'\\x00-\\x1f\\x7f]{1,10}$"));
+    if (!nickname.match(p.name).hasMatch() || p.name.trimmed().isEmpty() ||
+        p.name == QLatin1String("?"))
+        c.fail(QStringLiteral("the name is not a nickname"));
+    p.doll = int(c.whole(QStringLiteral("doll"), 1, 2));
+    p.started = c.text(QStringLiteral("started"), yesNo);
+    p.story = c.text(QStringLiteral("story"), {QStringLiteral("-1"), QStringLiteral("1")});
+    p.score = c.whole(QStringLiteral("score"), 0, kLargestWhole);
+    p.playTime = c.whole(QStringLiteral("playTime"), 0, kLargestWhole);
+    p.sound = int(c.whole(QStringLiteral("sound"), 0, 1));
+    p.effect = int(c.whole(QStringLiteral("effect"), 0, 1));
+    p.timed = int(c.whole(QStringLiteral("timed"), 0, 1));
+    p.mistakes = int(c.whole(QStringLiteral("mistakes"), 0, 1));
+    p.multi = c.text(QStringLiteral("multi"), zeroOne);
+    p.clocks = c.text(QStringLiteral("clocks"), zeroOne);
+    p.hints = c.text(QStringLiteral("hints"), zeroOne);
+    p.hintsSeen = c.text(QStringLiteral("hintsSeen"), yesNo);
+    p.pct = c.text(QStringLiteral("pct"));
+    bool number = false;
+    const double pct = p.pct.toDouble(&number);
+    if (!number || pct < 0 || pct > 100)
+        c.fail(QStringLiteral("pct is not a share"));
+
+    const QJsonObject progress = o.value(QStringLiteral("progress")).toObject();
+    QStringList progressKeys;
+    for (const char* key : kProgressKeys)
+        progressKeys << QLatin1String(key);
+    c.keys(progress, progressKeys, QStringLiteral("progress"));
+    Check lists(progress);
+    for (const QString& key : progressKeys)
+        progressList(p, key) = lists.text(key);
+    c.fail(lists.why());
+    if (!c.failed())
+        c.fail(checkProgress(p));
+
+    for (const QJsonValue& v : c.array(QStringLiteral("gear"))) {
+        const int id = v.toInt(-1);
+        if (!v.isDouble() || !catalogue.gear.contains(id) || p.gear.contains(id))
+            c.fail(QStringLiteral("gear that this game does not have, or twice"));
+        p.gear << id;
+    }
+    for (const QJsonValue& v : c.array(QStringLiteral("achievements"))) {
+        const int id = v.toString().toInt();
+        if (!v.isString() || id < 1 || id > 16 || QString::number(id) != v.toString() ||
+            p.achievements.contains(v.toString()))
+            c.fail(QStringLiteral("an achievement that this game does not have, or twice"));
+        p.achievements << v.toString();
+    }
+    static const QRegularExpression pieceName(QStringLiteral("^p_r[1-5]_c[1-5]$"));
+    for (const QJsonValue& v : c.array(QStringLiteral("pieces"))) {
+        const QJsonObject piece = v.toObject();
+        c.keys(piece, {QStringLiteral("skin"), QStringLiteral("piece")}, QStringLiteral("a piece"));
+        const PlayerRecord::Piece one{piece.value(QStringLiteral("skin")).toString(),
+                                      piece.value(QStringLiteral("piece")).toString()};
+        if (!catalogue.skins.contains(one.skin) || !pieceName.match(one.name).hasMatch() ||
+            p.pieces.contains(one))
+            c.fail(QStringLiteral("a piece that this game does not have, or twice"));
+        p.pieces << one;
+    }
+    if (c.failed())
+        return refused(R::Damaged, c.why());
+    PlayerFile::Reading r;
+    r.player = p;
+    return r;
+}
+
+QByteArray digest(const QByteArray& body) {
+    return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+QByteArray PlayerFile::encode(const PlayerRecord& player) {
+    const QByteArray body = QJsonDocument(toJson(player)).toJson(QJsonDocument::Indented);
+    return kFirstLine + "\nversion " + QByteArray::number(kVersion) + "\nlength " +
+           QByteArray::number(body.size()) + "\nsha256 " + digest(body) + "\n\n" + body;
+}
+
+PlayerFile::Reading PlayerFile::decode(const QByteArray& bytes, const PlayerCatalogue& catalogue) {
+    if (!bytes.startsWith(kFirstLine + '\n'))
+        return refused(Refusal::Foreign, QStringLiteral("not a player file"));
+    const qsizetype headEnd = bytes.indexOf("\n\n");
+    const QList<QByteArray> head = (headEnd < 0 ? bytes : bytes.left(headEnd)).split('\n').mid(1);
+    // The version first: a later version may lay out the rest of its head otherwise.
+    bool ok = false;
+    const int version =
+        head.isEmpty() || !head[0].startsWith("version ") ? 0 : head[0].mid(8).toInt(&ok);
+    if (!ok || version < 1)
+        return refused(headEnd < 0 ? Refusal::Truncated : Refusal::Damaged,
+                       QStringLiteral("no version"));
+    if (version > kVersion)
+        return refused(Refusal::Newer, QStringLiteral("version %1").arg(version));
+    if (headEnd < 0)
+        return refused(Refusal::Truncated, QStringLiteral("the head does not end"));
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    const qint64 length =
+        head.size() == 3 && head[1].startsWith("length ") ? head[1].mid(7).toLongLong(&ok) : -1;
+    if (!ok || length < 0 || !head[2].startsWith("sha256 ") ||
+        !hex.match(QString::fromLatin1(head[2].mid(7))).hasMatch())
+        return refused(Refusal::Damaged, QStringLiteral("the head is not version, length, sha256"));
+    const QByteArray body = bytes.mid(headEnd + 2);
+    if (body.size() < length)
+        return refused(Refusal::Truncated,
+                       QStringLiteral("%1 of %2 bytes").arg(body.size()).arg(length));
+    if (body.size() > length)
+        return refused(
+            Refusal::Damaged,
+            QStringLiteral("%1 bytes where %2 were written").arg(body.size()).arg(length));
+    if (digest(body) != head[2].mid(7))
+        return refused(Refusal::Damaged, QStringLiteral("the digest does not match"));
+    return decodeBody(body, catalogue);
+}
+
+void PlayerFile::write(const QString& path, const PlayerRecord& player) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encode(player)) < 0 || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
+}
+
+PlayerFile::Reading PlayerFile::read(const QString& path, const PlayerCatalogue& catalogue) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(Refusal::Unreadable, file.errorString());
+    if (file.size() > kLargest)
+        return refused(Refusal::Foreign, QStringLiteral("%1 bytes").arg(file.size()));
+    const QByteArray bytes = file.read(kLargest + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(Refusal::Unreadable, file.errorString());
+    return decode(bytes, catalogue);
+}
+
+QString PlayerFile::refusalText(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::None:
+        return {};
+    case Refusal::Unreadable:
+        return QStringLiteral("transfer.unreadable");
+    case Refusal::Foreign:
+        return QStringLiteral("transfer.foreign");
+    case Refusal::Newer:
+        return QStringLiteral("transfer.newer");
+    case Refusal::Truncated:
+        return QStringLiteral("transfer.truncated");
+    case Refusal::Damaged:
+        return QStringLiteral("transfer.damaged");
+    }
+    return {};
+}
+
+} // namespace services

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace services {
+
+// Everything that is one player's, apart from the slot it sits in and whether it is
+// the current player: what a player file carries from one computer to another.
+struct PlayerRecord {
+    QString name;
+    int doll = 1;
+    QString started = QStringLiteral("N"); // "Y" once a game result was stored
+    QString story = QStringLiteral("-1");  // "1" once the story was shown
+    qint64 score = 0;
+    qint64 playTime = 0; // seconds
+    int sound = 1;
+    int effect = 1;
+    int timed = 1;
+    int mistakes = 1;
+    QString multi = QStringLiteral("0");
+    QString clocks = QStringLiteral("0");
+    QString hints = QStringLiteral("0");
+    QString hintsSeen = QStringLiteral("N");
+    QString pct = QStringLiteral("0");
+    // The progress lists as stored: comma-separated texts.
+    QString seq, prc, puzz, cmp, boss, found;
+    QList<int> gear; // GEAR_IDs
+    QStringList achievements;
+    struct Piece {
+        QString skin;
+        QString name;
+        bool operator==(const Piece&) const = default;
+    };
+    QList<Piece> pieces;
+
+    bool operator==(const PlayerRecord&) const = default;
+};
+
+// What the database of the game reading a player file knows: a file naming gear or a
+// picture this game does not have is not one of its players.
+struct PlayerCatalogue {
+    QSet<int> gear;
+    QSet<QString> skins;
+};
+
+} // namespace services

@@ -1,0 +1,192 @@
+#include "services/PlayerFile.h"
+#include "support/PlayerRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+using services::PlayerFile;
+using services::PlayerRecord;
+using Refusal = PlayerFile::Refusal;
+
+namespace {
+
+const QStringList kSkins = {QStringLiteral("reactor1"), QStringLiteral("mill2")};
+
+services::PlayerCatalogue catalogue() {
+    services::PlayerCatalogue c;
+    for (int id = 1; id <= 24; ++id)
+        c.gear.insert(id);
+    for (const QString& skin : kSkins)
+        c.skins.insert(skin);
+    return c;
+}
+
+PlayerRecord champion() {
+    return testing_support::fullCampaign(QStringLiteral("Zoë-7"), {3, 12, 22, 23}, kSkins);
+}
+
+// A file around any body, with a head that matches it: what a careless or hostile
+// writer could make, to reach the checks behind the digest.
+QByteArray signedFile(const QByteArray& body, int version = PlayerFile::kVersion) {
+    return "Cindermoor player\nversion " + QByteArray::number(version) + "\nlength " +
+           QByteArray::number(body.size()) + "\nsha256 " +
+           QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n\n" + body;
+}
+
+QByteArray bodyOf(const QByteArray& file) {
+    return file.mid(file.indexOf("\n\n") + 2);
+}
+
+// The champion's body with one value changed (an undefined value removes the key).
+QByteArray changedBody(const QString& key, const QJsonValue& value) {
+    QJsonObject o = QJsonDocument::fromJson(bodyOf(PlayerFile::encode(champion()))).object();
+    if (value.isUndefined())
+        o.remove(key);
+    else
+        o.insert(key, value);
+    return QJsonDocument(o).toJson();
+}
+
+QByteArray changedProgress(const QString& list, const QString& text) {
+    QJsonObject o = QJsonDocument::fromJson(bodyOf(PlayerFile::encode(champion()))).object();
+    QJsonObject progress = o.value(QStringLiteral("progress")).toObject();
+    progress.insert(list, text);
+    o.insert(QStringLiteral("progress"), progress);
+    return QJsonDocument(o).toJson();
+}
+
+} // namespace
+
+TEST(PlayerFile, APlayerComesBackWholeThroughAFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("champion.cindermoor-player"));
+    PlayerFile::write(path, champion());
+    const PlayerFile::Reading r = PlayerFile::read(path, catalogue());
+    EXPECT_EQ(r.refusal, Refusal::None) << r.why.toStdString();
+    EXPECT_EQ(r.player, champion());
+
+    // A new player, with nothing won and nothing owned, too.
+    PlayerRecord fresh = champion();
+    fresh.gear.clear();
+    fresh.achievements.clear();
+    fresh.pieces.clear();
+    fresh.prc = fresh.puzz = QStringList(240, QStringLiteral("0")).join(',');
+    fresh.cmp = QStringList(80, QStringLiteral("none")).join(',');
+    fresh.boss = fresh.found = QStringLiteral("0,0,0,0,0,0,0,0");
+    fresh.score = fresh.playTime = 0;
+    const PlayerFile::Reading back = PlayerFile::decode(PlayerFile::encode(fresh), catalogue());
+    EXPECT_EQ(back.refusal, Refusal::None) << back.why.toStdString();
+    EXPECT_EQ(back.player, fresh);
+}
+
+TEST(PlayerFile, AFileThatCannotBeReadWholeIsRefusedForWhatItIs) {
+    const QByteArray good = PlayerFile::encode(champion());
+    const qsizetype bodyAt = good.indexOf("\n\n") + 2;
+    QByteArray flipped = good;
+    flipped[bodyAt + 40] = flipped[bodyAt + 40] == 'a' ? 'b' : 'a';
+    QByteArray wrongDigest = good;
+    wrongDigest.replace(good.indexOf("sha256 ") + 7, 4, "0000");
+    QByteArray longer = good;
+    longer.replace("\nlength ", "\nlength 1");
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        Refusal refusal;
+    } cases[] = {
+        {"an empty file", QByteArray(), Refusal::Foreign},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Refusal::Foreign},
+        {"the body alone", bodyOf(good), Refusal::Foreign},
+        {"another game's first line", "Cindermoor playlist\nversion 1\n\n{}", Refusal::Foreign},
+        {"a later version", signedFile("{\"anything\": \"new\"}", 2), Refusal::Newer},
+        {"a later version with a new head", "Cindermoor player\nversion 3\nparts 2\n\n...",
+         Refusal::Newer},
+        {"cut in the head", good.left(30), Refusal::Truncated},
+        {"cut after the first line", "Cindermoor player\n", Refusal::Truncated},
+        {"cut in the body", good.left(bodyAt + 100), Refusal::Truncated},
+        {"one byte short", good.chopped(1), Refusal::Truncated},
+        {"a head that says more than is there", longer, Refusal::Truncated},
+        {"a byte changed in the body", flipped, Refusal::Damaged},
+        {"a digest that does not match", wrongDigest, Refusal::Damaged},
+        {"bytes added at the end", good + "x", Refusal::Damaged},
+        {"version 0", signedFile(bodyOf(good), 0), Refusal::Damaged},
+        {"no length", QByteArray(good).replace("\nlength ", "\nsize "), Refusal::Damaged},
+        {"a body that is not JSON", signedFile("not json at all"), Refusal::Damaged},
+    };
+    for (const auto& c : cases) {
+        const PlayerFile::Reading r = PlayerFile::decode(c.bytes, catalogue());
+        EXPECT_EQ(r.refusal, c.refusal) << c.what << ": " << r.why.toStdString();
+        EXPECT_FALSE(r.why.isEmpty()) << c.what;
+        EXPECT_EQ(r.player, PlayerRecord()) << c.what << ": nothing of a refused file is kept";
+    }
+}
+
+TEST(PlayerFile, ValuesNoPlayerOfThisGameHoldsAreRefusedEvenWhenSigned) {
+    QJsonObject unknownPiece{{QStringLiteral("skin"), QStringLiteral("moon9")},
+                             {QStringLiteral("piece"), QStringLiteral("p_r1_c1")}};
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"a name with an apostrophe",
+         changedBody(QStringLiteral("name"), QStringLiteral("O'Neil"))},
+        {"the free slot's name", changedBody(QStringLiteral("name"), QStringLiteral("?"))},
+        {"an empty name", changedBody(QStringLiteral("name"), QString())},
+        {"a name too long", changedBody(QStringLiteral("name"), QStringLiteral("Elevenchars"))},
+        {"a name with a line break", changedBody(QStringLiteral("name"), QStringLiteral("a\nb"))},
+        {"a third doll", changedBody(QStringLiteral("doll"), 3)},
+        {"a negative score", changedBody(QStringLiteral("score"), -5)},
+        {"a score in pieces", changedBody(QStringLiteral("score"), 1.5)},
+        {"a score as text", changedBody(QStringLiteral("score"), QStringLiteral("100"))},
+        {"a switch at 2", changedBody(QStringLiteral("timed"), 2)},
+        {"a share above all", changedBody(QStringLiteral("pct"), QStringLiteral("100.5"))},
+        {"a missing field", changedBody(QStringLiteral("story"), QJsonValue::Undefined)},
+        {"a field of no player", changedBody(QStringLiteral("bests"), QJsonArray())},
+        {"gear this game lacks", changedBody(QStringLiteral("gear"), QJsonArray{3, 99})},
+        {"the same gear twice", changedBody(QStringLiteral("gear"), QJsonArray{3, 3})},
+        {"achievement 17", changedBody(QStringLiteral("achievements"), QJsonArray{"17"})},
+        {"a piece of an unknown picture",
+         changedBody(QStringLiteral("pieces"), QJsonArray{unknownPiece})},
+        {"a game order with a game twice",
+         changedProgress(QStringLiteral("seq"), QStringLiteral("1,1,2,") + champion().seq.mid(6))},
+        {"a short list of wins", changedProgress(QStringLiteral("prc"), champion().prc.mid(2))},
+        {"a gift for a game not won",
+         changedProgress(QStringLiteral("prc"), QStringLiteral("0,") + champion().prc.mid(2))},
+        {"a medal of no metal", changedProgress(QStringLiteral("cmp"), QStringLiteral("platinum,") +
+                                                                           champion().cmp.mid(5))},
+        {"more pieces than a world's games give",
+         changedProgress(QStringLiteral("found"), QStringLiteral("31,25,25,25,25,25,25,25"))},
+        {"a ninth boss",
+         changedProgress(QStringLiteral("boss"), QStringLiteral("1,1,1,1,1,1,1,1,1"))},
+    };
+    for (const auto& c : cases) {
+        const PlayerFile::Reading r = PlayerFile::decode(signedFile(c.body), catalogue());
+        EXPECT_EQ(r.refusal, Refusal::Damaged) << c.what;
+        EXPECT_EQ(r.player, PlayerRecord()) << c.what;
+    }
+}
+
+TEST(PlayerFile, FilesThatAreNotThereOrTooLargeAreRefusedBeforeBeingRead) {
+    QTemporaryDir dir;
+    EXPECT_EQ(PlayerFile::read(dir.filePath(QStringLiteral("gone")), catalogue()).refusal,
+              Refusal::Unreadable);
+    EXPECT_EQ(PlayerFile::read(dir.path(), catalogue()).refusal, Refusal::Unreadable) << "a folder";
+    QFile big(dir.filePath(QStringLiteral("big")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write(PlayerFile::encode(champion()));
+    big.write(QByteArray(PlayerFile::kLargest, ' '));
+    big.close();
+    EXPECT_EQ(PlayerFile::read(big.fileName(), catalogue()).refusal, Refusal::Foreign);
+}
+
+TEST(PlayerFile, AFileThatCannotBeWrittenIsAnError) {
+    QTemporaryDir dir;
+    EXPECT_THROW(PlayerFile::write(dir.filePath(QStringLiteral("no/such/folder/x")), champion()),
+                 std::runtime_error);
+    EXPECT_THROW(PlayerFile::write(dir.path(), champion()), std::runtime_error) << "a folder";
+}
