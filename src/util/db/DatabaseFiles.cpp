@@ -1,5 +1,6 @@
 #include "util/db/DatabaseFiles.h"
 
+#include "util/console/Console.h"
 #include "util/db/Connection.h"
 #include "util/db/DbError.h"
 
@@ -11,6 +12,11 @@
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -28,6 +34,30 @@ namespace {
 
 const char* const kLogSuffixes[] = {"-wal", "-shm", "-journal"};
 const char* const kDraftMark = ".draft-";
+const char* const kDamagedLabel = "damaged";
+const char* const kStampFormat = "yyyyMMdd-HHmmss";
+
+// A copy's name beside the file: "<file>.<label>-<stamp>", "-<n>" added when that name
+// was taken already.
+struct CopyName {
+    QString label;
+    QString stamp;
+    int number = 1;
+};
+
+std::optional<CopyName> parseCopyName(const QString& fileName, const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.([A-Za-z0-9._-]+)-(\\d{8}-\\d{6})(?:-(\\d+))?$"));
+    if (!name.startsWith(fileName))
+        return std::nullopt;
+    const QRegularExpressionMatch match = pattern.match(name.mid(fileName.size()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    CopyName copy{match.captured(1), match.captured(2)};
+    if (match.hasCaptured(3))
+        copy.number = match.captured(3).toInt();
+    return copy;
+}
 
 #ifndef _WIN32
 
@@ -150,7 +180,7 @@ void DatabaseFiles::removeDrafts(const QString& file) {
 }
 
 QString DatabaseFiles::freeName(const QString& file, const QString& label) {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = QDateTime::currentDateTime().toString(QLatin1String(kStampFormat));
     QString safe = label;
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
     const QString base = file + QLatin1Char('.') + safe + QLatin1Char('-') + stamp;
@@ -176,17 +206,56 @@ QString DatabaseFiles::backup(Connection& connection, const QString& file, const
         QFile::remove(draft);
         throw;
     }
+    removeOldCopies(file, Copies::Version);
     return target;
 }
 
 QString DatabaseFiles::setAside(const QString& file) {
-    const QString aside = freeName(file, QStringLiteral("damaged"));
+    const QString aside = freeName(file, QLatin1String(kDamagedLabel));
     if (!QFile::rename(file, aside))
         throw DbError("cannot move the damaged database " + file.toStdString() + " aside");
     for (const char* suffix : kLogSuffixes)
         if (QFileInfo::exists(file + QLatin1String(suffix)))
             QFile::rename(file + QLatin1String(suffix), aside + QLatin1String(suffix));
+    removeOldCopies(file, Copies::Damaged);
     return aside;
+}
+
+QStringList DatabaseFiles::removeOldCopies(const QString& file, Copies kind) {
+    const QFileInfo info(file);
+    const QDir folder(info.path());
+    struct Found {
+        QString path;
+        CopyName name;
+        QDateTime written;
+    };
+    std::vector<Found> copies;
+    for (const QFileInfo& entry :
+         folder.entryInfoList({info.fileName() + QStringLiteral(".*")}, QDir::Files)) {
+        const std::optional<CopyName> name = parseCopyName(info.fileName(), entry.fileName());
+        if (!name || (name->label == QLatin1String(kDamagedLabel)) != (kind == Copies::Damaged))
+            continue;
+        copies.push_back({entry.filePath(), *name, entry.lastModified()});
+    }
+    // Newest first: by the stamp in the name, as a damaged file keeps the time it was
+    // last written; copies made within one second by their number, then by their time.
+    std::sort(copies.begin(), copies.end(), [](const Found& a, const Found& b) {
+        return std::tie(a.name.stamp, a.name.number, a.written) >
+               std::tie(b.name.stamp, b.name.number, b.written);
+    });
+    QStringList removed;
+    for (std::size_t i = kKeptCopies; i < copies.size(); ++i) {
+        const QString& path = copies[i].path;
+        if (!QFile::remove(path)) {
+            console::err(QStringLiteral("Cannot remove the old database copy ") + path);
+            continue;
+        }
+        for (const char* suffix : kLogSuffixes)
+            QFile::remove(path + QLatin1String(suffix));
+        console::out(QStringLiteral("Removed the old database copy ") + path);
+        removed << path;
+    }
+    return removed;
 }
 
 } // namespace db

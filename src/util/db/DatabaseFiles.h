@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace db {
 
@@ -26,11 +27,19 @@ public:
     // Removes drafts (with their logs) of the database and of its copies that a start
     // killed while building left behind.
     static void removeDrafts(const QString& file);
+    // Copies of each kind kept beside the file; older ones are removed as new ones come.
+    static constexpr int kKeptCopies = 3;
+    enum class Copies { Version, Damaged };
+
     // Writes a consistent copy of the attached database beside it, under its name only
-    // once whole; returns its path.
+    // once whole; returns its path. Only the newest kKeptCopies version copies stay.
     static QString backup(Connection& connection, const QString& file, const QString& label);
-    // Renames the file and its logs aside; returns the new name of the file.
+    // Renames the file and its logs aside; returns the new name of the file. Only the
+    // newest kKeptCopies damaged files stay.
     static QString setAside(const QString& file);
+    // Removes all but the newest kKeptCopies copies of one kind (a damaged one with its
+    // logs), saying on the console which; returns their paths.
+    static QStringList removeOldCopies(const QString& file, Copies kind);
 
 private:
     static QString freeName(const QString& file, const QString& label);

@@ -636,3 +636,69 @@ TEST(DatabaseFiles, PublishNeverReplacesAFileThatIsThere) {
     EXPECT_EQ(read(target), QByteArray("ours"));
     EXPECT_FALSE(QFileInfo::exists(draft));
 }
+
+// Copies pile up with every damaged file and every version change: only the newest few
+// of each kind stay, a damaged one's logs go with it, and nothing else in the folder is
+// touched.
+TEST(DatabaseFiles, OnlyTheNewestCopiesOfEachKindStay) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cindermoor.db"));
+    const QStringList damaged = {
+        "cindermoor.db.damaged-20250301-120000-2", "cindermoor.db.damaged-20250301-120000",
+        "cindermoor.db.damaged-20240101-100000", "cindermoor.db.damaged-20230101-000000"};
+    const QStringList versions = {
+        "cindermoor.db.v1.37-20250601-000000", "cindermoor.db.unversioned-20240601-000000",
+        "cindermoor.db.v1.36-20220101-000000", "cindermoor.db.v1.35-20210101-000000"};
+    const QStringList others = {"cindermoor.db.draft-1f3a9c05", "cindermoor.db.damaged-notes",
+                                "cindermoor.db.damaged-20240101-100000-wal-old",
+                                "other.db.damaged-20200101-000000",
+                                "cindermoor.db.v1.34-20200101-000000.txt"};
+    const auto make = [&dir](const QString& name) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        f.write(name.toUtf8());
+    };
+    for (const QStringList* names : {&damaged, &versions, &others})
+        for (const QString& name : *names)
+            make(name);
+    make(damaged[2] + "-wal");
+    make(QStringLiteral("cindermoor.db"));
+    make(QStringLiteral("cindermoor.db-wal"));
+    const auto present = [&dir] { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); };
+
+    console::Capture capture;
+    const QString aside = db::DatabaseFiles::setAside(file);
+    // The new one and the two newest of before; version copies wait for their own turn.
+    QStringList expected = {QFileInfo(aside).fileName(), QFileInfo(aside).fileName() + "-wal",
+                            damaged[0], damaged[1]};
+    expected << versions << others;
+    expected.sort();
+    EXPECT_EQ(present(), expected);
+    for (const QString& gone : {damaged[2], damaged[3]})
+        EXPECT_TRUE(capture.contains(dir.filePath(gone))) << gone.toStdString();
+    EXPECT_EQ(capture.outLines().size(), 2) << capture.lines().join('\n').toStdString();
+
+    capture.clear();
+    EXPECT_EQ(db::DatabaseFiles::removeOldCopies(file, db::DatabaseFiles::Copies::Version),
+              QStringList{dir.filePath(versions[3])});
+    EXPECT_TRUE(capture.contains(dir.filePath(versions[3])));
+    expected.removeOne(versions[3]);
+    EXPECT_EQ(present(), expected);
+    EXPECT_TRUE(
+        db::DatabaseFiles::removeOldCopies(file, db::DatabaseFiles::Copies::Damaged).isEmpty());
+}
+
+// Version changes in quick succession name their copies within one second: the newest
+// copies still are the ones kept.
+TEST_F(DatabaseTest, ManyVersionChangesKeepTheNewestCopies) {
+    { DaoService first(QStringLiteral("1.30")); }
+    for (int minor = 31; minor <= 35; ++minor)
+        DaoService next(QStringLiteral("1.%1").arg(minor));
+    QStringList copies = filesBeside(file(), QStringLiteral(".v1."));
+    QStringList held;
+    for (const QString& copy : copies)
+        held << valueIn(home.databaseFolder() + QLatin1Char('/') + copy,
+                        "SELECT INFO_VALUE FROM APP.VERSION_INFO");
+    held.sort();
+    EXPECT_EQ(held, (QStringList{"1.32", "1.33", "1.34"})) << copies.join(' ').toStdString();
+}
