@@ -1,5 +1,7 @@
 #include "util/reg/WinRegistry.h"
 
+#include "util/console/Console.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -65,9 +67,14 @@ std::optional<QString> lookUp(std::int32_t root, const QString& keyPath, const Q
         keyPath.compare(shellFolders, Qt::CaseInsensitive) != 0 ||
         valueName.compare(QLatin1String("AppData"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!WinRegistry::trimBlanks(dataHome).isEmpty())
+    // A relative data home is invalid: taken as it stands, the data would move with
+    // the folder the game is started from.
+    const QString dataHome = WinRegistry::trimBlanks(qEnvironmentVariable("XDG_DATA_HOME"));
+    if (QDir::isAbsolutePath(dataHome))
         return dataHome;
+    if (!dataHome.isEmpty())
+        console::err(QStringLiteral("XDG_DATA_HOME is not an absolute path and is ignored: ") +
+                     dataHome);
     const QString home = homeFolder();
     if (home.isEmpty())
         return std::nullopt;

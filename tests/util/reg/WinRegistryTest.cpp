@@ -1,5 +1,6 @@
 #include "util/reg/WinRegistry.h"
 #include "support/TestSupport.h"
+#include "util/console/Console.h"
 
 #include <gtest/gtest.h>
 
@@ -40,24 +41,35 @@ TEST(WinRegistry, RootsOtherThanUserAndMachineAreRefusedWithTheirDecimalValue) {
 }
 
 #ifndef _WIN32
-TEST(WinRegistry, AppDataIsTheXdgDataHomeTrimmed) {
+// A relative data home would move the players' data with the folder the game is started
+// from: it is ignored, and said so, like an unset one.
+TEST(WinRegistry, AppDataIsTheXdgDataHomeTrimmedWhenItIsAnAbsolutePath) {
     testing_support::ScopedDataHome home;
     const QByteArray folder = home.path().toUtf8();
+    const QString fallback = QDir::homePath() + QStringLiteral("/.local/share");
     const struct {
         QByteArray value;
         QString expected;
+        bool warned;
     } cases[] = {
-        {folder, home.path()},
-        {folder + "  \t", home.path()},
-        {"  " + folder + "\n", home.path()},
-        {"   ", QDir::homePath() + QStringLiteral("/.local/share")},
-        {"", QDir::homePath() + QStringLiteral("/.local/share")},
+        {folder, home.path(), false},
+        {folder + "  \t", home.path(), false},
+        {"  " + folder + "\n", home.path(), false},
+        {"   ", fallback, false},
+        {"", fallback, false},
+        {"data", fallback, true},
+        {"./share", fallback, true},
+        {" ../" + folder, fallback, true},
+        {"~/.local/share", fallback, true},
     };
     for (const auto& c : cases) {
         qputenv("XDG_DATA_HOME", c.value);
+        console::Capture capture;
         EXPECT_EQ(WinRegistry::readRegistryValue(WinRegistry::CurrentUser, kShellFolders,
                                                  QStringLiteral("AppData")),
                   c.expected)
+            << c.value.toStdString();
+        EXPECT_EQ(capture.contains(QStringLiteral("XDG_DATA_HOME")), c.warned)
             << c.value.toStdString();
     }
 }
