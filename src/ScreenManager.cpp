@@ -66,13 +66,11 @@ void ScreenManager::enterFullScreen() {
 }
 
 void ScreenManager::leaveFullScreen() {
-    showWindowed(false);
+    showWindowed();
 }
 
-void ScreenManager::showWindowed(bool startUp) {
+void ScreenManager::showWindowed() {
     adaptPictures(false);
-    const QString title = service_.getText(QStringLiteral("title"));
-    window_.setWindowTitle(startUp ? QStringLiteral(" ") + title : title);
     if (window_.isFullScreen())
         window_.showNormal();
     window_.setFixedSize(service_.width, service_.height);

@@ -21,8 +21,7 @@ public:
 
     void enterFullScreen();
     void leaveFullScreen();
-    // The window at start-up: titled with one blank before the title text.
-    void showWindowed(bool startUp);
+    void showWindowed();
 
     // Chooses the pictures for the window's screen, full screen or not; screens
     // built afterwards use them.

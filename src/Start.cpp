@@ -71,6 +71,12 @@ Start::Start() {
     g_service = service_.get();
     service_->setActionListener(listener_.get());
 
+    // What the desktop calls the program (task switcher, window class, launcher), in
+    // every display mode alike. The players' data folder is named on its own and stays.
+    QGuiApplication::setApplicationName(QStringLiteral("Cindermoor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cindermoor"));
+    setWindowTitle(service_->title);
+
     if (const auto icon = service_->images.getIcon(QStringLiteral("app_")))
         setWindowIcon(QIcon(*icon));
 
@@ -125,7 +131,7 @@ void Start::showInMode() {
     if (service_->fullScreen) {
         screenManager_->enterFullScreen();
     } else {
-        screenManager_->showWindowed(true);
+        screenManager_->showWindowed();
     }
 }
 

@@ -1,6 +1,13 @@
 #include "ScreenManager.h"
+#include "Start.h"
+#include "services/AppService.h"
+#include "support/TestSupport.h"
+#include "util/db/Database.h"
 
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QWindow>
 
 // Which picture set a display gets: anything the player sees enlarged (a dense display,
 // or full screen on a monitor larger than the game) draws from the sharper set, and
@@ -31,5 +38,30 @@ TEST(PixelRatio, FollowsTheMagnificationOfTheContent) {
             << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
         EXPECT_EQ(ratios.cursors, c.cursors)
             << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
+    }
+}
+
+// The task switcher and the window class read "Cindermoor" in a window and in full
+// screen, from the start and after every switch; the players' data folder keeps its name.
+TEST(ProgramName, IsCindermoorInEveryDisplayMode) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "windowed");
+        testing_support::ScopedDataHome home;
+        cindermoor::Start window;
+        services::AppService& s = *cindermoor::Start::service();
+        s.fullScreen = full;
+        window.launch(0);
+        EXPECT_EQ(window.isFullScreen(), full);
+        EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Cindermoor"));
+        EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("cindermoor"));
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Cindermoor"));
+        ASSERT_NE(window.windowHandle(), nullptr);
+        EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("Cindermoor"));
+        if (full)
+            window.screenManager().leaveFullScreen();
+        else
+            window.screenManager().enterFullScreen();
+        EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("Cindermoor"));
+        EXPECT_EQ(s.dao->database().databaseFolder(), home.databaseFolder());
     }
 }
