@@ -333,17 +333,49 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     files::setProgramDir(QString());
 }
 
+const QStringList kLanguages = {QStringLiteral("EN"), QStringLiteral("FR"), QStringLiteral("NL")};
+
+void printUsage(std::FILE* to) {
+    std::fprintf(to, "usage: gallery OUTDIR [LANGUAGES]\n"
+                     "Renders every screen of the game, windowed and full screen, into PNG files\n"
+                     "under OUTDIR/<language>-window and OUTDIR/<language>-full.\n"
+                     "LANGUAGES: a comma-separated list of EN, FR and NL (all three when left "
+                     "out).\n");
+}
+
+// The languages to render, or none when the arguments are not what the usage says.
+QStringList languagesFrom(const QStringList& args) {
+    if (args.isEmpty() || args.size() > 2 || args[0].startsWith(QLatin1Char('-')))
+        return {};
+    if (args.size() == 1)
+        return kLanguages;
+    const QStringList asked = args[1].split(QLatin1Char(','));
+    for (const QString& language : asked)
+        if (!kLanguages.contains(language))
+            return {};
+    return asked;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        printUsage(stdout);
+        return 0;
+    }
+    const QStringList languages = languagesFrom(args);
+    if (languages.isEmpty()) {
+        printUsage(stderr);
+        return 2;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    const QString out = args[0];
     const QString original = files::programDir();
-    QStringList languages = {QStringLiteral("EN"), QStringLiteral("FR"), QStringLiteral("NL")};
-    if (argc > 2)
-        languages = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','));
     for (const QString& language : languages)
         for (bool full : {false, true})
             renderSet(original, QDir(out).filePath(language + (full ? "-full" : "-window")),

@@ -134,17 +134,27 @@ int main(int argc, char** argv) {
         QStringLiteral("list"), QStringLiteral("1,2"));
     cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt,
                     scalesOpt});
-    cli.process(app);
-
-    if (!cli.isSet(manifestOpt) || !cli.isSet(outOpt)) {
-        std::fprintf(stderr, "imagegen: --manifest and --out are required\n");
+    // Anything the usage does not name is refused with the usage, before a file is made.
+    const auto refuse = [&cli](const QString& why) {
+        std::fprintf(stderr, "imagegen: %s\n\n%s", qPrintable(why), qPrintable(cli.helpText()));
         return 2;
-    }
+    };
+    if (!cli.parse(app.arguments()))
+        return refuse(cli.errorText());
+    if (cli.isSet(QStringLiteral("help")))
+        cli.showHelp(0);
+    if (!cli.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument ") + cli.positionalArguments().first());
+    if (!cli.isSet(manifestOpt) || !cli.isSet(outOpt))
+        return refuse(QStringLiteral("--manifest and --out are required"));
     const std::vector<int> scales = parseScales(cli.value(scalesOpt));
-    if (scales.empty()) {
-        std::fprintf(stderr, "imagegen: --scales takes distinct scales from 1 to 4, e.g. 1,2\n");
-        return 2;
-    }
+    if (scales.empty())
+        return refuse(QStringLiteral("--scales takes distinct scales from 1 to 4, e.g. 1,2"));
+    bool threadsOk = true;
+    const unsigned threadsAsked =
+        cli.isSet(threadsOpt) ? cli.value(threadsOpt).toUInt(&threadsOk) : 0;
+    if (!threadsOk || (cli.isSet(threadsOpt) && threadsAsked == 0))
+        return refuse(QStringLiteral("--threads takes a whole number above 0"));
     Manifest manifest;
     try {
         manifest = Manifest::fromFile(cli.value(manifestOpt));
@@ -184,8 +194,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads =
-        cli.isSet(threadsOpt) ? std::max(1u, cli.value(threadsOpt).toUInt()) : hw;
+    const unsigned threads = threadsAsked > 0 ? threadsAsked : hw;
     std::atomic<std::size_t> next{0};
     std::mutex errorsLock;
     QStringList errors;

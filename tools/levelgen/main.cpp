@@ -9,11 +9,13 @@
 #include "rules/levelgen/ScriptUpdate.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,9 +86,24 @@ void printStats(const std::vector<LevelRow>& rows, double seconds) {
                 rows.size(), seconds);
 }
 
+const char* const kUsage =
+    "usage: levelgen --update FILE [--seed N] | levelgen --stats [--seed N]\n"
+    "  --update FILE  rewrite the LEVELS rows of the creation script FILE\n"
+    "  --stats        print the content's figures per world\n"
+    "  --seed N       generate from seed N instead of the game's own\n";
+
 int usage() {
-    std::cerr << "usage: levelgen --update FILE [--seed N] | levelgen --stats [--seed N]\n";
+    std::cerr << kUsage;
     return 2;
+}
+
+// A whole decimal number that fits the seed; none otherwise.
+std::optional<std::uint32_t> seedFrom(const std::string& text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
 }
 
 } // namespace
@@ -98,8 +115,16 @@ int main(int argc, char** argv) {
     bool stats = false;
     try {
         for (std::size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--help" || args[i] == "-h") {
+                std::cout << kUsage;
+                return 0;
+            }
             if (args[i] == "--seed" && i + 1 < args.size()) {
-                seed = static_cast<std::uint32_t>(std::stoul(args[++i]));
+                const std::optional<std::uint32_t> given = seedFrom(args[++i]);
+                if (!given) {
+                    return usage();
+                }
+                seed = *given;
             } else if (args[i] == "--update" && i + 1 < args.size()) {
                 update = args[++i];
             } else if (args[i] == "--stats") {

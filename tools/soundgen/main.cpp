@@ -11,9 +11,24 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
+void printUsage(std::FILE* to) {
+    std::fprintf(to, "usage: soundgen OUTDIR\n"
+                     "Synthesises the game's music and effects into OUTDIR.\n");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: soundgen <output folder>\n");
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        printUsage(stdout);
+        return 0;
+    }
+    // A folder name that begins with '-' is far likelier a mistyped option.
+    if (argc != 2 || first.empty() || first[0] == '-') {
+        printUsage(stderr);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
