@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QtGlobal>
 
 namespace testing_support {
@@ -25,6 +26,14 @@ QWidget* findByAction(QWidget* root, const QString& action) {
         if (w->objectName() == action)
             return w;
     return nullptr;
+}
+
+void keepShot(QWidget* widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("CM_GAME_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace testing_support

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 namespace {
@@ -20,14 +19,6 @@ using binary::RuleBreaks;
 using game_testing::GameWorld;
 using Phase = level::gGame::Phase;
 using Stretch = RuleBreaks::Stretch;
-
-void keep(QWidget* screen, const QString& name) {
-    const QString folder = qEnvironmentVariable("CM_GAME_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 // What the marks paint, without the board beneath them.
 QImage marksDrawn(gRuleBreaks& marks) {
@@ -158,7 +149,7 @@ TEST_F(RuleBreaksGameTest, EveryWorldsBoardShowsItsMarksBesideTheDigits) {
                 // Only the band of the crowded row lies over a digit, faintly.
                 EXPECT_LT(strongestIn(drawn, digitArea(tile)), 80) << i;
             }
-        keep(game.get(), QStringLiteral("binary-breaks-level%1").arg(id));
+        testing_support::keepShot(game.get(), QStringLiteral("binary-breaks-level%1").arg(id));
     }
 }
 

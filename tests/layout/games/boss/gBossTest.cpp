@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -228,8 +227,7 @@ TEST_F(BossTest, ASolvedPictureWinsWithGreenBordersTheCornerPieceAndItsBonus) {
     world.set("timed", "1");
     auto game = playing();
     game->show();
-    QDir().mkpath("screenshots");
-    game->grab().save("screenshots/boss_playing.png");
+    testing_support::keepShot(game.get(), QStringLiteral("boss_playing"));
     BossPlayer player(*game, *world.service);
     ASSERT_FALSE(player.plan().empty());
     player.play();
@@ -246,7 +244,7 @@ TEST_F(BossTest, ASolvedPictureWinsWithGreenBordersTheCornerPieceAndItsBonus) {
     EXPECT_FALSE(visible(reset(*game)));
     // The whole picture, its 25th piece included, framed in green.
     EXPECT_EQ(game_testing::pictureKey(player.at(4, 4)->icon()), piece(5, 5));
-    game->grab().save("screenshots/boss_won.png");
+    testing_support::keepShot(game.get(), QStringLiteral("boss_won"));
     const QImage board = game->board()->grab().toImage();
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -297,7 +295,7 @@ TEST_F(BossTest, TimeRunningOutTurnsTheBoardLightRedThenGivesTheResult) {
     EXPECT_TRUE(visible(game->resultBanner()));
     EXPECT_EQ(game->resultBanner()->text(), text("menu.fail"));
     EXPECT_EQ(game->board()->palette().color(QPalette::Window), world.service->lightRed);
-    game->grab().save("screenshots/boss_lost.png");
+    testing_support::keepShot(game.get(), QStringLiteral("boss_lost"));
     BossPlayer player(*game, *world.service);
     const QImage board = game->board()->grab().toImage();
     for (int r = 0; r < 5; ++r)
@@ -322,8 +320,7 @@ TEST_F(BossTest, TimeRunningOutTurnsTheBoardLightRedThenGivesTheResult) {
 TEST_F(BossTest, ReplayShowsTheFinishedPictureWhosePiecesSlideForNothing) {
     world.set("timed", "1");
     auto game = build(true);
-    QDir().mkpath("screenshots");
-    game->grab().save("screenshots/boss_replay.png");
+    testing_support::keepShot(game.get(), QStringLiteral("boss_replay"));
     EXPECT_EQ(game->phase(), Phase::Review);
     EXPECT_TRUE(visible(game->board()));
     EXPECT_FALSE(visible(game->countdownBanner()));

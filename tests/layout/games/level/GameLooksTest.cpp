@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 namespace {
@@ -16,14 +15,6 @@ using game_testing::GameWorld;
 using play::Bonus;
 using Phase = level::gGame::Phase;
 namespace colours = level::tileColours;
-
-void keep(QWidget* screen, const QString& name) {
-    const QString folder = qEnvironmentVariable("CM_GAME_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 // The colour drawn on the tile's left edge, halfway down: its frame.
 QColor drawnFrame(level::bTile* tile) {
@@ -59,13 +50,13 @@ void playToTheEnd(level::gBoardGame& game, const QString& name) {
         wrong = wrong || frame == colours::lightRed;
     }
     EXPECT_TRUE(right && wrong);
-    keep(&game, name + QStringLiteral("-end-display"));
+    testing_support::keepShot(&game, name + QStringLiteral("-end-display"));
     game_testing::playOut(game);
     ASSERT_EQ(game.phase(), Phase::Finished);
     EXPECT_TRUE(game.board()->isHidden());
     ASSERT_NE(game.endPanel(), nullptr);
     EXPECT_FALSE(game.endPanel()->isHidden());
-    keep(&game, name + QStringLiteral("-end-panel"));
+    testing_support::keepShot(&game, name + QStringLiteral("-end-panel"));
 }
 
 class GameLooksTest : public ::testing::TestWithParam<int> {
@@ -90,7 +81,7 @@ TEST_P(GameLooksTest, BinaryMidPlayAndAtTheEnd) {
     game.tileSession().disturb();
     expectFramesDrawn(game);
     const QString name = QStringLiteral("binary-") + QString::number(lvl->rows);
-    keep(&game, name + QStringLiteral("-play"));
+    testing_support::keepShot(&game, name + QStringLiteral("-play"));
     playToTheEnd(game, name);
 }
 
@@ -108,7 +99,7 @@ TEST_P(GameLooksTest, PipesMidPlayAndAtTheEnd) {
     game_testing::click(game.hintSlot(1));
     expectFramesDrawn(game);
     const QString name = QStringLiteral("pipes-level") + QString::number(GetParam());
-    keep(&game, name + QStringLiteral("-play"));
+    testing_support::keepShot(&game, name + QStringLiteral("-play"));
     playToTheEnd(game, name);
 }
 
@@ -127,7 +118,8 @@ TEST_P(GameLooksTest, ReviewWithTheHintManualOverlay) {
     EXPECT_EQ(arrows, 3);
     for (level::bTile* t : game.tiles())
         EXPECT_EQ(drawnFrame(t), colours::black) << "cell " << t->cell();
-    keep(&game, QStringLiteral("binary-") + QString::number(lvl->rows) + QStringLiteral("-review"));
+    testing_support::keepShot(&game, QStringLiteral("binary-") + QString::number(lvl->rows) +
+                                         QStringLiteral("-review"));
 }
 
 // Level 1 is 8 x 8, level 71 (world 8) 14 x 14.

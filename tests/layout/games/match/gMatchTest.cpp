@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <map>
 
@@ -388,7 +387,7 @@ TEST_F(MatchTest, HelpButtonTogglesThePanelAndPausesWhileItIsOpen) {
     EXPECT_EQ(game->remaining(), 62);
 }
 
-// The screen as the player sees it mid-game, saved beside the tests for a look: the
+// The screen as the player sees it mid-game (kept for a look with CM_GAME_SHOTS): the
 // turned tiles show their faces where the board puts them.
 class MatchPictureTest : public MatchTest, public ::testing::WithParamInterface<int> {};
 
@@ -407,8 +406,7 @@ TEST_P(MatchPictureTest, MidGameScreenShowsTurnedFacesOnTheBoard) {
     press(*game, open);
 
     const QImage screen = game->grab().toImage();
-    QDir().mkpath("screenshots");
-    screen.save(QStringLiteral("screenshots/match_%1x%1.png").arg(lvl->cols));
+    testing_support::keepShot(game.get(), QStringLiteral("match_%1x%1").arg(lvl->cols));
     int faces = 0;
     for (const match::bButton* t : game->tiles()) {
         if (shown(*game, t->index()) == back())

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include <set>
 
 namespace {
@@ -99,15 +97,6 @@ protected:
 
     GameWorld world;
 };
-
-// Set CM_GAME_SHOTS to a folder to keep the pictures for review.
-void keep(QWidget* screen, const QString& name) {
-    const QString folder = qEnvironmentVariable("CM_GAME_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    screen->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 // Side by side on the board, or the same tile.
 bool touching(int a, int b) {
@@ -411,7 +400,7 @@ TEST_F(PipesGameTest, EveryWorldLightsItsJoinedTilesInItsOwnLook) {
                 EXPECT_GT(difference(b->icon(), codePicture(*game, b->code())), 4.0) << t->cell();
             }
         }
-        keep(game.get(), QStringLiteral("pipes-joined-level%1").arg(id));
+        testing_support::keepShot(game.get(), QStringLiteral("pipes-joined-level%1").arg(id));
     }
 }
 
