@@ -97,6 +97,11 @@ void TabFocus::move(QWidget* screen, Direction direction) {
         clear();
         return;
     }
+    // A field that took the keys by a click, or as its screen opened, is where Tab
+    // goes on from.
+    if (QWidget* typing = screen->focusWidget();
+        !current_ && typing && typing->hasFocus() && order.contains(typing))
+        current_ = typing;
     const qsizetype at = order.indexOf(current_.data());
     const bool forward = direction == Direction::Forward;
     qsizetype next = forward ? 0 : order.size() - 1;

@@ -1,31 +1,44 @@
 #include "layout/items/gTextFld.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
 #include <QValidator>
 
 namespace items {
 namespace {
 
-// Refuses any edit that would make the text longer than its maximum in characters
-// (QLineEdit's own limit counts UTF-16 units and would halve a name of emoji).
-class CharacterLimit : public QValidator {
+// Every edit passes here, whatever made it (keys, the menu, the middle button, a drop):
+// the document cuts what overflows, so no way in refuses a whole paste.
+class DocumentLimit : public QValidator {
 public:
-    CharacterLimit(int maximum, QObject* parent) : QValidator(parent), maximum_(maximum) {}
-    State validate(QString& input, int&) const override {
-        return gTextFldDoc::characters(input) <= maximum_ ? Acceptable : Invalid;
+    DocumentLimit(gTextFldDoc document, QObject* parent)
+        : QValidator(parent), document_(document) {}
+    State validate(QString& input, int& cursor) const override {
+        document_.cut(input, cursor);
+        return Acceptable;
     }
 
 private:
-    int maximum_;
+    gTextFldDoc document_;
 };
+
+// The menu in the colours of the game's parchment and ink.
+QString menuStyle(const QColor& ink) {
+    const QString inkName = ink.name();
+    return QStringLiteral("QMenu { background: #f4e6c4; border: 2px solid %1; padding: 4px; }"
+                          "QMenu::item { color: %1; padding: 4px 22px; }"
+                          "QMenu::item:selected { background: #e6c98e; }"
+                          "QMenu::item:disabled { color: #a08a6a; }")
+        .arg(inkName);
+}
 
 } // namespace
 
 gTextFld::gTextFld(int maximumLength, const QString& text, const QFont& font, const QColor& colour)
-    : document_(maximumLength) {
+    : document_(maximumLength), colour_(colour) {
     setFont(font);
     setFrame(false);
     setTextMargins(6, 6, 6, 6);
@@ -34,23 +47,53 @@ gTextFld::gTextFld(int maximumLength, const QString& text, const QFont& font, co
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Text, colour);
     setPalette(p);
-    setValidator(new CharacterLimit(maximumLength, this));
-    setText(document_.fitting(0, text));
+    setValidator(new DocumentLimit(document_, this));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setText(text);
 }
 
-void gTextFld::insertFromClipboard() {
-    QString pasted = QGuiApplication::clipboard()->text();
-    pasted.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const int kept = gTextFldDoc::characters(text()) - gTextFldDoc::characters(selectedText());
-    insert(document_.fitting(kept, pasted));
+void gTextFld::setMenuTexts(const MenuTexts& texts, const QFont& font) {
+    menuTexts_ = texts;
+    menuFont_ = font;
+    setContextMenuPolicy(Qt::DefaultContextMenu);
 }
 
-void gTextFld::keyPressEvent(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Paste)) {
-        insertFromClipboard();
+QMenu* gTextFld::createMenu() {
+    if (contextMenuPolicy() != Qt::DefaultContextMenu)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setFont(menuFont_);
+    menu->setStyleSheet(menuStyle(colour_));
+    const bool chosen = hasSelectedText() && !isReadOnly();
+    menu->addAction(menuTexts_.cut, this, &QLineEdit::cut)->setEnabled(chosen);
+    menu->addAction(menuTexts_.copy, this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+    const bool something = !QGuiApplication::clipboard()->text().isEmpty();
+    menu->addAction(menuTexts_.paste, this, &QLineEdit::paste)->setEnabled(something);
+    menu->addSeparator();
+    menu->addAction(menuTexts_.selectAll, this, &QLineEdit::selectAll)
+        ->setEnabled(!text().isEmpty());
+    return menu;
+}
+
+void gTextFld::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createMenu();
+    if (!menu)
         return;
-    }
-    QLineEdit::keyPressEvent(e);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void gTextFld::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    // A faint frame, so the player sees where the name is written; a little stronger
+    // while it takes the keys.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor frame = colour_;
+    frame.setAlphaF(hasFocus() ? 0.55f : 0.3f);
+    painter.setPen(QPen(frame, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 }
 
 void gTextFld::keyReleaseEvent(QKeyEvent* e) {

@@ -142,12 +142,21 @@ void Profile::addNameField() {
     field_ =
         add(new items::gTextFld(10, profile_.value(QStringLiteral("name")), s.font(18), s.darkRed),
             s.x0 + 591, s.y0 + 157, 180, 30);
+    field_->setMenuTexts(
+        {s.getText(QStringLiteral("field.cut")), s.getText(QStringLiteral("field.copy")),
+         s.getText(QStringLiteral("field.paste")), s.getText(QStringLiteral("field.selectall"))},
+        s.font(16));
     connect(field_, &items::gTextFld::focusGained, this, [this] {
         if (field_->text() == kFreeName)
             field_->clear();
     });
     connect(field_, &items::gTextFld::keyReleased, this,
             [this] { nameLabel_->setText(field_->text()); });
+}
+
+void Profile::showEvent(QShowEvent* e) {
+    gPanel::showEvent(e);
+    field_->setFocus(Qt::OtherFocusReason);
 }
 
 void Profile::addGenderButtons() {

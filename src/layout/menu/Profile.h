@@ -54,6 +54,10 @@ public:
     int doll() const { return doll_; }
     int slot() const { return id_; }
 
+protected:
+    // The field takes the keys as the editor opens: its caret shows where to type.
+    void showEvent(QShowEvent* e) override;
+
 private:
     static services::ProfileMap readSlot(services::AppService& s, int slot);
     items::gDialog* addDialog(const QString& textId, bool twoButtons);

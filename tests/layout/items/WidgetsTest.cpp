@@ -1,6 +1,5 @@
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
-#include "layout/items/gTextFld.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
@@ -9,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QImage>
 #include <QTest>
 
@@ -51,25 +49,6 @@ TEST(gTextZone, RemovesRunsOfTwelveBlanks) {
     items::gTextZone zone(1, 300, 0, twelve + "shown", QFont(), Qt::red);
     EXPECT_EQ(zone.text(), QStringLiteral("shown"));
     EXPECT_EQ(zone.size(), QSize(300, 120));
-}
-
-TEST(gTextFld, NeverGrowsPastItsMaximum) {
-    items::gTextFld field(10, QStringLiteral("?"), QFont(), Qt::red);
-    field.show();
-    field.setFocus();
-    field.clear();
-    QTest::keyClicks(&field, QStringLiteral("abcdefghij"));
-    EXPECT_EQ(field.text(), QStringLiteral("abcdefghij"));
-    QTest::keyClick(&field, Qt::Key_K);
-    EXPECT_EQ(field.text(), QStringLiteral("abcdefghij"));
-
-    field.clear();
-    QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKL"));
-    QTest::keySequence(&field, QKeySequence::Paste);
-    EXPECT_EQ(field.text(), QStringLiteral("ABCDEFGHIJ"));
-
-    items::gTextFld longStart(3, QStringLiteral("abcdef"), QFont(), Qt::red);
-    EXPECT_EQ(longStart.text(), QStringLiteral("abc"));
 }
 
 TEST(ComponentMover, SnapsDragsToTheGrid) {

@@ -109,14 +109,16 @@ TEST_F(TabFocusTest, TheProfileEditorReachesTheFieldTheAvatarButtonsTheSwitchesA
     go(QStringLiteral("PLAYER1"));
     auto* editor = screenAs<menu::Profile>();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(tabs(11), (QStringList{"field", "TIMED", "SOUND", "EFFECT", "MISTAKES", "GEN_1",
-                                     "GEN_2", "LOGIN1", "IMPORT", "PROFILES", "field"}));
-
-    // In the field, Space is a letter of the name; the field's free-slot "?" went when it
-    // took the focus.
+    // The field has the keys as the editor opens, its caret showing where to type; the
+    // free slot's "?" went as it took them, and Space is a letter of the name.
+    EXPECT_TRUE(editor->nameField()->hasFocus());
     EXPECT_EQ(editor->nameField()->text(), QString());
     EXPECT_FALSE(key(Qt::Key_Space));
     type(editor->nameField(), QStringLiteral("Ann"));
+    // Tab goes on from the field.
+    EXPECT_EQ(tabs(10), (QStringList{"TIMED", "SOUND", "EFFECT", "MISTAKES", "GEN_1", "GEN_2",
+                                     "LOGIN1", "IMPORT", "PROFILES", "field"}));
+    EXPECT_EQ(editor->nameField()->text(), QStringLiteral("Ann"));
 
     // On a switch, Space turns it.
     key(Qt::Key_Tab);
