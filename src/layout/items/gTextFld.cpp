@@ -5,7 +5,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleHints>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace items {
 namespace {
@@ -25,14 +30,37 @@ private:
     gTextFldDoc document_;
 };
 
+const char* const kParchment = "#f4e6c4";
+
 // The menu in the colours of the game's parchment and ink.
 QString menuStyle(const QColor& ink) {
-    const QString inkName = ink.name();
-    return QStringLiteral("QMenu { background: #f4e6c4; border: 2px solid %1; padding: 4px; }"
-                          "QMenu::item { color: %1; padding: 4px 22px; }"
-                          "QMenu::item:selected { background: #e6c98e; }"
-                          "QMenu::item:disabled { color: #a08a6a; }")
-        .arg(inkName);
+    return QStringLiteral(
+               "QMenu { background: %2; border: 2px solid %1; padding: 4px; }"
+               "QMenu::item { color: %1; padding: 4px 22px; }"
+               "QMenu::item:selected { background: #e6c98e; }"
+               "QMenu::item:disabled { color: #a08a6a; }"
+               "QMenu::separator { height: 1px; background: #c9a878; margin: 3px 10px; }")
+        .arg(ink.name(), QLatin1String(kParchment));
+}
+
+// The toolkit draws its caret by inverting what lies below, which turns blue on the
+// parchment: the field draws its own in ink instead.
+class NoCaretStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* noCaretStyle() {
+    // One for all fields, gone with the application.
+    static QPointer<NoCaretStyle> style;
+    if (!style) {
+        style = new NoCaretStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
 }
 
 } // namespace
@@ -46,10 +74,29 @@ gTextFld::gTextFld(int maximumLength, const QString& text, const QFont& font, co
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Text, colour);
+    // A chosen part in ink and parchment, not the desktop's blue.
+    p.setColor(QPalette::Highlight, colour);
+    p.setColor(QPalette::HighlightedText, QColor(kParchment));
     setPalette(p);
     setValidator(new DocumentLimit(document_, this));
     setContextMenuPolicy(Qt::NoContextMenu);
+    setStyle(noCaretStyle());
     setText(text);
+    blink_.setInterval(std::max(100, QGuiApplication::styleHints()->cursorFlashTime() / 2));
+    connect(&blink_, &QTimer::timeout, this, [this] {
+        caretShown_ = !caretShown_;
+        update();
+    });
+    // Shown at once wherever the caret goes, and blinking from there.
+    connect(this, &QLineEdit::cursorPositionChanged, this, &gTextFld::showCaret);
+    connect(this, &QLineEdit::textChanged, this, &gTextFld::showCaret);
+}
+
+void gTextFld::showCaret() {
+    caretShown_ = true;
+    if (hasFocus())
+        blink_.start();
+    update();
 }
 
 void gTextFld::setMenuTexts(const MenuTexts& texts, const QFont& font) {
@@ -94,6 +141,12 @@ void gTextFld::paintEvent(QPaintEvent* e) {
     painter.setPen(QPen(frame, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    if (hasFocus() && caretShown_ && !hasSelectedText()) {
+        const QFontMetrics metrics(font());
+        const QRect at = cursorRect();
+        const int top = at.center().y() - metrics.height() / 2;
+        painter.fillRect(QRect(at.center().x(), top, 2, metrics.height()), colour_);
+    }
 }
 
 void gTextFld::keyReleaseEvent(QKeyEvent* e) {
@@ -103,7 +156,14 @@ void gTextFld::keyReleaseEvent(QKeyEvent* e) {
 
 void gTextFld::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    showCaret();
     emit focusGained();
+}
+
+void gTextFld::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    blink_.stop();
+    update();
 }
 
 } // namespace items

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <QTimer>
 
 class QMenu;
 
@@ -39,11 +40,16 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void showCaret();
+
     gTextFldDoc document_;
+    QTimer blink_;
+    bool caretShown_ = true;
     QColor colour_;
     MenuTexts menuTexts_;
     QFont menuFont_;

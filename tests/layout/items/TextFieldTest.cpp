@@ -199,3 +199,27 @@ TEST(gTextFld, AFaintFrameShowsWhereTheNameGoes) {
     }
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, middle).alpha(), 0) << "the page shows through";
 }
+
+// The caret is drawn in the field's ink while it has the keys (the toolkit's own one,
+// the inverse of the page, would show blue on parchment), and not at all without them.
+TEST(gTextFld, TheCaretShowsInInkWhileTheFieldHasTheKeys) {
+    const QColor ink(85, 0, 0);
+    gTextFld field(10, QString(), QFont(), ink);
+    field.resize(180, 30);
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    const auto inkInColumns = [&field, &ink] {
+        const QImage drawn = field.grab().toImage();
+        int found = 0;
+        for (int x = 3; x < 14; ++x)
+            for (int y = 6; y < drawn.height() - 6; ++y)
+                found += drawn.pixelColor(x, y) == ink;
+        return found;
+    };
+    field.setFocus();
+    ASSERT_TRUE(field.hasFocus());
+    EXPECT_GE(inkInColumns(), 2 * QFontMetrics(field.font()).height() - 2);
+    field.clearFocus();
+    EXPECT_EQ(inkInColumns(), 0);
+}

@@ -5,7 +5,11 @@
 #include "layout/menu/Profile.h"
 #include "layout/menu/Profiles.h"
 
+#include <QAction>
 #include <QFocusEvent>
+#include <QMenu>
+
+#include <memory>
 
 using namespace menu_test;
 
@@ -329,4 +333,21 @@ TEST_F(ProfileTest, EditorOpensForAnyProfileState) {
     go(QStringLiteral("PLAYER42"));
     ASSERT_NE(screenAs<menu::Profile>(), nullptr) << "a slot the database lacks opens as free";
     EXPECT_EQ(screenAs<menu::Profile>()->nameField()->text(), QStringLiteral("?"));
+}
+
+// The name field's right-click menu is the game's, in the player's language.
+TEST_F(ProfileTest, TheNameFieldsMenuSpeaksThePlayersLanguage) {
+    menu::Profile* editor = openEditor(1);
+    ASSERT_NE(editor, nullptr);
+    const std::unique_ptr<QMenu> menu(editor->nameField()->createMenu());
+    ASSERT_NE(menu, nullptr);
+    QStringList words;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            words << action->text();
+    QStringList expected;
+    for (const char* id : {"field.cut", "field.copy", "field.paste", "field.selectall"})
+        expected << service().getText(QString::fromLatin1(id));
+    EXPECT_EQ(words, expected);
+    EXPECT_EQ(menu->font(), service().font(16));
 }
