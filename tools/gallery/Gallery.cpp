@@ -5,6 +5,7 @@
 #include "layout/games/level/gBoardGame.h"
 #include "layout/games/pipes/gPipes.h"
 #include "layout/items/gLabel.h"
+#include "layout/items/gTextFld.h"
 #include "layout/menu/FreePlay.h"
 #include "layout/menu/PlayerFileDialog.h"
 #include "rules/level/gLevel.h"
@@ -14,13 +15,17 @@
 #include "util/files/ProgramFiles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 // A copy of the program's folder whose props.xml says what this run needs.
@@ -86,6 +91,32 @@ public:
         const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
         screen->grab().save(file);
         std::printf("%s\n", qPrintable(file));
+    }
+
+    // The name field's right-click menu, drawn where it opens below the field, with a
+    // name chosen and one to paste so that every entry is offered.
+    void shootFieldMenu(const QString& name) {
+        QWidget* screen = window_.screen();
+        auto* field = screen ? screen->findChild<items::gTextFld*>() : nullptr;
+        if (!field)
+            return;
+        const QString before = field->text();
+        field->setText(QStringLiteral("Rowan"));
+        field->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Rowan"));
+        const std::unique_ptr<QMenu> menu(field->createMenu());
+        if (menu) {
+            menu->adjustSize();
+            QPixmap shot = screen->grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(field->mapTo(screen, QPoint(field->width() / 2, field->height())),
+                               menu->grab());
+            painter.end();
+            const QString file = QDir(out_).filePath(name + QStringLiteral(".png"));
+            shot.save(file);
+            std::printf("%s\n", qPrintable(file));
+        }
+        field->setText(before);
     }
 
     // Presses a label of the current screen as the mouse would.
@@ -204,6 +235,7 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("MAIN"), QStringLiteral("02-main-nobody"));
     g.go(QStringLiteral("PROFILES"), QStringLiteral("03-profiles-empty"));
     g.go(QStringLiteral("PLAYER1"), QStringLiteral("04-profile-free"));
+    g.shootFieldMenu(QStringLiteral("04-profile-menu"));
 
     // The games are shot first as they look without Show mistakes, which a new player has
     // on; the shots at the end show it.
