@@ -15,9 +15,6 @@ int unitsBefore(const QString& text, int end) {
 } // namespace
 
 void gTextFldDoc::cut(QString& text, int& cursor) const {
-    for (QChar& c : text)
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
     cursor = std::clamp(cursor, 0, static_cast<int>(text.size()));
     int over = characters(text) - maximum_;
     // Before the cursor lies what came in; should it be shorter than the excess (an

@@ -16,7 +16,6 @@ public:
 
     // `text` as an edit left it, with the cursor just after what the edit put in: the
     // characters over the maximum go from right before the cursor, which moves with them.
-    // Line breaks become blanks, as the name has one line.
     void cut(QString& text, int& cursor) const;
 
     // Characters as the player counts them: an emoji outside the basic plane is one,

@@ -75,7 +75,6 @@ TEST(gTextFldDoc, CutKeepsWhatWasThereAndTheFirstCharactersOfWhatCameIn) {
          8},
         {"cursor elsewhere: the end goes", "abcdefghijkl", 0, "abcdefghij", 0},
         {"emoji count once and go whole", "abcdefghi" + grin + grin, 13, "abcdefghi" + grin, 11},
-        {"line breaks become blanks", "a\nb\r\nc", 6, "a b  c", 6},
     };
     const gTextFldDoc document(10);
     for (const auto& c : cases) {
