@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -84,6 +85,7 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
     }
     if (language.isEmpty())
         language = desktopLanguage();
+    setFormatLanguage(language);
     mode = modeSetting(settingInt(getSetting(QStringLiteral("MODE")), 0,
                                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                                   QStringLiteral("MODE")));
@@ -270,11 +272,16 @@ AppService::Icon AppService::scaleIcon(const Icon& icon, double factor) {
 }
 
 QString AppService::formatTime(long long seconds) {
+    seconds = std::max(0LL, seconds);
     const long long hours = seconds / 3600;
     const long long minutes = (seconds % 3600) / 60;
     const long long secs = seconds % 60;
-    return QStringLiteral("%1:%2.%3")
-        .arg(hours, 2, 10, QLatin1Char('0'))
+    const QString minutesAndSeconds =
+        QStringLiteral("%1:%2").arg(minutes).arg(secs, 2, 10, QLatin1Char('0'));
+    if (hours == 0)
+        return minutesAndSeconds;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours)
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(secs, 2, 10, QLatin1Char('0'));
 }
@@ -314,13 +321,46 @@ void AppService::setQualityHints(QPainter& painter) {
                            QPainter::SmoothPixmapTransform);
 }
 
+namespace {
+
+// The game writes numbers as its language does, whatever the desktop's locale.
+QLocale& formatLocale() {
+    static QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+// French sets its groups and the percent sign apart with a space that never breaks; the
+// narrow one Qt uses is not in every font, the plain one is.
+QString withPlainSpaces(QString text) {
+    return text.replace(QChar(0x202F), QChar(0x00A0));
+}
+
+} // namespace
+
+void AppService::setFormatLanguage(const QString& language) {
+    if (language == QLatin1String("FR"))
+        formatLocale() = QLocale(QLocale::French, QLocale::France);
+    else if (language == QLatin1String("NL"))
+        formatLocale() = QLocale(QLocale::Dutch, QLocale::Netherlands);
+    else
+        formatLocale() = QLocale(QLocale::English, QLocale::UnitedStates);
+    formatLocale().setNumberOptions(QLocale::DefaultNumberOptions);
+}
+
 QString AppService::formatNumber(long long value) {
-    QLocale locale;
-    // The bare C locale has no grouping; show thousands the English way then.
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toString(value);
+    return withPlainSpaces(formatLocale().toString(value));
+}
+
+QString AppService::formatPercent(float pct) {
+    const QLocale& locale = formatLocale();
+    QString number = locale.toString(static_cast<double>(roundTo(pct, 2)), 'f', 2);
+    const QString point = locale.decimalPoint();
+    while (number.endsWith(QLatin1Char('0')))
+        number.chop(1);
+    if (number.endsWith(point))
+        number.chop(point.size());
+    const bool spaced = locale.language() == QLocale::French;
+    return withPlainSpaces(number) + (spaced ? QStringLiteral(" %") : QStringLiteral("%"));
 }
 
 QFont AppService::font(int size) const {

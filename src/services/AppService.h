@@ -87,14 +87,22 @@ public:
 
     // Helpers
     static Icon scaleIcon(const Icon& icon, double factor);
+    // A duration the usual way: "3:05" for three minutes five seconds, "1:02:03" once an
+    // hour has passed.
     static QString formatTime(long long seconds);
     static QString joinInts(const std::vector<int>& values);
     static std::vector<int> toIntArray(const QString& text, const QString& separatorRegex);
     static int countOccurrences(const QString& text, const QString& part);
     static float roundTo(float value, int decimals);
     static void setQualityHints(QPainter& painter);
-    // The total score with the locale's digit grouping.
+    // A count with the digit grouping of the game's language ("10,000", "10 000",
+    // "10.000").
     static QString formatNumber(long long value);
+    // A share in percent, at most two decimals and no trailing zeros, in the writing of
+    // the game's language ("2.5%", "2,5 %", "2,5%").
+    static QString formatPercent(float pct);
+    // The language the three above write in: "EN", "FR" or "NL".
+    static void setFormatLanguage(const QString& language);
 
     // The font in one of its nine sizes (12, 14, 16, 18, 20, 22, 24, 36, 60).
     QFont font(int size) const;

@@ -161,6 +161,13 @@ RowSet DaoService::getLevels() {
     });
 }
 
+std::vector<int> DaoService::levelNumbers(const RowSet& levels) {
+    std::vector<int> numbers;
+    for (const Row& row : levels)
+        numbers.push_back(row.get(QStringLiteral("NBR")).trimmed().toInt());
+    return numbers;
+}
+
 std::shared_ptr<level::gLevel> DaoService::getLevel(int lvlId) {
     const Row row = table().queryFirst(
         QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, MTH_SOLUTION, "

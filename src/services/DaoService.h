@@ -40,6 +40,8 @@ public:
 
     // Levels and bosses
     db::RowSet getLevels();
+    // NBR of every row of getLevels, in its order: what the map's rules take.
+    static std::vector<int> levelNumbers(const db::RowSet& levels);
     std::shared_ptr<level::gLevel> getLevel(int lvlId); // throws; never null
     std::shared_ptr<level::gBoss> getBoss(int lvlId);   // throws; never null
     QString getBossName(const QString& type);           // throws

@@ -120,10 +120,14 @@ public:
             if (l->geometry() == QRect(196, 151, 100, 37))
                 shownScore += QString(l->text()).remove(QRegularExpression("[^0-9]")).toLongLong();
             if (l->geometry() == QRect(196, 238, 100, 37)) {
-                const QStringList hms = l->text().split(QRegularExpression("[:.]"));
-                ASSERT_EQ(hms.size(), 3) << l->text().toStdString();
-                shownTime +=
-                    hms[0].toLongLong() * 3600 + hms[1].toLongLong() * 60 + hms[2].toLongLong();
+                // "m:ss" or "h:mm:ss"
+                const QStringList parts = l->text().split(QLatin1Char(':'));
+                ASSERT_GE(parts.size(), 2) << l->text().toStdString();
+                ASSERT_LE(parts.size(), 3) << l->text().toStdString();
+                long long seconds = 0;
+                for (const QString& part : parts)
+                    seconds = seconds * 60 + part.toLongLong();
+                shownTime += seconds;
             }
         }
     }

@@ -6,16 +6,48 @@
 
 using services::AppService;
 
-TEST(AppServiceHelpers, FormatTimeWritesHoursMinutesSeconds) {
+TEST(AppServiceHelpers, FormatTimeWritesMinutesAndSecondsAndHoursOnceThereAreAny) {
     const struct {
         long long seconds;
         const char* shown;
     } cases[] = {
-        {0, "00:00.00"},    {59, "00:00.59"},    {60, "00:01.00"},
-        {3725, "01:02.05"}, {86399, "23:59.59"}, {360000, "100:00.00"},
+        {0, "0:00"},           {59, "0:59"},      {60, "1:00"},      {185, "3:05"},
+        {3599, "59:59"},       {3600, "1:00:00"}, {3725, "1:02:05"}, {86399, "23:59:59"},
+        {360000, "100:00:00"}, {-5, "0:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AppService::formatTime(c.seconds), QString::fromLatin1(c.shown)) << c.seconds;
+}
+
+// Numbers and shares are written the way the game's language writes them, whatever the
+// desktop's locale, and a share has one form: at most two decimals, no trailing zeros.
+TEST(AppServiceHelpers, NumbersAndPercentsFollowTheGamesLanguage) {
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        const char* language;
+        long long number;
+        QString grouped;
+        float pct;
+        QString percent;
+    } cases[] = {
+        {"EN", 10000, "10,000", 2.5f, "2.5%"},
+        {"EN", 999, "999", 0.0f, "0%"},
+        {"EN", 1234567, "1,234,567", 100.0f, "100%"},
+        {"EN", 5, "5", 100.0f / 240.0f, "0.42%"},
+        {"FR", 10000, "10" + nbsp + "000", 2.5f, "2,5" + nbsp + "%"},
+        {"FR", 1234567, "1" + nbsp + "234" + nbsp + "567", 62.92f, "62,92" + nbsp + "%"},
+        {"NL", 10000, "10.000", 1.25f, "1,25%"},
+        {"NL", 0, "0", 0.0f, "0%"},
+    };
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // not the game's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppService::setFormatLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(AppService::formatNumber(c.number), c.grouped);
+        EXPECT_EQ(AppService::formatPercent(c.pct), c.percent) << c.pct;
+    }
+    AppService::setFormatLanguage(QStringLiteral("EN"));
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(AppServiceHelpers, JoinIntsAndToIntArrayRoundTrip) {

@@ -177,7 +177,30 @@ QImage book(QSize size) {
     return img;
 }
 
-QImage panel(QSize size) {
+// The end of a game has no text for the level screen's note: its panel goes without.
+void paintNote(QPainter& p) {
+    QPainterPath note;
+    note.moveTo(520, 138);
+    note.lineTo(866, 132);
+    note.lineTo(870, 282);
+    note.lineTo(518, 288);
+    note.closeSubpath();
+    dropShadow(p, note, QPointF(3, 6), 8, QColor(0, 0, 0, 170));
+    fillParchment(p, note, 3503, QColor(244, 228, 190));
+    p.setPen(QPen(QColor(120, 70, 30, 160), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(note);
+    for (const QPointF pin : {QPointF(534, 150), QPointF(852, 145)}) {
+        QRadialGradient g(pin - QPointF(1.5, 1.5), 6);
+        g.setColorAt(0, QColor(255, 150, 140));
+        g.setColorAt(1, QColor(140, 20, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(pin, 5, 5);
+    }
+}
+
+QImage panel(QSize size, bool note) {
     QImage img = newCanvas(size);
     QPainter p(&img);
     setHints(p);
@@ -207,25 +230,8 @@ QImage panel(QSize size) {
     }
     // a pinned note under the story text of the level screen and the puzzle bag's
     // advice (the game boards cover it)
-    QPainterPath note;
-    note.moveTo(520, 138);
-    note.lineTo(866, 132);
-    note.lineTo(870, 282);
-    note.lineTo(518, 288);
-    note.closeSubpath();
-    dropShadow(p, note, QPointF(3, 6), 8, QColor(0, 0, 0, 170));
-    fillParchment(p, note, 3503, QColor(244, 228, 190));
-    p.setPen(QPen(QColor(120, 70, 30, 160), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(note);
-    for (const QPointF pin : {QPointF(534, 150), QPointF(852, 145)}) {
-        QRadialGradient g(pin - QPointF(1.5, 1.5), 6);
-        g.setColorAt(0, QColor(255, 150, 140));
-        g.setColorAt(1, QColor(140, 20, 20));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(pin, 5, 5);
-    }
+    if (note)
+        paintNote(p);
     // a wooden rail on the right for the hint flasks and the round buttons
     QPainterPath rail;
     rail.addRoundedRect(QRectF(897, 212, 120, 540), 18, 18);
@@ -417,8 +423,8 @@ QImage paintBackdrop(const QString& name, QSize size) {
         return bg(size);
     if (name == QLatin1String("book"))
         return book(size);
-    if (name == QLatin1String("panel"))
-        return panel(size);
+    if (name == QLatin1String("panel") || name == QLatin1String("panel_end"))
+        return panel(size, name == QLatin1String("panel"));
     if (name == QLatin1String("highscores"))
         return highscores(size);
     if (name == QLatin1String("profiles"))

@@ -295,12 +295,20 @@ QImage paintMark(const QString& name, QSize size) {
     p.setPen(QPen(darker(metal, 0.6), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(disc);
-    QPainterPath tick;
-    tick.moveTo(c + QPointF(-R * 0.5, 0));
-    tick.lineTo(c + QPointF(-R * 0.1, R * 0.4));
-    tick.lineTo(c + QPointF(R * 0.55, -R * 0.45));
-    p.setPen(QPen(QColor(90, 20, 10), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
+    // The games won of the level's three, as pips: the medals differ by more than hue.
+    const int won = medal == QLatin1String("gold") ? 3 : medal == QLatin1String("silver") ? 2 : 1;
+    const double pip = R * 0.27;
+    for (int k = 0; k < 3; ++k) {
+        const QPointF at = c + QPointF((k - 1) * R * 0.62, 0);
+        if (k < won) {
+            p.setPen(QPen(QColor(255, 240, 210, 200), 0.8));
+            p.setBrush(QColor(110, 20, 10));
+        } else {
+            p.setPen(QPen(QColor(110, 20, 10, 190), 1.0));
+            p.setBrush(Qt::NoBrush);
+        }
+        p.drawEllipse(at, pip, pip);
+    }
     return img;
 }
 

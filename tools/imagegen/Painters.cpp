@@ -33,8 +33,8 @@ QImage dispatch(const ManifestEntry& e) {
         static const QRegularExpression marks(
             QStringLiteral("^(gold_|silver_|bronze_|none_?|cursor_{0,2})$"));
         static const QRegularExpression tutorial(QStringLiteral("^help([1-6])$"));
-        static const QRegularExpression backdrops(
-            QStringLiteral("^(bg|book|panel|highscores|profiles|story|the_end_m|the_end_f)$"));
+        static const QRegularExpression backdrops(QStringLiteral(
+            "^(bg|book|panel|panel_end|highscores|profiles|story|the_end_m|the_end_f)$"));
         static const QRegularExpression frames(QStringLiteral(
             "^(dialog|info|info2|ach_bg|boxes|game_?|bonus[12]|timeoverlay|clock|boss)$"));
         if (const auto m = tutorial.match(name); m.hasMatch())

@@ -43,7 +43,9 @@ HighScores::HighScores(services::AppService& s) : gPanel(s) {
         QStringList cells(4, QStringLiteral("-"));
         if (i < rows.size()) {
             const auto row = rows.get(i);
-            cells = {row.get(QStringLiteral("NAME")), row.get(QStringLiteral("PCT")),
+            cells = {row.get(QStringLiteral("NAME")),
+                     services::AppService::formatPercent(
+                         row.get(QStringLiteral("PCT")).trimmed().toFloat()),
                      services::AppService::formatNumber(
                          row.get(QStringLiteral("SCORE")).trimmed().toLongLong()),
                      services::AppService::formatTime(

@@ -37,28 +37,33 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
     addLevelsBackground();
     const db::RowSet rows = s.dao->getLevels();
 
-    if (!s.progress.anyGameWon() && s.mode != play::Mode::MapDesign) {
+    const bool firstTime = !s.progress.anyGameWon() && s.mode != play::Mode::MapDesign;
+    if (firstTime) {
         addOverlay(s.getText(QStringLiteral("help4")));
         addFirstTimeArrows();
     }
 
-    std::vector<int> numbers;
-    for (int i = 0; i < rows.size(); ++i)
-        numbers.push_back(rows.get(i).get(QStringLiteral("NBR")).trimmed().toInt());
-
-    for (const level::MapOpening::Step& step :
-         level::MapOpening::plan(numbers, s.progress, s.mode)) {
+    const std::vector<int> numbers = services::DaoService::levelNumbers(rows);
+    const std::vector<level::MapOpening::Step> plan =
+        level::MapOpening::plan(numbers, s.progress, s.mode);
+    // The first time, four arrows frame level 1 already; the designer needs none.
+    const int next = firstTime || play::designing(s.mode)
+                         ? -1
+                         : level::MapOpening::nextPlayable(plan, s.progress);
+    for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
+        const level::MapOpening::Step& step = plan[static_cast<size_t>(i)];
+        items::gLabel* marker = nullptr;
         switch (step.kind) {
         case level::MapOpening::Kind::Level: {
             const db::Row& row = rows.get(step.row);
-            addLevelMarker(row.get(QStringLiteral("LVL_ID")).trimmed().toInt(), numbers[step.row],
-                           row.get(QStringLiteral("LVL_X")).trimmed().toInt(),
-                           row.get(QStringLiteral("LVL_Y")).trimmed().toInt(),
-                           profile::medalName(step.medal));
+            marker = addLevelMarker(
+                row.get(QStringLiteral("LVL_ID")).trimmed().toInt(), numbers[step.row],
+                row.get(QStringLiteral("LVL_X")).trimmed().toInt(),
+                row.get(QStringLiteral("LVL_Y")).trimmed().toInt(), profile::medalName(step.medal));
             break;
         }
         case level::MapOpening::Kind::Boss:
-            addBossMarker(step.bossId);
+            marker = addBossMarker(step.bossId);
             break;
         case level::MapOpening::Kind::PiecesHint:
             addOverlay(s.getText(QStringLiteral("help6")) + QLatin1Char(' ') +
@@ -66,8 +71,17 @@ Levels::Levels(services::AppService& service) : items::gPanel(service) {
                        QString::number(step.found) + QStringLiteral("/24"));
             break;
         }
+        if (i == next && marker)
+            pointAt(*marker);
     }
     addButtons();
+}
+
+void Levels::pointAt(const items::gLabel& marker) {
+    auto& s = service();
+    const QRect m = marker.geometry();
+    nextArrow_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("point_bottom"))),
+                     m.center().x() - 18, m.top() - 36, 36, 35);
 }
 
 void Levels::addOverlay(const QString& text) {
@@ -93,7 +107,7 @@ void Levels::addFirstTimeArrows() {
             s.y0 + a.y, 36, 35);
 }
 
-void Levels::addLevelMarker(int levelId, int number, int x, int y, const QString& medal) {
+items::gLabel* Levels::addLevelMarker(int levelId, int number, int x, int y, const QString& medal) {
     auto& s = service();
     const bool design = play::designing(s.mode);
     const auto normal = s.images.getIcon(medal + QStringLiteral("_"));
@@ -110,9 +124,10 @@ void Levels::addLevelMarker(int levelId, int number, int x, int y, const QString
     if (s.mode == play::Mode::MapDesign)
         s.mover.attachComponents({marker});
     levelMarkers_.push_back(marker);
+    return marker;
 }
 
-void Levels::addBossMarker(int bossId) {
+items::gLabel* Levels::addBossMarker(int bossId) {
     auto& s = service();
     std::shared_ptr<level::gBoss> boss;
     try {
@@ -120,7 +135,7 @@ void Levels::addBossMarker(int bossId) {
     } catch (const std::exception& e) {
         console::err(QStringLiteral("boss ") + QString::number(bossId) + QStringLiteral(": ") +
                      QString::fromUtf8(e.what()));
-        return;
+        return nullptr;
     }
     const auto normal = s.images.getElemIcon(boss->LVL_TYPE + QStringLiteral("_"), 1);
     const auto hover = s.images.getElemIcon(boss->LVL_TYPE, 1);
@@ -128,8 +143,8 @@ void Levels::addBossMarker(int bossId) {
     auto* badge = new items::gLabel(0, hover, normal, s.actionListener,
                                     QStringLiteral("BOSS_") + QString::number(boss->LVL_ID));
     badge->setSpokenName(QStringLiteral("menu.final"), QString::number(bossId / 10));
-    add(badge, s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2,
-        size.width(), size.height());
+    return add(badge, s.x0 + boss->LVL_X - size.width() / 2, s.y0 + boss->LVL_Y - size.height() / 2,
+               size.width(), size.height());
 }
 
 void Levels::addButtons() {

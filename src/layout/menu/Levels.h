@@ -20,6 +20,8 @@ public:
     explicit Levels(services::AppService& service);
 
     const std::vector<items::gLabel*>& levelMarkers() const { return levelMarkers_; }
+    // The arrow over the marker the player goes on from; null when there is none.
+    items::gLabel* nextArrow() const { return nextArrow_; }
 
     // Design mode: stores every level marker's centre as its level's map position.
     void savePositions();
@@ -28,8 +30,9 @@ private:
     void addOverlay(const QString& text);
     void addFirstTimeArrows();
     // number: the level's NBR.
-    void addLevelMarker(int levelId, int number, int x, int y, const QString& medal);
-    void addBossMarker(int bossId);
+    items::gLabel* addLevelMarker(int levelId, int number, int x, int y, const QString& medal);
+    items::gLabel* addBossMarker(int bossId);
+    void pointAt(const items::gLabel& marker);
     void addButtons();
 
     void entered(const gui::MouseEvent& e) override;
@@ -38,6 +41,7 @@ private:
     void released(const gui::MouseEvent& e) override;
 
     std::vector<items::gLabel*> levelMarkers_;
+    items::gLabel* nextArrow_ = nullptr;
 };
 
 } // namespace menu

@@ -54,7 +54,7 @@ void Main::addTotals() {
     services::AppService& s = service();
     const services::ProfileMap& p = s.profile;
     add(Controls::caption(s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
-                              p.value(QStringLiteral("pct")),
+                              services::AppService::formatPercent(s.progress.pct()),
                           s.font(16), s.red),
         s.x0 + 560, s.y0 + 410, 250, 30);
     items::TotalsColumn::add(*this, {.score = {545, 447},

@@ -68,4 +68,24 @@ std::vector<MapOpening::Step> MapOpening::plan(const std::vector<int>& numbers,
     return steps;
 }
 
+int MapOpening::nextPlayable(const std::vector<Step>& plan, const profile::Progress& progress) {
+    int furthest = -1;
+    for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
+        const Step& s = plan[static_cast<size_t>(i)];
+        if (s.kind == Kind::Boss &&
+            !progress.bossBeaten(s.bossId / profile::Progress::kLevelsPerWorld))
+            return i;
+        if (s.kind == Kind::Level)
+            furthest = i;
+    }
+    if (furthest >= 0 && !opensNext(plan[static_cast<size_t>(furthest)].medal))
+        return furthest;
+    for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
+        const Step& s = plan[static_cast<size_t>(i)];
+        if (s.kind == Kind::Level && s.medal != Medal::Gold)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace level

@@ -24,6 +24,11 @@ public:
     // numbers: NBR of every level row in map order.
     static std::vector<Step> plan(const std::vector<int>& numbers,
                                   const profile::Progress& progress, play::Mode mode);
+
+    // The marker of the plan the map points the player to: a boss ready and not
+    // beaten, else the furthest level while it has not opened the next, else the
+    // first level with a game left to win. -1 when every level is gold.
+    static int nextPlayable(const std::vector<Step>& plan, const profile::Progress& progress);
 };
 
 } // namespace level

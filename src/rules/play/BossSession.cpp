@@ -45,7 +45,7 @@ bool BossSession::slide(boss::Grid::Cell c) {
     return true;
 }
 
-void BossSession::showSolution() {
+void BossSession::showOutcome() {
     if (!victory())
         return;
     grid_.complete();

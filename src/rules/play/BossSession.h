@@ -34,7 +34,7 @@ public:
     static constexpr int pressCost = 10;
 
 protected:
-    void showSolution() override;
+    void showOutcome() override;
 
 private:
     struct Slide {

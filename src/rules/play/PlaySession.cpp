@@ -162,7 +162,7 @@ void PlaySession::endGame(bool won, bool byPlayer) {
     victory_ = won;
     endClock_->count = EndCount(clock_->time.left(), won && setup_.timed);
     stopAll();
-    showSolution();
+    showOutcome();
     listener().ending(won, byPlayer);
     if (won)
         endClock_->start(endStepMillis);

@@ -90,7 +90,8 @@ protected:
     virtual void boardShown() {}
     virtual void started() {}
     virtual void stopped() {}
-    virtual void showSolution() {}
+    // The board as the game ended: a win shows its finished picture.
+    virtual void showOutcome() {}
 
 private:
     class ReadySetGo;

@@ -247,10 +247,13 @@ void TileSession::stopped() {
     }
 }
 
-void TileSession::showSolution() {
+void TileSession::showOutcome() {
     for (int cell = 0; cell < static_cast<int>(tiles_.size()); ++cell)
         setMark(cell, board_->right(cell) ? Mark::Right : Mark::Wrong);
-    board_->showSolution();
+    // A lost board keeps the player's cells and only says which are wrong: shown the
+    // answer, the player could copy it into the next game of the same level.
+    if (victory())
+        board_->showSolution();
     for (int cell = 0; cell < static_cast<int>(tiles_.size()); ++cell)
         listener().cellChanged(cell);
 }

@@ -67,7 +67,7 @@ protected:
     void boardShown() override;
     void started() override;
     void stopped() override;
-    void showSolution() override;
+    void showOutcome() override;
 
 private:
     class Schedule;

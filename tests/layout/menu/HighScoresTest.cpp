@@ -39,7 +39,6 @@ TEST_F(HighScoresTest, WithoutPlayersEveryLineIsADash) {
 }
 
 TEST_F(HighScoresTest, PlayersRankByScoreAndTheRestAreDashes) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     createPlayer(1, QStringLiteral("Low"));
     createPlayer(5, QStringLiteral("Top"));
     createPlayer(3, QStringLiteral("Loser"));
@@ -49,11 +48,10 @@ TEST_F(HighScoresTest, PlayersRankByScoreAndTheRestAreDashes) {
                        "WHERE PRF_ID = 5"));
     sql(QStringLiteral("UPDATE PROFILES SET PLAYTIME = 95 WHERE PRF_ID = 3"));
     go(QStringLiteral("SCORES"));
-    EXPECT_EQ(line(0), (QStringList{"1.", "Top", "12.5", "123,456", "01:02.05"}));
-    EXPECT_EQ(line(1), (QStringList{"2.", "Low", "0.42", "500", "00:01.01"}));
-    EXPECT_EQ(line(2), (QStringList{"3.", "Loser", "0.0", "0", "00:01.35"}));
+    EXPECT_EQ(line(0), (QStringList{"1.", "Top", "12.5%", "123,456", "1:02:05"}));
+    EXPECT_EQ(line(1), (QStringList{"2.", "Low", "0.42%", "500", "1:01"}));
+    EXPECT_EQ(line(2), (QStringList{"3.", "Loser", "0%", "0", "1:35"}));
     for (int i = 3; i < 9; ++i)
         EXPECT_EQ(line(i), (QStringList{QStringLiteral("%1.").arg(i + 1), "-", "-", "-", "-"}))
             << i;
-    QLocale::setDefault(QLocale::c());
 }

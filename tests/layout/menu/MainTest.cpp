@@ -79,9 +79,9 @@ TEST_F(MenuFixture, MainShowsThePlayersTotals) {
     };
     EXPECT_EQ(textAt(266, 100, 250, 50), QStringLiteral("Bea"));
     EXPECT_EQ(textAt(545, 468, 150, 20), QStringLiteral("1,234,567"));
-    EXPECT_EQ(textAt(665, 468, 150, 20), QStringLiteral("01:02.05"));
+    EXPECT_EQ(textAt(665, 468, 150, 20), QStringLiteral("1:02:05"));
     EXPECT_EQ(textAt(560, 410, 250, 30),
-              service().getText(QStringLiteral("menu.completed")) + QStringLiteral(" (0.0%)"));
+              service().getText(QStringLiteral("menu.completed")) + QStringLiteral(" 0%"));
     QLocale::setDefault(QLocale::c());
 }
 

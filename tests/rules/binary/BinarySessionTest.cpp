@@ -171,7 +171,7 @@ TEST(BinarySession, DisturbancesStrikeFreeCellsOnlyAndStayAmberUntilPressed) {
     EXPECT_EQ(s->mark(amber.front()), Mark::Plain);
 }
 
-TEST(BinarySession, TheEndShowsTheSolutionFramedRightAndWrong) {
+TEST(BinarySession, AnUnsolvedEndFramesRightAndWrongWithoutGivingTheAnswer) {
     auto s = binarySession({}, true, play::Mode::Test);
     startPlay(*s);
     const BinaryBoard& b = boardOf(*s);
@@ -184,8 +184,9 @@ TEST(BinarySession, TheEndShowsTheSolutionFramedRightAndWrong) {
     ASSERT_EQ(s->phase(), Phase::Ending);
     EXPECT_FALSE(s->victory());
     EXPECT_TRUE(s->reportedWin());
+    // The board shows what the player left, so the next game cannot be copied from it.
     for (int cell = 0; cell < b.cellCount(); ++cell) {
-        EXPECT_EQ(b.shown(cell), b.solutionValue(cell));
+        EXPECT_EQ(b.shown(cell), b.value(cell)) << cell;
         if (b.given(cell)) {
             EXPECT_EQ(s->mark(cell), Mark::Right);
         }
@@ -193,6 +194,8 @@ TEST(BinarySession, TheEndShowsTheSolutionFramedRightAndWrong) {
     EXPECT_EQ(s->mark(right), Mark::Right);
     EXPECT_EQ(s->mark(wrong), Mark::Wrong);
     EXPECT_EQ(s->mark(untouched), Mark::Wrong);
+    EXPECT_NE(b.shown(wrong), b.solutionValue(wrong));
+    EXPECT_EQ(b.shown(untouched), -1);
     // The player's own board stays as it was and takes no more moves.
     EXPECT_EQ(b.value(wrong), 1 - b.solutionValue(wrong));
     s->release(wrong, Qt::LeftButton);

@@ -101,6 +101,41 @@ TEST(MapOpening, TheDesignModesShowTheWholeCampaignInGold) {
     }
 }
 
+TEST(MapOpening, TheMapPointsAtWhatThePlayerCanDoNext) {
+    const QStringList tenGold(10, "gold");
+    QStringList goldButFourth = tenGold;
+    goldButFourth[3] = "silver";
+    QStringList nineGoldThenSilver = QStringList(9, "gold") << "silver";
+    struct Case {
+        const char* name;
+        Progress progress;
+        const char* expected; // the marker pointed at, as `described` names it
+    } const cases[] = {
+        {"a new player: level 1", progressOf({}), "L1"},
+        {"bronze keeps the level in front", progressOf({"gold", "bronze"}), "L2"},
+        {"silver: the level it opened", progressOf({"gold", "silver"}), "L3"},
+        {"the boss once it is ready", progressOf(tenGold, "24,0,0,0,0,0,0,0"), "B10"},
+        {"short of pieces: the first level with a game left",
+         progressOf(goldButFourth, "20,0,0,0,0,0,0,0"), "L4"},
+        {"short of pieces, all gold but the last",
+         progressOf(nineGoldThenSilver, "23,0,0,0,0,0,0,0"), "L10"},
+        {"a beaten boss: the next world",
+         progressOf(tenGold, "24,0,0,0,0,0,0,0", "1,0,0,0,0,0,0,0"), "L11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto steps = MapOpening::plan(allNumbers(), c.progress, play::Mode::Play);
+        const int next = MapOpening::nextPlayable(steps, c.progress);
+        ASSERT_GE(next, 0);
+        EXPECT_EQ(described(steps)[next], QString::fromLatin1(c.expected));
+    }
+    // Every level gold and every boss beaten: nothing left to point at.
+    const QStringList allGold(80, "gold");
+    const Progress done = progressOf(allGold, "24,24,24,24,24,24,24,24", "1,1,1,1,1,1,1,1");
+    EXPECT_EQ(
+        MapOpening::nextPlayable(MapOpening::plan(allNumbers(), done, play::Mode::Play), done), -1);
+}
+
 TEST(MapOpening, APlayerWithoutListsSeesNothing) {
     EXPECT_TRUE(MapOpening::plan(allNumbers(), Progress(), play::Mode::Play).empty());
 }

@@ -174,7 +174,7 @@ TEST(PipesSession, ADisturbanceTurnsATileWithinItsShapeAndFramesItAmber) {
     EXPECT_EQ(amber, 1);
 }
 
-TEST(PipesSession, TheEndShowsTheSolutionFramedRightAndWrong) {
+TEST(PipesSession, ALostEndFramesRightAndWrongWithoutGivingTheAnswer) {
     auto s = pipesSession();
     startPlay(*s);
     const std::vector<int> wrong = wrongCells(*s);
@@ -185,11 +185,12 @@ TEST(PipesSession, TheEndShowsTheSolutionFramedRightAndWrong) {
     ASSERT_EQ(s->phase(), Phase::Ending);
     const PipesBoard& b = boardOf(*s);
     for (int cell = 0; cell < 100; ++cell) {
-        EXPECT_EQ(b.shown(cell), b.solutionValue(cell));
         const bool wasWrong = std::count(wrong.begin() + 1, wrong.end(), cell) > 0;
         EXPECT_EQ(s->mark(cell), wasWrong ? Mark::Wrong : Mark::Right) << cell;
+        // Each tile shows the player's turn, never the answer's.
+        EXPECT_EQ(b.shown(cell), b.value(cell)) << cell;
     }
-    EXPECT_FALSE(b.right(wrong[1])); // the player's board is kept
+    EXPECT_NE(b.shown(wrong[1]), b.solutionValue(wrong[1]));
 }
 
 } // namespace

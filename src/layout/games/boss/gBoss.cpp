@@ -1,6 +1,7 @@
 #include "layout/games/boss/gBoss.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/games/boss/NamePlate.h"
 #include "layout/games/boss/board/Node.h"
 #include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/CellName.h"
@@ -15,6 +16,7 @@ namespace {
 
 const QRect boardArea{380, 63, 495, 495}; // plus the layout origin
 constexpr int cellSide = 99;              // 495 / 5
+constexpr int kPortraitWidth = 230;       // inside the portrait's frame
 
 QString key(int n) {
     return QString::number(n);
@@ -108,8 +110,9 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
     column.scoreCaption = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.score")),
                                                 s.font(20), s.darkRed, s.darkRed),
                               x0 + 125, y0 + 134, 230, 37);
-    column.score = add(new items::gLabel(centred, key(score()), s.font(20), s.red, s.red), x0 + 125,
-                       y0 + 160, 230, 37);
+    column.score = add(new items::gLabel(centred, services::AppService::formatNumber(score()),
+                                         s.font(20), s.red, s.red),
+                       x0 + 125, y0 + 160, 230, 37);
 
     QString name;
     try {
@@ -117,7 +120,10 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
     } catch (const std::exception& e) {
         console::err(QString::fromUtf8(e.what()));
     }
-    add(new items::gLabel(centred, name, s.font(20), s.red, s.red), x0 + 90, y0 + 316, 270, 330);
+    // Centred at the foot of the portrait, where the name stood before it had a plate.
+    auto* plate = new NamePlate(name, s.font(20), s.red);
+    const QSize size = plate->sizeHint().boundedTo(QSize(kPortraitWidth, 100));
+    namePlate_ = add(plate, x0 + 225 - size.width() / 2, y0 + 464, size.width(), size.height());
     column.back = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                                         s.images.getIcon(QStringLiteral("btn")), s.actionListener,
                                         setup().backAction, s.getText(QStringLiteral("menu.back3")),

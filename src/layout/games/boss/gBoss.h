@@ -13,6 +13,7 @@ struct gBoss;
 namespace boss {
 
 class Node;
+class NamePlate;
 class PicturePreview;
 
 // The boss at the end of a world: the world's picture as a 5 x 5 sliding puzzle, on
@@ -39,6 +40,7 @@ public:
     const Grid& grid() const { return bossSession_->grid(); }
     Node* node(int a, int b) const { return nodes_[a][b]; }
     PicturePreview* preview() const { return preview_; }
+    NamePlate* namePlate() const { return namePlate_; }
 
     // Arrow keys slide the piece on that side of the empty cell into it; space
     // slides the piece last slid back. The frame's keys (pause) come first.
@@ -66,6 +68,7 @@ private:
     play::BossSession* bossSession_ = nullptr;
     std::array<std::array<Node*, Grid::size>, Grid::size> nodes_{};
     PicturePreview* preview_ = nullptr;
+    NamePlate* namePlate_ = nullptr;
 };
 
 } // namespace boss

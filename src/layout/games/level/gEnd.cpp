@@ -134,7 +134,6 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
 
 void gEnd::finish() {
     auto& s = service();
-    storedPct_ = s.profile.value(QStringLiteral("pct"));
     const std::mt19937 before = random_;
     try {
         store();
@@ -161,6 +160,45 @@ void gEnd::finish() {
         showLevelResult();
     else
         showLoss();
+    // The way on follows what was stored, as the map and the level screen will.
+    const db::RowSet levels = s.dao->getLevels();
+    const std::vector<int> numbers = services::DaoService::levelNumbers(levels);
+    addNextStep(played_.boss()
+                    ? NextStep::afterBoss(numbers, s.progress, played_.bossId, played_.won, s.mode)
+                    : NextStep::afterGame(numbers, s.progress, played_.levelNumber,
+                                          played_.gameNumber, played_.won, s.mode),
+                levels, played_.boss() ? played_.bossId : played_.gameNumber);
+}
+
+void gEnd::addNextStep(const NextStep& step, const db::RowSet& levels, int played) {
+    auto& s = service();
+    QString action;
+    QString textId;
+    switch (step.kind) {
+    case NextStep::Kind::Chest:
+        action = QStringLiteral("CHEST_") + QString::number(step.game);
+        textId =
+            step.game == played ? QStringLiteral("menu.again") : QStringLiteral("menu.nextchest");
+        break;
+    case NextStep::Kind::Level:
+        action =
+            QStringLiteral("LEVEL_") + levels.get(step.row).get(QStringLiteral("LVL_ID")).trimmed();
+        textId = QStringLiteral("menu.nextlevel");
+        break;
+    case NextStep::Kind::Boss:
+        action = QStringLiteral("BOSS_") + QString::number(step.bossId);
+        textId =
+            step.bossId == played ? QStringLiteral("menu.again") : QStringLiteral("menu.fightboss");
+        break;
+    case NextStep::Kind::Map:
+        action = QStringLiteral("LEVELS");
+        textId = QStringLiteral("menu.levels");
+        break;
+    }
+    next_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
+                                  s.images.getIcon(QStringLiteral("btn")), s.actionListener, action,
+                                  s.getText(textId), s.font(16), s.darkRed, s.red),
+                161, 535, 190, 45);
 }
 
 void gEnd::store() {
@@ -239,8 +277,7 @@ void gEnd::showLevelResult() {
             s.images.getGiftIcon(s.getProfileInt(QStringLiteral("doll_id")), r.gift.code));
         giftCard->show();
     }
-    l.completed->setText(
-        completedText(profile::Progress::pctText(r.progress.pct()) + QStringLiteral("%")));
+    l.completed->setText(completedText());
     l.bonus->setText(bonusText(r.bonus));
     l.score->setText(services::AppService::formatNumber(r.score));
     l.time->setText(services::AppService::formatTime(r.seconds));
@@ -256,14 +293,14 @@ void gEnd::showLoss() {
     const Labels l = addResultLabels(false, false);
     l.score->setText(services::AppService::formatNumber(result_.score));
     l.time->setText(services::AppService::formatTime(result_.seconds));
-    l.completed->setText(completedText(storedPct_));
+    l.completed->setText(completedText());
     showMedalOnGame(QStringLiteral("none"));
     showStoredTotals();
 }
 
 void gEnd::showBoss() {
     const Labels l = addResultLabels(result_.won, true);
-    l.completed->setText(completedText(storedPct_));
+    l.completed->setText(completedText());
     l.time->setText(services::AppService::formatTime(result_.seconds));
     l.score->setText(services::AppService::formatNumber(result_.score));
     if (result_.won)
@@ -293,12 +330,18 @@ void gEnd::showMedalOnGame(const QString& medal) {
         game_.score->hide();
 }
 
-QString gEnd::completedText(const QString& pct) const {
-    return service().getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') + pct;
+// The share of the campaign as stored, after this game.
+QString gEnd::completedText() const {
+    const auto& s = service();
+    return s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
+           services::AppService::formatPercent(s.progress.pct());
 }
 
-QString gEnd::bonusText(int bonus) {
-    return QStringLiteral("+ ") + QString::number(bonus) + QStringLiteral(" bonus!");
+// The bonus is part of the game score above it: the line says which part.
+QString gEnd::bonusText(int bonus) const {
+    return service()
+        .getText(QStringLiteral("lbl.winbonus"))
+        .arg(QStringLiteral("+") + services::AppService::formatNumber(bonus));
 }
 
 } // namespace level

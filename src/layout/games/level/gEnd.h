@@ -2,9 +2,13 @@
 
 #include "layout/items/gPanel.h"
 #include "rules/level/LevelResult.h"
+#include "rules/level/NextStep.h"
 
 #include <random>
 
+namespace db {
+class RowSet;
+}
 namespace items {
 class gLabel;
 }
@@ -46,6 +50,9 @@ public:
     const LevelResult& result() const { return result_; }
     // The card of a refused save, null once the result is stored.
     gUnsaved* unsavedCard() const { return unsaved_; }
+    // The way on beside the game's Back: a chest, the next level, the boss or the map.
+    // Null until a stored result is shown.
+    items::gLabel* nextStepButton() const { return next_; }
 
     // The game screen's labels the result takes over; any may be null.
     struct GameLabels {
@@ -74,8 +81,10 @@ private:
     void showBoss();
     void showStoredTotals();
     void showMedalOnGame(const QString& medal);
-    QString completedText(const QString& pct) const;
-    static QString bonusText(int bonus);
+    QString completedText() const;
+    QString bonusText(int bonus) const;
+    // played: the game (1..3) or the boss id the panel shows the end of.
+    void addNextStep(const NextStep& step, const db::RowSet& levels, int played);
 
     std::mt19937 random_; // as it stood before the result was drawn: a retry draws the same
     LevelResult result_;
@@ -83,8 +92,8 @@ private:
     GameLabels game_{};
     PlayedGame played_;
     QString skin_;
-    QString storedPct_;
     gUnsaved* unsaved_ = nullptr;
+    items::gLabel* next_ = nullptr;
     int plateHeight_ = 0; // no plate until a result is shown
 };
 

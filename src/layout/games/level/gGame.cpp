@@ -56,8 +56,7 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
     playMusic();
 
     addLevelsBackground();
-    panelPicture_ = s.images.getIcon(QStringLiteral("panel"));
-    addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
+    addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
 
     help_ = add(new gHelp(setup_.helpMode, s));
     // The help panel pauses the game while it is open.
@@ -73,11 +72,10 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
                                     s.darkRed),
                   s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
     result_->setVisible(false);
-    bonusBanner_ = add(
-        new items::gLabel(banner, s.getText(QStringLiteral("menu.bonus")) + QStringLiteral(" 0"),
-                          s.font(24), s.darkRed, s.darkRed),
-        s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
-    bonusBanner_->setVisible(false);
+    // The end's count-up: what the clock has left goes into the score, shown as it grows.
+    scoreBanner_ = add(new items::gLabel(banner, scoreText(0), s.font(24), s.darkRed, s.darkRed),
+                       s.x0 + offScreen.x(), s.y0 + offScreen.y(), 250, 100);
+    scoreBanner_->setVisible(false);
 
     pausedCard_ = add(new gPaused(s, [this] { resume(); }));
     pausedCard_->setVisible(false);
@@ -129,7 +127,7 @@ void gGame::addFirstTimeOverlay() {
         addOverlayBase(QStringLiteral("help8"));
         const auto arrow = s.images.getIcon(QStringLiteral("point_left"));
         for (int y : {230, 286, 332})
-            add(new items::gLabel(arrow), fs ? 951 : 950, y, 36, 35);
+            firstTime_.push_back(add(new items::gLabel(arrow), fs ? 951 : 950, y, 36, 35));
         if (setup_.recordsHintManual) {
             guarded([&] {
                 s.dao->setHintsManualSeen(s.playerId());
@@ -141,8 +139,8 @@ void gGame::addFirstTimeOverlay() {
                s.mode != play::Mode::MapDesign) {
         addOverlayBase(QStringLiteral("help5"));
         const auto arrow = s.images.getIcon(QStringLiteral("point_right"));
-        add(new items::gLabel(arrow), fs ? 931 : 929, fs ? 678 : 650, 36, 35);
-        add(new items::gLabel(arrow), fs ? 931 : 929, fs ? 724 : 696, 36, 35);
+        for (int y : {fs ? 678 : 650, fs ? 724 : 696})
+            firstTime_.push_back(add(new items::gLabel(arrow), fs ? 931 : 929, y, 36, 35));
     }
 }
 
@@ -151,11 +149,13 @@ void gGame::addOverlayBase(const QString& textId) {
     const QString bird = QStringLiteral("bird") +
                          key(std::uniform_int_distribution<int>(0, 1)(random_)) +
                          QStringLiteral("_");
-    add(new items::gLabel(s.images.getCharIcon(bird)), s.x0 + 358, s.y0 - 34, 50, 50);
-    add(new items::gTextZone(1, 500, 60, s.getText(textId), s.font(14), s.darkRed), s.x0 + 415,
-        s.y0 - 41, 500, 60);
-    add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))), s.x0 + 330, s.y0 - 49, 600,
-        86);
+    firstTime_.push_back(
+        add(new items::gLabel(s.images.getCharIcon(bird)), s.x0 + 358, s.y0 - 34, 50, 50));
+    firstTime_.push_back(
+        add(new items::gTextZone(1, 500, 60, s.getText(textId), s.font(14), s.darkRed), s.x0 + 415,
+            s.y0 - 41, 500, 60));
+    firstTime_.push_back(add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))),
+                             s.x0 + 330, s.y0 - 49, 600, 86));
 }
 
 void gGame::completeScreen(QWidget* board, const QRect& bounds) {
@@ -245,8 +245,9 @@ gGame::InfoColumn gGame::addInfoColumn() {
     column.scoreCaption = add(new items::gLabel(centred, s.getText(QStringLiteral("menu.score")),
                                                 s.font(20), s.darkRed, s.darkRed),
                               x0 + 125, y0 + 162, 230, 37);
-    column.score = add(new items::gLabel(centred, key(score()), s.font(20), s.red, s.red), x0 + 125,
-                       y0 + 187, 230, 37);
+    column.score = add(new items::gLabel(centred, services::AppService::formatNumber(score()),
+                                         s.font(20), s.red, s.red),
+                       x0 + 125, y0 + 187, 230, 37);
     add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
                           s.red),
         x0 + 113, y0 + 334, 230, 50);
@@ -262,14 +263,14 @@ gGame::InfoColumn gGame::addInfoColumn() {
 void gGame::addHeading() {
     services::AppService& s = app();
     const int centred = Qt::AlignHCenter;
-    const QString caption =
-        s.getText(setup_.free ? QStringLiteral("free.title") : QStringLiteral("menu.level"));
+    // A level by its number, its game by name: "1 - 2" read as a range.
+    const QString caption = setup_.free ? s.getText(QStringLiteral("free.title"))
+                                        : s.getText(QStringLiteral("menu.level")) +
+                                              QLatin1Char(' ') + key(setup_.levelNumber + 1);
     add(new items::gLabel(centred, caption, s.font(22), s.darkRed, s.darkRed), s.x0 + 125,
         s.y0 + 83, 230, 50);
     if (!setup_.free) {
-        add(new items::gLabel(
-                centred, key(setup_.levelNumber + 1) + QStringLiteral(" - ") + key(gameNumber()),
-                s.font(22), s.red, s.red),
+        add(new items::gLabel(centred, s.getText(setup_.titleId), s.font(22), s.red, s.red),
             s.x0 + 125, s.y0 + 108, 230, 50);
         return;
     }
@@ -293,8 +294,8 @@ void gGame::addTimeDisplay() {
     services::AppService& s = app();
     clockBar_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("clock"))), s.x0 + 385,
                     s.y0 + 587, play::GameClock::barLength, 30);
-    add(new items::gLabel(s.images.getIcon(QStringLiteral("timeoverlay"))), s.x0 + 338, s.y0 + 522,
-        575, 105);
+    clockFrame_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("timeoverlay"))),
+                      s.x0 + 338, s.y0 + 522, 575, 105);
 }
 
 void gGame::addPlayfield(const QString& skin) {
@@ -368,10 +369,14 @@ void gGame::playStarted() {
 }
 
 void gGame::scoreChanged(int score) {
-    info_.score->setText(key(score));
+    info_.score->setText(services::AppService::formatNumber(score));
     if (phase() == Phase::Ending)
-        bonusBanner_->setText(app().getText(QStringLiteral("menu.bonus")) + QStringLiteral(" ") +
-                              key(score));
+        scoreBanner_->setText(scoreText(score));
+}
+
+QString gGame::scoreText(int score) const {
+    return app().getText(QStringLiteral("menu.score")) + QLatin1Char(' ') +
+           services::AppService::formatNumber(score);
 }
 
 void gGame::clockChanged(float ticksLeft) {
@@ -391,9 +396,10 @@ void gGame::ending(bool won, bool byPlayer) {
     // A game can end before its countdown does (test mode).
     playStarted();
     result_->move(s.x0 + 507, s.y0 + 156);
-    bonusBanner_->move(s.x0 + 507, s.y0 + 247);
+    scoreBanner_->move(s.x0 + 507, s.y0 + 247);
     result_->setVisible(true);
-    bonusBanner_->setVisible(true);
+    scoreBanner_->setText(scoreText(score()));
+    scoreBanner_->setVisible(true);
     if (byPlayer) {
         info_.back->detachListener();
         showButtons(false);
@@ -412,13 +418,22 @@ void gGame::ending(bool won, bool byPlayer) {
 void gGame::finished() {
     ticker_->stop();
     result_->setVisible(false);
-    bonusBanner_->setVisible(false);
+    scoreBanner_->setVisible(false);
     board_->setVisible(false);
+    // What served the game in play goes with the board: its buttons, its clock and the
+    // first-time pointers at them. The result panel says where to go on.
+    showButtons(false);
+    for (QWidget* w : firstTime_)
+        w->setVisible(false);
+    for (QWidget* w : {static_cast<QWidget*>(clockBar_), static_cast<QWidget*>(clockFrame_)})
+        if (w)
+            w->setVisible(false);
     finishedLooks();
     services::AppService& s = app();
     clearBackgrounds();
     addLevelsBackground();
-    addBackground(panelPicture_, QRect(0, 0, s.width, s.height));
+    // The frame without the level screen's note, which would peek out behind the result.
+    addBackground(s.images.getIcon(QStringLiteral("panel_end")), QRect(0, 0, s.width, s.height));
     update();
 
     const QPoint at(s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2);

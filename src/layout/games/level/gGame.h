@@ -9,7 +9,6 @@
 #include "util/gui/MouseListener.h"
 #include "util/gui/WindowAware.h"
 
-#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -130,7 +129,7 @@ public:
     QWidget* board() const { return board_; }
     items::gLabel* countdownBanner() const { return countdown_; }
     items::gLabel* resultBanner() const { return result_; }
-    items::gLabel* bonusBanner() const { return bonusBanner_; }
+    items::gLabel* scoreBanner() const { return scoreBanner_; }
     items::gLabel* scoreValue() const { return info_.score; }
     items::gLabel* clockBar() const { return clockBar_; }
     items::gLabel* backButton() const { return info_.back; }
@@ -248,6 +247,7 @@ private:
     void showLooks(const gui::MouseEvent& e, const QString& state);
     void handIn(int millis);
     void playMusic();
+    QString scoreText(int score) const;
 
     GameSetup setup_;
     std::mt19937 random_;
@@ -264,18 +264,19 @@ private:
     items::gLabel* copied_ = nullptr; // says how to copy the code, then that it is copied
     items::gLabel* countdown_ = nullptr;
     items::gLabel* result_ = nullptr;
-    items::gLabel* bonusBanner_ = nullptr;
+    items::gLabel* scoreBanner_ = nullptr;
     items::gLabel* helpButton_ = nullptr;
     items::gLabel* reset_ = nullptr;
     items::gLabel* undo_ = nullptr;
     items::gLabel* redo_ = nullptr;
     items::gLabel* preview_ = nullptr;
     items::gLabel* clockBar_ = nullptr;
+    items::gLabel* clockFrame_ = nullptr;
+    std::vector<QWidget*> firstTime_; // the beginners' and the hints' overlays
     gPaused* pausedCard_ = nullptr;
     BoardCursor* cursor_ = nullptr;
     bool boardShownBeforePause_ = false;
     bool suspended_ = false;
-    std::optional<QPixmap> panelPicture_;
 };
 
 } // namespace level

@@ -151,11 +151,4 @@ void gMatch::clicked(const gui::MouseEvent& e) {
         app().setMouseState(e, QStringLiteral("on"));
 }
 
-void gMatch::finishedLooks() {
-    // Unlike the tile games, the match game takes its HELP and RESET buttons away too.
-    for (const QString& name : {QStringLiteral("HELP"), QStringLiteral("CHEST_3")})
-        if (auto* button = findChild<items::gLabel*>(name, Qt::FindDirectChildrenOnly))
-            button->setVisible(false);
-}
-
 } // namespace match

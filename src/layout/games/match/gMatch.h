@@ -38,7 +38,6 @@ protected:
     void cellChanged(int index) override;
     // Enter and Space turn the cursor's tile up, as a click does.
     void pressCell(int index, Qt::MouseButton button) override;
-    void finishedLooks() override;
 
 private:
     QWidget* buildBoard();

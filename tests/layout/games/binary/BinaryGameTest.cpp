@@ -204,7 +204,7 @@ TEST_F(BinaryGameTest, ADisturbedCellIsFramedAmberUntilItsNextPress) {
     EXPECT_EQ(struck->borderColour(), colours::black);
 }
 
-TEST_F(BinaryGameTest, TheEndShowsTheSolutionFramedRightOrWrong) {
+TEST_F(BinaryGameTest, TheEndFramesTheCellsRightOrWrong) {
     // Won: every tile is right.
     {
         auto game = playing();
@@ -230,7 +230,8 @@ TEST_F(BinaryGameTest, TheEndShowsTheSolutionFramedRightOrWrong) {
     for (level::bTile* t : game->tiles()) {
         auto* b = static_cast<bButton*>(t);
         const int cell = t->cell();
-        EXPECT_EQ(b->value(), board.solutionValue(cell)) << cell;
+        // What the player left, not the answer.
+        EXPECT_EQ(b->value(), board.value(cell)) << cell;
         EXPECT_TRUE(samePicture(b->icon(), cellPicture(*game, b))) << cell;
         const bool isRight = board.given(cell) || cell == right;
         EXPECT_EQ(b->borderColour(), isRight ? colours::green : colours::lightRed) << cell;

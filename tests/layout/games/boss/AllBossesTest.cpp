@@ -39,8 +39,9 @@ TEST(BossAllBosses, EveryPictureCanBeSlidHome) {
         for (int i = 0; i < 25; ++i)
             EXPECT_EQ((*seen)[i / 5][i % 5], i) << id;
         EXPECT_EQ(game.scoreValue()->text(),
-                  QString::number(play::BossSession::startScore -
-                                  play::BossSession::pressCost * static_cast<int>(presses.size())))
+                  services::AppService::formatNumber(play::BossSession::startScore -
+                                                     play::BossSession::pressCost *
+                                                         static_cast<int>(presses.size())))
             << id;
         game_testing::playOut(game);
         ASSERT_EQ(game.phase(), Phase::Finished) << id;

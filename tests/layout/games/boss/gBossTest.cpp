@@ -3,6 +3,7 @@
 // to the result. Game time is handed in, never waited for.
 
 #include "layout/games/boss/BossPlayer.h"
+#include "layout/games/boss/NamePlate.h"
 #include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
@@ -12,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
 
 using boss::gBoss;
+using boss::NamePlate;
 using game_testing::BossPlayer;
 using game_testing::GameWorld;
 using play::BossSession;
@@ -90,8 +93,16 @@ TEST_F(BossTest, CountdownShowsTheBoardAtItsSecondTickAndStartsPlayAtItsThird) {
     auto game = build();
     EXPECT_EQ(game->countdownBanner()->geometry(), QRect(-15 + 510, 60 + 188, 250, 94));
     EXPECT_EQ(game->board()->geometry(), QRect(-15 + 380, 60 + 63, 495, 495));
-    EXPECT_EQ(game->scoreValue()->text(), QString::number(BossSession::startScore));
+    EXPECT_EQ(game->scoreValue()->text(),
+              services::AppService::formatNumber(BossSession::startScore));
     EXPECT_TRUE(showsText(*game, text("menu.final") + " 1"));
+    // The boss's name on its own plate, over the foot of the portrait and wide enough.
+    NamePlate* plate = game->namePlate();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->name(), world.service->dao->getBossName(record->LVL_TYPE));
+    EXPECT_FALSE(plate->name().isEmpty());
+    EXPECT_GE(plate->width(), QFontMetrics(plate->font()).horizontalAdvance(plate->name()));
+    EXPECT_TRUE(QRect(-15 + 85, 60 + 205, 270, 330).contains(plate->geometry()));
     // One step shorter than the level games: no title.
     game_testing::expectCountdown(*game, {{text("info.rsg1"), false, false, Phase::Countdown},
                                           {text("info.rsg2"), false, false, Phase::Countdown},
@@ -112,19 +123,19 @@ TEST_F(BossTest, AClickReachesThePieceUnderThePointerAndTheScoreLabelFollows) {
     // A piece away from the gap costs a press and stays.
     const auto [fr, fc] = farFromGap(player);
     player.press(fr, fc);
-    EXPECT_EQ(game->scoreValue()->text(), "9990");
+    EXPECT_EQ(game->scoreValue()->text(), "9,990");
     EXPECT_EQ(shown(player), before);
 
     // The gap itself is no piece.
     const auto [er, ec] = gap(player);
     player.press(er, ec);
-    EXPECT_EQ(game->scoreValue()->text(), "9990");
+    EXPECT_EQ(game->scoreValue()->text(), "9,990");
     EXPECT_EQ(shown(player), before);
 
     // The piece beside it slides in: on screen, where it was clicked.
     const auto [nr, nc] = besideGap(player);
     player.press(nr, nc);
-    EXPECT_EQ(game->scoreValue()->text(), "9980");
+    EXPECT_EQ(game->scoreValue()->text(), "9,980");
     Board after = before;
     std::swap(after[er][ec], after[nr][nc]);
     EXPECT_EQ(shown(player), after);
@@ -177,7 +188,7 @@ TEST_F(BossTest, ArrowKeysSlideThePieceBesideTheGapAndSpaceSlidesItBack) {
         }
     }
     ASSERT_GT(moves, 0);
-    EXPECT_EQ(game->scoreValue()->text(), QString::number(10000 - 10 * moves));
+    EXPECT_EQ(game->scoreValue()->text(), services::AppService::formatNumber(10000 - 10 * moves));
     // Space takes the last slide back.
     EXPECT_TRUE(game->keyPressed(Qt::Key_Space));
     EXPECT_EQ(shown(player), beforeLast);
@@ -238,7 +249,7 @@ TEST_F(BossTest, ASolvedPictureWinsWithGreenBordersTheCornerPieceAndItsBonus) {
     EXPECT_EQ(game->resultBanner()->text(), text("menu.victory"));
     EXPECT_EQ(game->resultBanner()->textColor(), world.service->red);
     EXPECT_EQ(game->resultBanner()->geometry(), QRect(-15 + 507, 60 + 156, 250, 100));
-    EXPECT_TRUE(visible(game->bonusBanner()));
+    EXPECT_TRUE(visible(game->scoreBanner()));
     EXPECT_EQ(game->backButton()->listener(), nullptr);
     EXPECT_FALSE(visible(button(*game, "HELP")));
     EXPECT_FALSE(visible(reset(*game)));
@@ -266,9 +277,9 @@ TEST_F(BossTest, ASolvedPictureWinsWithGreenBordersTheCornerPieceAndItsBonus) {
         game->advance(play::PlaySession::endStepMillis);
         if (game->phase() != Phase::Ending)
             break;
-        const QString score = QString::number(game->score());
+        const QString score = services::AppService::formatNumber(game->score());
         EXPECT_EQ(game->scoreValue()->text(), score);
-        EXPECT_EQ(game->bonusBanner()->text(), text("menu.bonus") + " " + score);
+        EXPECT_EQ(game->scoreBanner()->text(), text("menu.score") + " " + score);
     }
     ASSERT_EQ(game->phase(), Phase::Finished);
     EXPECT_GT(game->score(), atWin.toInt());
@@ -336,7 +347,7 @@ TEST_F(BossTest, ReplayShowsTheFinishedPictureWhosePiecesSlideForNothing) {
     player.press(3, 4);
     EXPECT_EQ(game_testing::pictureKey(player.at(4, 4)->icon()), piece(4, 5));
     EXPECT_EQ(player.at(3, 4)->name(), "VOID");
-    EXPECT_EQ(game->scoreValue()->text(), "9990");
+    EXPECT_EQ(game->scoreValue()->text(), "9,990");
     player.press(4, 4);
     EXPECT_EQ(game_testing::pictureKey(player.at(3, 4)->icon()), piece(4, 5));
     game->advance(10 * tick());

@@ -230,7 +230,7 @@ TEST_F(GameFrameTest, AWinShowsItsBannersLocksTheWayBackThenHandsOverToTheEndPan
     QWidget* help = testing_support::findByAction(game.get(), QStringLiteral("HELP"));
     QWidget* reset = testing_support::findByAction(game.get(), QStringLiteral("CHEST_1"));
     EXPECT_TRUE(game->resultBanner()->isHidden());
-    EXPECT_TRUE(game->bonusBanner()->isHidden());
+    EXPECT_TRUE(game->scoreBanner()->isHidden());
     ASSERT_TRUE(game_testing::playBinary(*game));
     ASSERT_EQ(game->phase(), Phase::Ending);
 
@@ -238,8 +238,8 @@ TEST_F(GameFrameTest, AWinShowsItsBannersLocksTheWayBackThenHandsOverToTheEndPan
     EXPECT_EQ(game->resultBanner()->pos(), QPoint(s.x0 + 507, s.y0 + 156));
     EXPECT_EQ(game->resultBanner()->text(), text("menu.victory"));
     EXPECT_EQ(game->resultBanner()->textColor(), s.red);
-    EXPECT_FALSE(game->bonusBanner()->isHidden());
-    EXPECT_EQ(game->bonusBanner()->pos(), QPoint(s.x0 + 507, s.y0 + 247));
+    EXPECT_FALSE(game->scoreBanner()->isHidden());
+    EXPECT_EQ(game->scoreBanner()->pos(), QPoint(s.x0 + 507, s.y0 + 247));
     EXPECT_TRUE(help->isHidden());
     EXPECT_TRUE(reset->isHidden());
     // Until the result is there, the way back is shut.
@@ -252,8 +252,8 @@ TEST_F(GameFrameTest, AWinShowsItsBannersLocksTheWayBackThenHandsOverToTheEndPan
         game->advance(std::max(1, game->session().millisToNextEvent()));
         ++steps;
         if (game->phase() == Phase::Ending) {
-            EXPECT_EQ(game->bonusBanner()->text(),
-                      text("menu.bonus") + QStringLiteral(" ") + game->scoreValue()->text());
+            EXPECT_EQ(game->scoreBanner()->text(),
+                      text("menu.score") + QStringLiteral(" ") + game->scoreValue()->text());
             if (game->backButton()->listener() != nullptr)
                 ADD_FAILURE() << "the way back opened during the count, step " << steps;
         }
@@ -262,7 +262,7 @@ TEST_F(GameFrameTest, AWinShowsItsBannersLocksTheWayBackThenHandsOverToTheEndPan
     EXPECT_GT(game->score(), 100);
 
     EXPECT_TRUE(game->resultBanner()->isHidden());
-    EXPECT_TRUE(game->bonusBanner()->isHidden());
+    EXPECT_TRUE(game->scoreBanner()->isHidden());
     EXPECT_TRUE(game->board()->isHidden());
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_TRUE(game->hintSlot(slot)->isHidden());
@@ -281,15 +281,34 @@ TEST_F(GameFrameTest, ALossOnTheClockLeavesTheWayBackOpen) {
     ASSERT_EQ(game->phase(), Phase::Ending);
     EXPECT_FALSE(game->resultBanner()->isHidden());
     EXPECT_EQ(game->resultBanner()->text(), text("menu.fail"));
-    EXPECT_EQ(game->bonusBanner()->text(), text("menu.bonus") + QStringLiteral(" 0"));
+    EXPECT_EQ(game->scoreBanner()->text(), text("menu.score") + QStringLiteral(" 0"));
     EXPECT_FALSE(testing_support::findByAction(game.get(), QStringLiteral("HELP"))->isHidden());
     click(game->backButton());
     EXPECT_EQ(navigated(), QStringList{QStringLiteral("LEVEL_1")});
+
+    // A beginner's pointers at HELP and RESET are up while the game is played.
+    const auto arrowsShown = [&] {
+        int n = 0;
+        for (auto* label : game->findChildren<items::gLabel*>(Qt::FindDirectChildrenOnly))
+            n += samePicture(label->icon(), icon("point_right")) && !label->isHidden() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(arrowsShown(), 2);
+    ASSERT_NE(game->clockBar(), nullptr);
 
     game_testing::playOut(*game);
     ASSERT_EQ(game->phase(), Phase::Finished);
     ASSERT_NE(game->endPanel(), nullptr);
     EXPECT_FALSE(game->endPanel()->result().won);
+    // What served the game goes with the board: the result panel leads on from here.
+    EXPECT_EQ(arrowsShown(), 0);
+    EXPECT_TRUE(game->clockBar()->isHidden());
+    for (const QString& action : {QStringLiteral("HELP"), QStringLiteral("CHEST_1")})
+        EXPECT_TRUE(testing_support::findByAction(game.get(), action)->isHidden())
+            << action.toStdString();
+    for (auto* zone : game->findChildren<items::gTextZone*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(zone->isHidden()) << zone->text().toStdString();
+    EXPECT_EQ(game->endPanel()->nextStepButton()->objectName(), QStringLiteral("CHEST_1"));
 }
 
 TEST_F(GameFrameTest, AReviewShowsTheBoardAtOnceAndRunsNothing) {

@@ -83,6 +83,11 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    QString bonusLine(int bonus) const {
+        return app->getText(QStringLiteral("lbl.winbonus"))
+            .arg(QStringLiteral("+") + services::AppService::formatNumber(bonus));
+    }
+
     GameLabels labels;
     std::unique_ptr<level::gEnd> end;
 };
@@ -106,8 +111,7 @@ TEST_F(gEndTest, FirstBinaryWinOnLevelOne) {
               QStringList{QStringLiteral("p_r1_c5")});
 
     // What the player sees: the bonus, the level score with it, the new share, the medal.
-    EXPECT_TRUE(texts().contains(QStringLiteral("+ ") + QString::number(added) +
-                                 QStringLiteral(" bonus!")));
+    EXPECT_TRUE(texts().contains(bonusLine(added)));
     EXPECT_TRUE(texts().contains(services::AppService::formatNumber(100 + added)));
     EXPECT_TRUE(texts().contains(services::AppService::formatTime(42)));
     EXPECT_TRUE(texts().contains(app->getText(QStringLiteral("menu.completed")) +
@@ -169,7 +173,8 @@ TEST_F(gEndTest, LossAddsOnlyThePlayTime) {
     EXPECT_EQ(app->profile.value("totalScore"), QStringLiteral("700"));
 
     EXPECT_TRUE(texts().contains(services::AppService::formatNumber(250)));
-    EXPECT_FALSE(texts().join(QLatin1Char('|')).contains(QStringLiteral("bonus!")));
+    EXPECT_FALSE(
+        texts().join(QLatin1Char('|')).contains(bonusLine(0).section(QLatin1Char('+'), 0, 0)));
     EXPECT_EQ(end->findChild<level::gStatus*>(), nullptr);
     EXPECT_EQ(end->findChild<level::gGift*>(), nullptr);
     EXPECT_TRUE(shows(labels.medal->icon(), app->images.getIcon(QStringLiteral("aw_none"))));
@@ -251,7 +256,7 @@ TEST_F(gEndTest, BossWinAddsItsBonusAndMarksTheBoss) {
     // The bonus is what takes the total past 99999: the score achievement comes with it.
     EXPECT_EQ(app->dao->getAchievements(slot),
               (QStringList{QStringLiteral("9"), QStringLiteral("3")}));
-    EXPECT_TRUE(texts().contains(QStringLiteral("+ 1000 bonus!")));
+    EXPECT_TRUE(texts().contains(bonusLine(1000)));
     EXPECT_TRUE(texts().contains(services::AppService::formatNumber(1200)));
 }
 
@@ -269,7 +274,8 @@ TEST_F(gEndTest, BossLossStillCountsAsAFight) {
     auto* card = dynamic_cast<level::gAch::Panel*>(topCard());
     ASSERT_TRUE(card);
     EXPECT_EQ(card->id(), QStringLiteral("1"));
-    EXPECT_FALSE(texts().join(QLatin1Char('|')).contains(QStringLiteral("bonus!")));
+    EXPECT_FALSE(
+        texts().join(QLatin1Char('|')).contains(bonusLine(0).section(QLatin1Char('+'), 0, 0)));
 }
 
 // A lost fight's score is never stored, so it cannot earn the achievement for a total
@@ -509,11 +515,11 @@ TEST_F(gEndTest, ARefusedBossWinIsNotShownAsBeaten) {
                        "SELECT RAISE(ABORT, 'refused'); END"));
     fightBoss(30, true, 20, 200);
     ASSERT_TRUE(end->unsavedCard());
-    EXPECT_FALSE(texts().contains(QStringLiteral("+ 1000 bonus!")));
+    EXPECT_FALSE(texts().contains(bonusLine(1000)));
     app->dao->database().execute(QStringLiteral("DROP TRIGGER APP.REFUSE"));
     QTest::mouseClick(end->unsavedCard()->retryButton(), Qt::LeftButton);
     EXPECT_FALSE(end->unsavedCard());
-    EXPECT_TRUE(texts().contains(QStringLiteral("+ 1000 bonus!")));
+    EXPECT_TRUE(texts().contains(bonusLine(1000)));
     EXPECT_EQ(stored().value("totalScore").toInt(), 1200);
 }
 
@@ -542,6 +548,32 @@ TEST_F(gEndTest, AResultIsAppliedToTheStoredPlayerNotToAStaleCopy) {
     EXPECT_TRUE(app->dao->getPuzzlePieces(slot, QStringLiteral("reactor1"))
                     .contains(QStringLiteral("p_r1_c5")));
     EXPECT_EQ(entries(row.value("puzz"))[1], QStringLiteral("1"));
+}
+
+// The panel's way on follows the level as stored: the lost game again, the next closed
+// chest, the level a second medal opens, the boss again. (Level 1 holds pipes, binary
+// and match behind its chests.)
+TEST_F(gEndTest, TheWayOnFollowsTheStoredLevel) {
+    struct Step {
+        int game; // 0: boss 10
+        bool won;
+        const char* action;
+        const char* textId;
+    } const steps[] = {
+        {1, false, "CHEST_1", "menu.again"},
+        {1, true, "CHEST_3", "menu.nextchest"}, // the chest after binary's
+        {3, true, "LEVEL_2", "menu.nextlevel"},
+        {0, false, "BOSS_10", "menu.again"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        step.game ? play(1, step.game, step.won, 10, 100) : fightBoss(10, step.won, 10, 100);
+        items::gLabel* next = end->nextStepButton();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->objectName(), QString::fromLatin1(step.action));
+        EXPECT_EQ(next->text(), app->getText(QString::fromLatin1(step.textId)));
+        EXPECT_EQ(next->listener(), app->actionListener);
+    }
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST(MatchAllLevels, EveryBoardCanBeCleared) {
         EXPECT_TRUE(game.victory()) << id;
         EXPECT_EQ(game.remaining(), 0) << id;
         EXPECT_EQ(game.scoreValue()->text(),
-                  QString::number(lvl->rows * lvl->cols / 2 * play::MatchSession::pairPoints))
+                  services::AppService::formatNumber(lvl->rows * lvl->cols / 2 *
+                                                     play::MatchSession::pairPoints))
             << id;
         // Every tile shows its face at the end.
         for (const match::bButton* tile : game.tiles())

@@ -248,13 +248,13 @@ TEST_F(MatchTest, AWinLocksTheWayBackCountsOnTheBannerAndHandsOverToTheResult) {
 
     ASSERT_EQ(game->phase(), Phase::Ending);
     const int pairs = 32 * MatchSession::pairPoints;
-    EXPECT_EQ(game->scoreValue()->text(), QString::number(pairs));
+    EXPECT_EQ(game->scoreValue()->text(), services::AppService::formatNumber(pairs));
     EXPECT_TRUE(visible(game->resultBanner()));
     EXPECT_EQ(game->resultBanner()->text(), text("menu.victory"));
     EXPECT_EQ(game->resultBanner()->textColor(), world.service->red);
     EXPECT_EQ(game->resultBanner()->geometry(), QRect(-15 + 507, 60 + 156, 250, 100));
-    EXPECT_TRUE(visible(game->bonusBanner()));
-    EXPECT_EQ(game->bonusBanner()->geometry(), QRect(-15 + 507, 60 + 247, 250, 100));
+    EXPECT_TRUE(visible(game->scoreBanner()));
+    EXPECT_EQ(game->scoreBanner()->geometry(), QRect(-15 + 507, 60 + 247, 250, 100));
     // Ended on the board: no way out until the result is there.
     EXPECT_EQ(game->backButton()->listener(), nullptr);
     EXPECT_FALSE(visible(button(*game, "HELP")));
@@ -267,9 +267,9 @@ TEST_F(MatchTest, AWinLocksTheWayBackCountsOnTheBannerAndHandsOverToTheResult) {
         game->advance(play::PlaySession::endStepMillis);
         if (game->phase() != Phase::Ending)
             break;
-        const QString score = QString::number(game->score());
+        const QString score = services::AppService::formatNumber(game->score());
         EXPECT_EQ(game->scoreValue()->text(), score);
-        EXPECT_EQ(game->bonusBanner()->text(), text("menu.bonus") + " " + score);
+        EXPECT_EQ(game->scoreBanner()->text(), text("menu.score") + " " + score);
         EXPECT_LE(game->clockBar()->width(), bar);
         bar = game->clockBar()->width();
     }
@@ -283,7 +283,7 @@ TEST_F(MatchTest, AWinLocksTheWayBackCountsOnTheBannerAndHandsOverToTheResult) {
               QRect(-15 + lvl->gridX - 2, 60 + lvl->gridY - 2, 512, 700));
     EXPECT_FALSE(visible(game->board()));
     EXPECT_FALSE(visible(game->resultBanner()));
-    EXPECT_FALSE(visible(game->bonusBanner()));
+    EXPECT_FALSE(visible(game->scoreBanner()));
     EXPECT_FALSE(visible(button(*game, "HELP")));
     EXPECT_FALSE(visible(button(*game, "CHEST_3")));
     EXPECT_EQ(game->backButton()->listener(), world.service->actionListener);
