@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <tuple>
+
 namespace services {
 
 // Everything that is one player's, apart from the slot it sits in and whether it is
@@ -36,7 +39,18 @@ struct PlayerRecord {
     };
     QList<Piece> pieces;
 
-    bool operator==(const PlayerRecord&) const = default;
+private:
+    auto fields() const {
+        return std::tie(name, doll, started, story, score, playTime, sound, effect, timed, mistakes,
+                        multi, clocks, hints, hintsSeen, pct, seq, prc, puzz, cmp, boss, found,
+                        achievements, pieces);
+    }
+
+public:
+    bool operator==(const PlayerRecord& other) const {
+        // QList<int>'s own == hands memcmp a null pointer when one side is empty.
+        return fields() == other.fields() && std::ranges::equal(gear, other.gear);
+    }
 };
 
 // What the database of the game reading a player file knows: a file naming gear or a
