@@ -445,9 +445,12 @@ RowSet DaoService::getHighScores() {
 
 namespace {
 
+QStringList freeKey(int prfId, freeplay::Game game, int size, freeplay::Difficulty difficulty) {
+    return {num(prfId), num(static_cast<int>(game)), num(size), num(static_cast<int>(difficulty))};
+}
+
 QStringList freeKey(int prfId, const freeplay::Puzzle& p) {
-    return {num(prfId), num(static_cast<int>(p.game)), num(p.size),
-            num(static_cast<int>(p.difficulty))};
+    return freeKey(prfId, p.game, p.size, p.difficulty);
 }
 
 freeplay::Best toBest(const Row& row) {
@@ -467,6 +470,16 @@ QString orNull(const auto& value) {
     return value ? num(*value) : QString();
 }
 
+void insertFreeBest(db::Database& database, const QStringList& key, const freeplay::Best& best) {
+    // An empty best is stored as NULL, not as an empty text.
+    database.execute(
+        QStringLiteral("INSERT INTO FREE_BESTS (PRF_ID, GAME, DIM, DIFFICULTY, PLAYED, WON, "
+                       "BEST_TIME, BEST_SCORE) VALUES (?, ?, ?, ?, ?, ?, NULLIF(?, ''), "
+                       "NULLIF(?, ''))"),
+        key +
+            QStringList{num(best.played), num(best.won), orNull(best.seconds), orNull(best.score)});
+}
+
 } // namespace
 
 freeplay::Best DaoService::getFreeBest(int prfId, const freeplay::Puzzle& puzzle) {
@@ -482,24 +495,17 @@ freeplay::Best DaoService::saveFreeResult(int prfId, const freeplay::Puzzle& puz
     freeplay::Best before;
     together([&] {
         before = getFreeBest(prfId, puzzle);
-        const freeplay::Best after = before.after(won, seconds, score);
         const QStringList key = freeKey(prfId, puzzle);
         database_.execute(QStringLiteral("DELETE FROM FREE_BESTS WHERE PRF_ID = ? AND GAME = ? "
                                          "AND DIM = ? AND DIFFICULTY = ?"),
                           key);
-        // An empty best is stored as NULL, not as an empty text.
-        database_.execute(
-            QStringLiteral("INSERT INTO FREE_BESTS (PRF_ID, GAME, DIM, DIFFICULTY, PLAYED, WON, "
-                           "BEST_TIME, BEST_SCORE) VALUES (?, ?, ?, ?, ?, ?, NULLIF(?, ''), "
-                           "NULLIF(?, ''))"),
-            key + QStringList{num(after.played), num(after.won), orNull(after.seconds),
-                              orNull(after.score)});
+        insertFreeBest(database_, key, before.after(won, seconds, score));
     });
     return before;
 }
 
-std::vector<DaoService::FreeRecord> DaoService::getFreeBests(int prfId) {
-    std::vector<FreeRecord> records;
+std::vector<freeplay::Record> DaoService::getFreeBests(int prfId) {
+    std::vector<freeplay::Record> records;
     for (const Row& row : database_.query(
              QStringLiteral("SELECT * FROM FREE_BESTS WHERE PRF_ID = ? ORDER BY GAME, DIM, "
                             "DIFFICULTY"),
@@ -567,6 +573,7 @@ PlayerRecord DaoService::getPlayer(int prfId) {
                                           {num(prfId)}))
             p.pieces << PlayerRecord::Piece{r.get(QStringLiteral("LVL_SKIN")),
                                             r.get(QStringLiteral("PIECE_NAME"))};
+        p.bests = getFreeBests(prfId);
     });
     return p;
 }
@@ -616,6 +623,8 @@ void DaoService::storePlayer(const PlayerRecord& p, int prfId, int replacedSlot)
             database_.execute(QStringLiteral("INSERT INTO PUZZLEPIECES (PRF_ID, LVL_SKIN, "
                                              "PIECE_NAME) VALUES (?, ?, ?)"),
                               {num(prfId), piece.skin, piece.name});
+        for (const freeplay::Record& r : p.bests)
+            insertFreeBest(database_, freeKey(prfId, r.game, r.size, r.difficulty), r.best);
     });
 }
 

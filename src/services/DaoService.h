@@ -86,13 +86,7 @@ public:
     freeplay::Best saveFreeResult(int prfId, const freeplay::Puzzle& puzzle, bool won,
                                   long long seconds, int score);
     // The player's records, game by game, smallest board and easiest first.
-    struct FreeRecord {
-        freeplay::Game game;
-        int size;
-        freeplay::Difficulty difficulty;
-        freeplay::Best best;
-    };
-    std::vector<FreeRecord> getFreeBests(int prfId);
+    std::vector<freeplay::Record> getFreeBests(int prfId);
 
     // A player as a whole, to be written to a file and read back elsewhere (throws)
     PlayerRecord getPlayer(int prfId);

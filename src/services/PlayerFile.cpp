@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace services {
@@ -45,6 +47,18 @@ QJsonObject toJson(const PlayerRecord& p) {
     for (const PlayerRecord::Piece& piece : p.pieces)
         pieces.append(QJsonObject{{QStringLiteral("skin"), piece.skin},
                                   {QStringLiteral("piece"), piece.name}});
+    const auto orNull = [](const auto& value) {
+        return value ? QJsonValue(double(*value)) : QJsonValue(QJsonValue::Null);
+    };
+    QJsonArray bests;
+    for (const freeplay::Record& r : p.bests)
+        bests.append(QJsonObject{{QStringLiteral("game"), static_cast<int>(r.game)},
+                                 {QStringLiteral("size"), r.size},
+                                 {QStringLiteral("difficulty"), static_cast<int>(r.difficulty)},
+                                 {QStringLiteral("played"), r.best.played},
+                                 {QStringLiteral("won"), r.best.won},
+                                 {QStringLiteral("bestTime"), orNull(r.best.seconds)},
+                                 {QStringLiteral("bestScore"), orNull(r.best.score)}});
     return {{QStringLiteral("name"), p.name},
             {QStringLiteral("doll"), p.doll},
             {QStringLiteral("started"), p.started},
@@ -63,7 +77,8 @@ QJsonObject toJson(const PlayerRecord& p) {
             {QStringLiteral("progress"), progress},
             {QStringLiteral("gear"), gear},
             {QStringLiteral("achievements"), QJsonArray::fromStringList(p.achievements)},
-            {QStringLiteral("pieces"), pieces}};
+            {QStringLiteral("pieces"), pieces},
+            {QStringLiteral("bests"), bests}};
 }
 
 // Reads the body's values one by one; the first one that is wrong is kept as the reason
@@ -111,6 +126,13 @@ public:
             return qint64(lowest);
         }
         return qint64(d);
+    }
+
+    // A whole number, or null for none.
+    std::optional<qint64> wholeOrNone(const QString& key, double lowest, double highest) {
+        if (object_.value(key).isNull())
+            return std::nullopt;
+        return whole(key, lowest, highest);
     }
 
     QJsonArray array(const QString& key) {
@@ -169,6 +191,42 @@ QString checkProgress(const PlayerRecord& p) {
     return {};
 }
 
+// Free-play records: each of a board this game offers, once, and consistent in itself.
+std::vector<freeplay::Record> checkedBests(Check& c) {
+    std::vector<freeplay::Record> bests;
+    for (const QJsonValue& v : c.array(QStringLiteral("bests"))) {
+        const QJsonObject o = v.toObject();
+        c.keys(o,
+               {QStringLiteral("game"), QStringLiteral("size"), QStringLiteral("difficulty"),
+                QStringLiteral("played"), QStringLiteral("won"), QStringLiteral("bestTime"),
+                QStringLiteral("bestScore")},
+               QStringLiteral("a best"));
+        Check b(o);
+        freeplay::Record r;
+        r.game = static_cast<freeplay::Game>(b.whole(QStringLiteral("game"), 1, 4));
+        r.size = int(b.whole(QStringLiteral("size"), 1, 99));
+        r.difficulty =
+            static_cast<freeplay::Difficulty>(b.whole(QStringLiteral("difficulty"), 0, 2));
+        r.best.played = int(b.whole(QStringLiteral("played"), 0, INT_MAX));
+        r.best.won = int(b.whole(QStringLiteral("won"), 0, r.best.played));
+        r.best.seconds = b.wholeOrNone(QStringLiteral("bestTime"), 0, kLargestWhole);
+        r.best.score = b.wholeOrNone(QStringLiteral("bestScore"), 0, INT_MAX);
+        c.fail(b.why());
+        if (!freeplay::Puzzle::offers(r.game, r.size))
+            c.fail(QStringLiteral("a best of a board this game does not offer"));
+        // Only a win sets a best, and every win does.
+        if ((r.best.won > 0) != r.best.seconds.has_value() ||
+            (r.best.won > 0) != r.best.score.has_value())
+            c.fail(QStringLiteral("a best without a win, or a win without a best"));
+        for (const freeplay::Record& earlier : bests)
+            if (earlier.game == r.game && earlier.size == r.size &&
+                earlier.difficulty == r.difficulty)
+                c.fail(QStringLiteral("the same board's best twice"));
+        bests.push_back(r);
+    }
+    return bests;
+}
+
 PlayerFile::Reading refused(PlayerFile::Refusal refusal, const QString& why) {
     PlayerFile::Reading r;
     r.refusal = refusal;
@@ -176,7 +234,8 @@ PlayerFile::Reading refused(PlayerFile::Refusal refusal, const QString& why) {
     return r;
 }
 
-PlayerFile::Reading decodeBody(const QByteArray& body, const PlayerCatalogue& catalogue) {
+PlayerFile::Reading decodeBody(const QByteArray& body, int version,
+                               const PlayerCatalogue& catalogue) {
     using R = PlayerFile::Refusal;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
@@ -185,15 +244,17 @@ PlayerFile::Reading decodeBody(const QByteArray& body, const PlayerCatalogue& ca
                        QStringLiteral("the body is not a JSON object: ") + error.errorString());
     const QJsonObject o = doc.object();
     Check c(o);
-    c.keys(o,
-           {QStringLiteral("name"), QStringLiteral("doll"), QStringLiteral("started"),
-            QStringLiteral("story"), QStringLiteral("score"), QStringLiteral("playTime"),
-            QStringLiteral("sound"), QStringLiteral("effect"), QStringLiteral("timed"),
-            QStringLiteral("mistakes"), QStringLiteral("multi"), QStringLiteral("clocks"),
-            QStringLiteral("hints"), QStringLiteral("hintsSeen"), QStringLiteral("pct"),
-            QStringLiteral("progress"), QStringLiteral("gear"), QStringLiteral("achievements"),
-            QStringLiteral("pieces")},
-           QStringLiteral("the player"));
+    QStringList keys = {
+        QStringLiteral("name"),     QStringLiteral("doll"),      QStringLiteral("started"),
+        QStringLiteral("story"),    QStringLiteral("score"),     QStringLiteral("playTime"),
+        QStringLiteral("sound"),    QStringLiteral("effect"),    QStringLiteral("timed"),
+        QStringLiteral("mistakes"), QStringLiteral("multi"),     QStringLiteral("clocks"),
+        QStringLiteral("hints"),    QStringLiteral("hintsSeen"), QStringLiteral("pct"),
+        QStringLiteral("progress"), QStringLiteral("gear"),      QStringLiteral("achievements"),
+        QStringLiteral("pieces")};
+    if (version >= 2)
+        keys << QStringLiteral("bests");
+    c.keys(o, keys, QStringLiteral("the player"));
     PlayerRecord p;
     const QStringList yesNo = {QStringLiteral("Y"), QStringLiteral("N")};
     const QStringList zeroOne = {QStringLiteral("0"), QStringLiteral("1")};
@@ -257,6 +318,8 @@ PlayerFile::Reading decodeBody(const QByteArray& body, const PlayerCatalogue& ca
             c.fail(QStringLiteral("a piece that this game does not have, or twice"));
         p.pieces << one;
     }
+    if (version >= 2)
+        p.bests = checkedBests(c);
     if (c.failed())
         return refused(R::Damaged, c.why());
     PlayerFile::Reading r;
@@ -308,7 +371,7 @@ PlayerFile::Reading PlayerFile::decode(const QByteArray& bytes, const PlayerCata
             QStringLiteral("%1 bytes where %2 were written").arg(body.size()).arg(length));
     if (digest(body) != head[2].mid(7))
         return refused(Refusal::Damaged, QStringLiteral("the digest does not match"));
-    return decodeBody(body, catalogue);
+    return decodeBody(body, version, catalogue);
 }
 
 void PlayerFile::write(const QString& path, const PlayerRecord& player) {

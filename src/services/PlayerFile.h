@@ -10,7 +10,7 @@ namespace services {
 // A player in one file, to take to another computer or keep as a copy:
 //
 //   Cindermoor player
-//   version 1
+//   version 2
 //   length <bytes of the body>
 //   sha256 <hex digest of the body>
 //   <empty line>
@@ -18,11 +18,12 @@ namespace services {
 //
 // A file is read whole and checked before anything of it is used: its first line,
 // its version, its length, its digest, and every value against what a player of this
-// game can hold. A later version that adds to a player (free-play bests, say) raises
-// the version; this one refuses what it cannot read whole rather than read it in part.
+// game can hold. A later version that adds to a player raises the version; this one
+// refuses what it cannot read whole rather than read it in part. Version 1 files,
+// written before free play kept bests, are players without bests.
 class PlayerFile {
 public:
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     // Far more than a player takes (some 6 KiB): anything larger is not a player file.
     static constexpr qint64 kLargest = 1 << 20;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/freeplay/Best.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace services {
 
@@ -38,12 +41,13 @@ struct PlayerRecord {
         bool operator==(const Piece&) const = default;
     };
     QList<Piece> pieces;
+    std::vector<freeplay::Record> bests; // free play, one per game, size and difficulty
 
 private:
     auto fields() const {
         return std::tie(name, doll, started, story, score, playTime, sound, effect, timed, mistakes,
                         multi, clocks, hints, hintsSeen, pct, seq, prc, puzz, cmp, boss, found,
-                        achievements, pieces);
+                        achievements, pieces, bests);
     }
 
 public:

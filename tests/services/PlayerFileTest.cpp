@@ -52,6 +52,28 @@ QByteArray changedBody(const QString& key, const QJsonValue& value) {
     return QJsonDocument(o).toJson();
 }
 
+// The champion's body with one value of one free-play record changed.
+QByteArray changedBest(int index, const QString& key, const QJsonValue& value) {
+    QJsonObject o = QJsonDocument::fromJson(bodyOf(PlayerFile::encode(champion()))).object();
+    QJsonArray bests = o.value(QStringLiteral("bests")).toArray();
+    QJsonObject best = bests[index].toObject();
+    if (value.isUndefined())
+        best.remove(key);
+    else
+        best.insert(key, value);
+    bests[index] = best;
+    o.insert(QStringLiteral("bests"), bests);
+    return QJsonDocument(o).toJson();
+}
+
+QByteArray withBestTwice() {
+    QJsonObject o = QJsonDocument::fromJson(bodyOf(PlayerFile::encode(champion()))).object();
+    QJsonArray bests = o.value(QStringLiteral("bests")).toArray();
+    bests.append(bests[0]);
+    o.insert(QStringLiteral("bests"), bests);
+    return QJsonDocument(o).toJson();
+}
+
 QByteArray changedProgress(const QString& list, const QString& text) {
     QJsonObject o = QJsonDocument::fromJson(bodyOf(PlayerFile::encode(champion()))).object();
     QJsonObject progress = o.value(QStringLiteral("progress")).toObject();
@@ -75,6 +97,7 @@ TEST(PlayerFile, APlayerComesBackWholeThroughAFile) {
     fresh.gear.clear();
     fresh.achievements.clear();
     fresh.pieces.clear();
+    fresh.bests.clear();
     fresh.prc = fresh.puzz = QStringList(240, QStringLiteral("0")).join(',');
     fresh.cmp = QStringList(80, QStringLiteral("none")).join(',');
     fresh.boss = fresh.found = QStringLiteral("0,0,0,0,0,0,0,0");
@@ -103,8 +126,9 @@ TEST(PlayerFile, AFileThatCannotBeReadWholeIsRefusedForWhatItIs) {
         {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Refusal::Foreign},
         {"the body alone", bodyOf(good), Refusal::Foreign},
         {"another game's first line", "Cindermoor playlist\nversion 1\n\n{}", Refusal::Foreign},
-        {"a later version", signedFile("{\"anything\": \"new\"}", 2), Refusal::Newer},
-        {"a later version with a new head", "Cindermoor player\nversion 3\nparts 2\n\n...",
+        {"a later version", signedFile("{\"anything\": \"new\"}", PlayerFile::kVersion + 1),
+         Refusal::Newer},
+        {"a later version with a new head", "Cindermoor player\nversion 9\nparts 2\n\n...",
          Refusal::Newer},
         {"cut in the head", good.left(30), Refusal::Truncated},
         {"cut after the first line", "Cindermoor player\n", Refusal::Truncated},
@@ -146,7 +170,19 @@ TEST(PlayerFile, ValuesNoPlayerOfThisGameHoldsAreRefusedEvenWhenSigned) {
         {"a switch at 2", changedBody(QStringLiteral("timed"), 2)},
         {"a share above all", changedBody(QStringLiteral("pct"), QStringLiteral("100.5"))},
         {"a missing field", changedBody(QStringLiteral("story"), QJsonValue::Undefined)},
-        {"a field of no player", changedBody(QStringLiteral("bests"), QJsonArray())},
+        {"a field of no player", changedBody(QStringLiteral("friends"), QJsonArray())},
+        {"no free-play records", changedBody(QStringLiteral("bests"), QJsonValue::Undefined)},
+        {"a best of a fifth game", changedBest(0, QStringLiteral("game"), 5)},
+        {"a best of a board not offered", changedBest(0, QStringLiteral("size"), 7)},
+        {"a best of a fourth difficulty", changedBest(0, QStringLiteral("difficulty"), 3)},
+        {"more wins than games", changedBest(0, QStringLiteral("won"), 13)},
+        {"games played below zero", changedBest(0, QStringLiteral("played"), -1)},
+        {"a win with no best time", changedBest(0, QStringLiteral("bestTime"), QJsonValue::Null)},
+        {"a best score without a win", changedBest(1, QStringLiteral("bestScore"), 300)},
+        {"a best time in pieces", changedBest(0, QStringLiteral("bestTime"), 36.5)},
+        {"a best score past a whole number", changedBest(0, QStringLiteral("bestScore"), 3e9)},
+        {"a best missing a field", changedBest(0, QStringLiteral("won"), QJsonValue::Undefined)},
+        {"the same board twice", withBestTwice()},
         {"gear this game lacks", changedBody(QStringLiteral("gear"), QJsonArray{3, 99})},
         {"the same gear twice", changedBody(QStringLiteral("gear"), QJsonArray{3, 3})},
         {"achievement 17", changedBody(QStringLiteral("achievements"), QJsonArray{"17"})},
@@ -169,6 +205,20 @@ TEST(PlayerFile, ValuesNoPlayerOfThisGameHoldsAreRefusedEvenWhenSigned) {
         EXPECT_EQ(r.refusal, Refusal::Damaged) << c.what;
         EXPECT_EQ(r.player, PlayerRecord()) << c.what;
     }
+}
+
+TEST(PlayerFile, AFileFromBeforeFreePlayIsAPlayerWithoutBests) {
+    const QByteArray withoutBests = changedBody(QStringLiteral("bests"), QJsonValue::Undefined);
+    PlayerRecord expected = champion();
+    expected.bests.clear();
+    const PlayerFile::Reading old = PlayerFile::decode(signedFile(withoutBests, 1), catalogue());
+    EXPECT_EQ(old.refusal, Refusal::None) << old.why.toStdString();
+    EXPECT_EQ(old.player, expected);
+
+    // Bests are no field of the first version: such a file was not written by this game.
+    const PlayerFile::Reading mixed =
+        PlayerFile::decode(signedFile(bodyOf(PlayerFile::encode(champion())), 1), catalogue());
+    EXPECT_EQ(mixed.refusal, Refusal::Damaged);
 }
 
 TEST(PlayerFile, FilesThatAreNotThereOrTooLargeAreRefusedBeforeBeingRead) {

@@ -45,6 +45,12 @@ services::PlayerRecord fullCampaign(const QString& name, const QList<int>& gear,
             for (int c = 1; c <= 5; ++c)
                 p.pieces << services::PlayerRecord::Piece{
                     skin, QStringLiteral("p_r%1_c%2").arg(r).arg(c)};
+    using freeplay::Difficulty;
+    using freeplay::Game;
+    p.bests = {{Game::Binary, 14, Difficulty::Hard, {12, 9, 361, 2480}},
+               {Game::Pipes, 6, Difficulty::Easy, {3, 0, std::nullopt, std::nullopt}},
+               {Game::Match, 12, Difficulty::Normal, {1, 1, 95, 1210}},
+               {Game::Sliding, 4, Difficulty::Normal, {7, 5, 40, 905}}};
     return p;
 }
 

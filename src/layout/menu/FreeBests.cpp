@@ -61,9 +61,8 @@ FreeBests::FreeBests(services::AppService& s, int page) : gPanel(s) {
                s.getText(QStringLiteral("free.besttime")),
                s.getText(QStringLiteral("free.bestscore"))});
 
-    const std::vector<services::DaoService::FreeRecord> records =
-        s.playerId() == -1 ? std::vector<services::DaoService::FreeRecord>{}
-                           : s.dao->getFreeBests(s.playerId());
+    const std::vector<freeplay::Record> records =
+        s.playerId() == -1 ? std::vector<freeplay::Record>{} : s.dao->getFreeBests(s.playerId());
     const int pages =
         std::max(1, static_cast<int>((records.size() + rowsPerPage - 1) / rowsPerPage));
     page = std::clamp(page, 0, pages - 1);

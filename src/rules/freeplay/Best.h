@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/freeplay/Puzzle.h"
+
 #include <optional>
 
 namespace freeplay {
@@ -22,6 +24,16 @@ struct Best {
     static Beaten beaten(const Best& before, const Best& after);
 
     bool operator==(const Best&) const = default;
+};
+
+// A record with the kind of board it is kept for.
+struct Record {
+    Game game = Game::Binary;
+    int size = 0;
+    Difficulty difficulty = Difficulty::Normal;
+    Best best;
+
+    bool operator==(const Record&) const = default;
 };
 
 } // namespace freeplay

@@ -41,7 +41,8 @@ protected:
     // Every row of the players' tables, to see that nothing changed.
     QStringList playerTables() {
         QStringList rows;
-        for (const char* table : {"PROFILES", "AVATAR_PROFILE", "ACHIEVEMENTS", "PUZZLEPIECES"})
+        for (const char* table :
+             {"PROFILES", "AVATAR_PROFILE", "ACHIEVEMENTS", "PUZZLEPIECES", "FREE_BESTS"})
             for (const db::Row& r :
                  dao().database().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table)))
                 rows << QLatin1String(table) + QStringLiteral(": ") +
@@ -148,7 +149,13 @@ TEST_F(PlayerTransferTest, ABadFileIsRefusedInThePlayersLanguageAndChangesNothin
     const QByteArray good = goodFile(QStringLiteral("Ysolde"));
     QByteArray damaged = good;
     damaged[damaged.size() - 20] = damaged[damaged.size() - 20] == '1' ? '0' : '1';
-    const QByteArray newer = QByteArray(good).replace("\nversion 1\n", "\nversion 2\n");
+    const auto versionLine = [](int version) {
+        return "\nversion " + QByteArray::number(version) + "\n";
+    };
+    const QByteArray newer =
+        QByteArray(good).replace(versionLine(services::PlayerFile::kVersion),
+                                 versionLine(services::PlayerFile::kVersion + 1));
+    ASSERT_NE(newer, good);
     const struct {
         const char* what;
         QByteArray bytes; // null: no file at all
