@@ -4,30 +4,12 @@
 #   cmake -DEXPECT_EXIT=<code> [-DEXPECT_OUTPUT=<file>] [-DRUN_IN=<folder>]
 #         -P ExpectOutput.cmake -- <command> <arguments...>
 cmake_minimum_required(VERSION 3.25)
-set(command "")
-set(after_dashes FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(after_dashes)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
-    set(after_dashes TRUE)
-  endif()
-endforeach()
-if(NOT command OR NOT DEFINED EXPECT_EXIT)
-  message(FATAL_ERROR "usage: cmake -DEXPECT_EXIT=<code> [-DEXPECT_OUTPUT=<file>] [-DRUN_IN=<folder>] -P ExpectOutput.cmake -- <command...>")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RunCommand.cmake)
 if(NOT RUN_IN)
   set(RUN_IN .)
 endif()
-
-execute_process(COMMAND ${command} WORKING_DIRECTORY ${RUN_IN}
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(failed FALSE)
-if(NOT "${code}" STREQUAL "${EXPECT_EXIT}")
-  message("exit code ${code}, expected ${EXPECT_EXIT}")
-  set(failed TRUE)
-endif()
+cm_run_command("usage: cmake -DEXPECT_EXIT=<code> [-DEXPECT_OUTPUT=<file>] [-DRUN_IN=<folder>] -P ExpectOutput.cmake -- <command...>"
+  ${RUN_IN})
 if(EXPECT_OUTPUT)
   file(READ ${EXPECT_OUTPUT} expected)
   if(NOT out STREQUAL expected)

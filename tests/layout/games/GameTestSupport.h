@@ -10,6 +10,7 @@
 #include "layout/games/pipes/gPipes.h"
 #include "rules/level/gLevel.h"
 #include "rules/pipes/Turning.h"
+#include "rules/play/Mode.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
@@ -392,5 +393,21 @@ inline bool playPipes(pipes::gPipes& game, int* solutions = nullptr) {
     }
     return true;
 }
+
+// Where a game shows no mistakes: the setting off, a game won before (shown as stored),
+// and every mode that is not play.
+struct NoAidsCase {
+    const char* what;
+    const char* mistakes;
+    play::Mode mode;
+    bool wonBefore;
+};
+inline constexpr NoAidsCase noAidsCases[] = {
+    {"mistakes not shown", "0", play::Mode::Play, false},
+    {"a game won before", "1", play::Mode::Play, true},
+    {"board design", "1", play::Mode::BoardDesign, false},
+    {"map design", "1", play::Mode::MapDesign, false},
+    {"test mode", "1", play::Mode::Test, false},
+};
 
 } // namespace game_testing

@@ -5,6 +5,7 @@
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
 #include "services/AppService.h"
+#include "support/MouseRecorder.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@
 #include <QImage>
 
 namespace {
-
-struct Recorder : gui::MouseListener {
-    QStringList seen;
-    void clicked(const gui::MouseEvent&) override { seen << "clicked"; }
-    void entered(const gui::MouseEvent&) override { seen << "entered"; }
-    void exited(const gui::MouseEvent&) override { seen << "exited"; }
-    void pressed(const gui::MouseEvent&) override { seen << "pressed"; }
-    void released(const gui::MouseEvent&) override { seen << "released"; }
-};
 
 // A screen of plain buttons placed by hand, with the real service for its dialog.
 class KeyboardFocusTest : public ::testing::Test {
@@ -44,7 +36,7 @@ protected:
     testing_support::ScopedDataHome home;
     services::AppService service{1024, 768, nullptr};
     items::gPanel screen{service};
-    Recorder recorder;
+    testing_support::MouseRecorder recorder;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "layout/items/gPanel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
+#include "support/MouseRecorder.h"
 #include "support/TestSupport.h"
 #include "util/gui/ComponentMover.h"
 
@@ -18,16 +19,6 @@ QPixmap filled(QColor c) {
     image.fill(c);
     return QPixmap::fromImage(image);
 }
-
-// Records what a label reports.
-struct Recorder : gui::MouseListener {
-    QStringList seen;
-    void clicked(const gui::MouseEvent&) override { seen << "clicked"; }
-    void entered(const gui::MouseEvent&) override { seen << "entered"; }
-    void exited(const gui::MouseEvent&) override { seen << "exited"; }
-    void pressed(const gui::MouseEvent&) override { seen << "pressed"; }
-    void released(const gui::MouseEvent&) override { seen << "released"; }
-};
 
 } // namespace
 
@@ -90,7 +81,7 @@ TEST(ComponentMover, DragsTheDestinationWithTheMouse) {
 }
 
 TEST(gLabel, ReportsPressReleaseAndClickToItsListener) {
-    Recorder recorder;
+    testing_support::MouseRecorder recorder;
     items::gLabel label(Qt::AlignCenter, &recorder, QStringLiteral("MAIN"), QStringLiteral("Go"),
                         QFont(), Qt::red, Qt::black);
     label.resize(100, 30);

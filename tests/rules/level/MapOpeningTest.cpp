@@ -1,35 +1,26 @@
 // Which markers the level map opens, from the stored progress alone.
 
 #include "rules/level/MapOpening.h"
+#include "level/LevelProgress.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using level::MapOpening;
+using level_testing::allNumbers;
 using profile::Medal;
 using profile::Progress;
-
-std::vector<int> allNumbers() {
-    std::vector<int> numbers;
-    for (int n = 0; n < 80; ++n)
-        numbers.push_back(n);
-    return numbers;
-}
 
 // A player with these medals (the rest "none"), pieces found and bosses beaten.
 Progress progressOf(const QStringList& medals, const QString& found = "0,0,0,0,0,0,0,0",
                     const QString& boss = "0,0,0,0,0,0,0,0") {
     std::mt19937 random(1);
-    QMap<QString, QString> lists;
-    Progress::fresh(random).writeTo(lists);
-    QStringList cmp = lists["cmp"].split(',');
+    QStringList cmp(80, QStringLiteral("none"));
     for (int i = 0; i < medals.size(); ++i)
         cmp[i] = medals[i];
-    lists["cmp"] = cmp.join(',');
-    lists["found"] = found;
-    lists["boss"] = boss;
-    return Progress(lists);
+    return level_testing::withLists(Progress::fresh(random),
+                                    {{"cmp", cmp.join(',')}, {"found", found}, {"boss", boss}});
 }
 
 QStringList described(const std::vector<MapOpening::Step>& steps) {

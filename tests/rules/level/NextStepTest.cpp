@@ -1,20 +1,15 @@
 // The one step the result panel offers after a game, for each state a level can be in.
 
 #include "rules/level/NextStep.h"
+#include "level/LevelProgress.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using level::NextStep;
+using level_testing::allNumbers;
 using profile::Progress;
-
-std::vector<int> allNumbers() {
-    std::vector<int> numbers;
-    for (int n = 0; n < 80; ++n)
-        numbers.push_back(n);
-    return numbers;
-}
 
 // A player who has won the games behind these chests of these levels; found and boss
 // lists as given (pieces counted from gifts do not matter here).
@@ -28,11 +23,7 @@ struct Player {
         Progress p = Progress::fresh(random);
         for (auto [level, chest] : won)
             p.recordWin(level, p.gameBehind(level, chest), QString());
-        QMap<QString, QString> lists;
-        p.writeTo(lists);
-        lists["found"] = found;
-        lists["boss"] = boss;
-        return Progress(lists);
+        return level_testing::withLists(p, {{"found", found}, {"boss", boss}});
     }
 };
 

@@ -350,19 +350,7 @@ TEST_F(PipesGameTest, JoinedTilesAreLitAndCountedAndFollowEveryTurn) {
 }
 
 TEST_F(PipesGameTest, NothingIsLitWithTheSettingOffInAReviewOrOutsidePlay) {
-    const struct {
-        const char* what;
-        const char* mistakes;
-        play::Mode mode;
-        bool wonBefore;
-    } cases[] = {
-        {"mistakes not shown", "0", play::Mode::Play, false},
-        {"a game won before", "1", play::Mode::Play, true},
-        {"board design", "1", play::Mode::BoardDesign, false},
-        {"map design", "1", play::Mode::MapDesign, false},
-        {"test mode", "1", play::Mode::Test, false},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : game_testing::noAidsCases) {
         SCOPED_TRACE(c.what);
         world.set("mistakes", QLatin1String(c.mistakes));
         world.service->mode = c.mode;

@@ -1,0 +1,26 @@
+# For the tests' cmake -P scripts: runs the command given after "--" in a folder and
+# compares its exit code with EXPECT_EXIT. Leaves code, out, err, and failed (TRUE
+# when the exit code differs); stops with the usage when there is no command.
+#   cm_run_command(<usage> <folder> [more execute_process options...])
+macro(cm_run_command usage folder)
+  set(command "")
+  set(after_dashes FALSE)
+  math(EXPR last "${CMAKE_ARGC} - 1")
+  foreach(i RANGE ${last})
+    if(after_dashes)
+      list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+      set(after_dashes TRUE)
+    endif()
+  endforeach()
+  if(NOT command OR NOT DEFINED EXPECT_EXIT)
+    message(FATAL_ERROR "${usage}")
+  endif()
+  execute_process(COMMAND ${command} WORKING_DIRECTORY ${folder} ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(failed FALSE)
+  if(NOT "${code}" STREQUAL "${EXPECT_EXIT}")
+    message("exit code ${code}, expected ${EXPECT_EXIT}")
+    set(failed TRUE)
+  endif()
+endmacro()
