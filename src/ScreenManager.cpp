@@ -54,13 +54,17 @@ void ScreenManager::followScreenChanges() {
                      [this] { adaptPictures(window_.isFullScreen()); });
 }
 
-void ScreenManager::enterFullScreen() {
+void ScreenManager::arrangeFullScreen() {
     adaptPictures(true);
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager nobody else sizes a full-screen window.
     if (const QScreen* screen = screenOf(window_))
         window_.setGeometry(screen->geometry());
+}
+
+void ScreenManager::enterFullScreen() {
+    arrangeFullScreen();
     window_.showFullScreen();
     followScreenChanges();
 }
@@ -69,7 +73,7 @@ void ScreenManager::leaveFullScreen() {
     showWindowed();
 }
 
-void ScreenManager::showWindowed() {
+void ScreenManager::arrangeWindowed() {
     adaptPictures(false);
     if (window_.isFullScreen())
         window_.showNormal();
@@ -78,6 +82,10 @@ void ScreenManager::showWindowed() {
         const QRect area = screen->availableGeometry();
         window_.move(area.center() - QPoint(service_.width / 2, service_.height / 2));
     }
+}
+
+void ScreenManager::showWindowed() {
+    arrangeWindowed();
     window_.show();
     followScreenChanges();
 }

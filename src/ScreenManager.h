@@ -22,6 +22,9 @@ public:
     void enterFullScreen();
     void leaveFullScreen();
     void showWindowed();
+    // Everything of entering a mode but the showing: sizes, place and pictures.
+    void arrangeFullScreen();
+    void arrangeWindowed();
 
     // Chooses the pictures for the window's screen, full screen or not; screens
     // built afterwards use them.

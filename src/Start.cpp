@@ -116,6 +116,7 @@ services::AppService* Start::service() {
 std::unique_ptr<Start> Start::launchBehindSplash(int splashMillis) {
     SplashTime splash(splashMillis);
     auto window = std::make_unique<Start>();
+    window->prepareFirstShow();
     splash.waitOut();
     window->showInMode();
     return window;
@@ -125,6 +126,17 @@ void Start::launch(int splashMillis) {
     SplashTime splash(splashMillis);
     splash.waitOut();
     showInMode();
+}
+
+void Start::prepareFirstShow() {
+    if (service_->fullScreen)
+        screenManager_->arrangeFullScreen();
+    else
+        screenManager_->arrangeWindowed();
+    // The native window and one paint off screen, so that showing the title only has
+    // to map it and put out pixels already drawn once.
+    winId();
+    grab();
 }
 
 void Start::showInMode() {

@@ -77,6 +77,8 @@ protected:
 private:
     // Full screen or a window, as the player last chose.
     void showInMode();
+    // What showInMode does before the window appears, done while the splash stands.
+    void prepareFirstShow();
 
     std::unique_ptr<NavigationListener> listener_;
     std::unique_ptr<services::AppService> service_;
