@@ -130,7 +130,6 @@ const LabelBox kLabels[] = {
     {"free.another", 16, 190, ""},
     {"free.newbest", 16, 250, ""},
     {"free.best", 16, 250, " 00:00:00.00"},
-    {"free.notsaved", 14, 250, ""},
     {"free.bests", 22, 250, ""},
     {"free.bests", 16, 190, ""},
     {"free.none", 16, 250, ""},

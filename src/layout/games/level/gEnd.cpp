@@ -3,7 +3,6 @@
 #include "layout/games/level/gAch.h"
 #include "layout/games/level/gGift.h"
 #include "layout/games/level/gStatus.h"
-#include "layout/games/level/gUnsaved.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
@@ -51,7 +50,14 @@ QString elementOf(const QString& skin) {
 } // namespace
 
 gEnd::gEnd(services::AppService& service, QWidget* parent)
-    : items::gPanel(service, parent), random_(service.seed()) {
+    : items::gPanel(service, parent), random_(service.seed()),
+      attempt_(*this, service,
+               {[this] { store(); }, [this] { showStored(); },
+                [this] {
+                    // Nothing of the game is claimed: the totals stay those stored before it.
+                    this->service().loadProfile();
+                    showStoredTotals();
+                }}) {
     resize(512, 512);
 }
 
@@ -133,23 +139,13 @@ void gEnd::showBossResult(const gBoss& boss, bool won, long long seconds,
 }
 
 void gEnd::finish() {
+    attempt_.run(played_.boss() ? QStringLiteral("boss result") : QStringLiteral("level result"));
+}
+
+void gEnd::showStored() {
     auto& s = service();
-    const std::mt19937 before = random_;
-    try {
-        store();
-    } catch (const std::exception& e) {
-        random_ = before;
-        s.loadProfile();
-        showRefusal(e);
-        return;
-    }
     // From the database again: the screens show what is stored and nothing else.
     s.loadProfile();
-    if (unsaved_) {
-        unsaved_->hide();
-        unsaved_->deleteLater();
-        unsaved_ = nullptr;
-    }
     for (const QString& line : result_.warnings)
         console::out(line);
     // The cards stack in the order they are made: achievements over the medal and gift.
@@ -205,12 +201,14 @@ void gEnd::store() {
     auto& s = service();
     const int id = s.playerId();
     const int doll = s.getProfileInt(QStringLiteral("doll_id"));
+    // A refused result leaves the draws as they were: a retry draws the same.
+    std::mt19937 draws = random_;
     // Read and written in one transaction: another writer's result is in what is read,
     // and the gift, the achievements and the result that earned them are stored together
     // or not at all (a gift alone would come again with the next win, a result alone
     // would lose it).
     s.dao->together([&] {
-        result_ = LevelResult::of(storedPlayer(), played_, random_);
+        result_ = LevelResult::of(storedPlayer(), played_, draws);
         const LevelResult& r = result_;
         gAch::store(s, r.achievements);
         if (played_.boss()) {
@@ -230,6 +228,7 @@ void gEnd::store() {
                                r.gift.piece ? r.progress.found() : QString(), r.totalScore,
                                r.totalTime);
     });
+    random_ = draws;
 }
 
 void gEnd::storeGift(int id, int doll) {
@@ -242,20 +241,6 @@ void gEnd::storeGift(int id, int doll) {
         if (gift.code == QLatin1String("cloak1"))
             dao.addGear(id, doll, QStringLiteral("cloak2"));
     }
-}
-
-void gEnd::showRefusal(const std::exception& e) {
-    console::err((played_.boss() ? QStringLiteral("boss result not stored: ")
-                                 : QStringLiteral("level result not stored: ")) +
-                 QString::fromUtf8(e.what()));
-    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    const db::DbError::Refusal why = dbError ? dbError->refusal() : db::DbError::Refusal::Other;
-    if (!unsaved_)
-        unsaved_ = new gUnsaved(*this, service(), [this] { finish(); });
-    unsaved_->setRefusal(why);
-    unsaved_->show();
-    // Nothing of the game is claimed: the totals stay those stored before it.
-    showStoredTotals();
 }
 
 void gEnd::showLevelResult() {

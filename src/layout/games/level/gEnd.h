@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/games/level/StoreAttempt.h"
 #include "layout/items/gPanel.h"
 #include "rules/level/LevelResult.h"
 #include "rules/level/NextStep.h"
@@ -18,8 +19,6 @@ namespace level {
 class gAch;
 class gLevel;
 struct gBoss;
-
-class gUnsaved;
 
 // The panel a game puts on its screen when it ends. In one transaction it reads the
 // player as stored, works out the result (LevelResult) and stores it; only then does
@@ -49,7 +48,7 @@ public:
     // The result the panel shows (after one of the two calls above).
     const LevelResult& result() const { return result_; }
     // The card of a refused save, null once the result is stored.
-    gUnsaved* unsavedCard() const { return unsaved_; }
+    gUnsaved* unsavedCard() const { return attempt_.card(); }
     // The way on beside the game's Back: a chest, the next level, the boss or the map.
     // Null until a stored result is shown.
     items::gLabel* nextStepButton() const { return next_; }
@@ -74,7 +73,8 @@ private:
     void store();
     StoredPlayer storedPlayer() const;
     void storeGift(int id, int doll);
-    void showRefusal(const std::exception& e);
+    // What the store holds after the result: the cards, the result and the way on.
+    void showStored();
     Labels addResultLabels(bool won, bool boss);
     void showLevelResult();
     void showLoss();
@@ -86,13 +86,13 @@ private:
     // played: the game (1..3) or the boss id the panel shows the end of.
     void addNextStep(const NextStep& step, const db::RowSet& levels, int played);
 
-    std::mt19937 random_; // as it stood before the result was drawn: a retry draws the same
+    std::mt19937 random_; // moves on only with a stored result: a retry draws the same
     LevelResult result_;
     // What the game handed over, kept for a retry.
     GameLabels game_{};
     PlayedGame played_;
     QString skin_;
-    gUnsaved* unsaved_ = nullptr;
+    StoreAttempt attempt_;
     items::gLabel* next_ = nullptr;
     int plateHeight_ = 0; // no plate until a result is shown
 };

@@ -2,7 +2,6 @@
 
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
-#include "util/console/Console.h"
 
 #include <QPainter>
 
@@ -10,23 +9,28 @@ namespace level {
 
 gFreeEnd::gFreeEnd(services::AppService& service, const freeplay::Puzzle& puzzle, bool won,
                    long long seconds, int score)
-    : items::gPanel(service) {
-    services::AppService& s = service;
+    : items::gPanel(service), puzzle_(puzzle), won_(won), seconds_(seconds), score_(score),
+      attempt_(*this, service, {[this] { store(); }, [this] { showStored(); }, [] {}}) {
     resize(512, 700);
-    try {
-        before_ = s.dao->saveFreeResult(s.playerId(), puzzle, won, seconds, score);
-        after_ = before_.after(won, seconds, score);
-        stored_ = true;
-    } catch (const std::exception& e) {
-        console::err(QStringLiteral("free play result not stored: ") + QString::fromUtf8(e.what()));
-        after_ = before_;
-    }
+    attempt_.run(QStringLiteral("free play result"));
+}
+
+void gFreeEnd::store() {
+    services::AppService& s = service();
+    before_ = s.dao->saveFreeResult(s.playerId(), puzzle_, won_, seconds_, score_);
+    after_ = before_.after(won_, seconds_, score_);
+    stored_ = true;
+}
+
+void gFreeEnd::showStored() {
+    services::AppService& s = service();
+    update(); // the plate under the result
     const freeplay::Best::Beaten beaten = freeplay::Best::beaten(before_, after_);
 
     const auto text = [&](const QString& t, const QColor& colour, int size = 20) {
         return new items::gLabel(Qt::AlignHCenter, t, s.font(size), colour, colour);
     };
-    add(text(s.getText(won ? QStringLiteral("menu.victory") : QStringLiteral("menu.fail")), s.red,
+    add(text(s.getText(won_ ? QStringLiteral("menu.victory") : QStringLiteral("menu.fail")), s.red,
              24),
         126, 36, 250, 50);
     const auto bestOf = [&](const std::optional<long long>& value, bool time) {
@@ -35,13 +39,11 @@ gFreeEnd::gFreeEnd(services::AppService& service, const freeplay::Puzzle& puzzle
                                  : services::AppService::formatNumber(*value))
                      : QString();
     };
-    addLine(96, QStringLiteral("menu.score"), services::AppService::formatNumber(score),
-            stored_ && beaten.score,
+    addLine(96, QStringLiteral("menu.score"), services::AppService::formatNumber(score_),
+            beaten.score,
             bestOf(after_.score ? std::optional<long long>(*after_.score) : std::nullopt, false));
-    addLine(206, QStringLiteral("lbl.leveltime"), services::AppService::formatTime(seconds),
-            stored_ && beaten.time, bestOf(after_.seconds, true));
-    if (!stored_)
-        add(text(s.getText(QStringLiteral("free.notsaved")), s.red, 14), 126, 310, 250, 37);
+    addLine(206, QStringLiteral("lbl.leveltime"), services::AppService::formatTime(seconds_),
+            beaten.time, bestOf(after_.seconds, true));
 
     const auto button = [&](const QString& action, const QString& textId, int y) {
         return add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
@@ -69,6 +71,8 @@ void gFreeEnd::addLine(int y, const QString& captionId, const QString& value, bo
 
 void gFreeEnd::paintEvent(QPaintEvent* event) {
     items::gPanel::paintEvent(event);
+    if (!stored_)
+        return; // the card of the refusal has its own
     // The result lies over the map: a light plate keeps it readable, as at a level's end.
     QPainter painter(this);
     services::AppService::setQualityHints(painter);
