@@ -4,6 +4,7 @@
 //   bench_screens [visits] [--shots DIR]   (DIR receives one PNG per screen)
 #include "NavigationListener.h"
 #include "Start.h"
+#include "rules/level/FreeLevel.h"
 #include "services/AppService.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ struct Visit {
     const char* screen;
     const char* action;
     const char* before; // an action that sets the scene, not timed; may be empty
+    int sliding = 0;    // a free sliding picture of this size to play, its picture cut anew
 };
 
 // One line per screen.
@@ -44,6 +46,9 @@ const Visit kVisits[] = {
     {"gPipes (level 71)", "CHEST_2", "LEVEL_71"},
     {"gMatch (14 x 14)", "CHEST_3", "LEVEL_71"},
     {"gBoss", "BOSS_10", ""},
+    {"gBoss (free 3 x 3)", "FREEGAME", "", 3},
+    {"gBoss (free 4 x 4)", "FREEGAME", "", 4},
+    {"gBoss (free 5 x 5)", "FREEGAME", "", 5},
     // Deleting the player leaves nobody logged in: these stay last.
     {"Main (nobody)", "MAIN", "DELETE1"},
     {"Profiles (nobody)", "PROFILES", "DELETE1"},
@@ -109,6 +114,10 @@ int main(int argc, char** argv) {
         for (int i = 0; i < visits; ++i) {
             if (*v.before)
                 window.listener().perform(QString::fromLatin1(v.before));
+            if (v.sliding > 0)
+                service.freeLevel = level::FreeLevel::of(freeplay::FreshBoard::make(
+                    {freeplay::Game::Sliding, v.sliding,
+                     static_cast<freeplay::Difficulty>(v.sliding - 3), 1u + unsigned(i), 1}));
             settle();
             QElapsedTimer clock;
             clock.start();

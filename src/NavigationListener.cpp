@@ -119,6 +119,9 @@ void NavigationListener::dispatch(const QString& name) {
             show(QStringLiteral("gPipes"), 2);
         else if (window_.chestCode == QLatin1String("3"))
             show(QStringLiteral("gMatch"), 3);
+    } else if (name == QLatin1String("BOSS_") && freeSliding()) {
+        // The way back from a free sliding picture's help: its board afresh.
+        show(QStringLiteral("gBoss"), static_cast<int>(freeplay::Game::Sliding));
     } else if (name.startsWith(QLatin1String("BOSS_"))) {
         if (name.size() > 5)
             window_.chestCode = name.mid(5);
@@ -216,6 +219,13 @@ layout::ScreenArgs NavigationListener::baseArgs(const QString& action) const {
     args.chestCode = window_.chestCode;
     args.action = action;
     return args;
+}
+
+bool NavigationListener::freeSliding() const {
+    // A boss of the campaign since then has put its own id in the chest code.
+    return window_.currentLevel && window_.currentLevel->free &&
+           window_.currentLevel->free->game == freeplay::Game::Sliding &&
+           window_.chestCode == QString::number(static_cast<int>(freeplay::Game::Sliding));
 }
 
 bool NavigationListener::backToGame() {

@@ -28,6 +28,8 @@ private:
     void dispatch(const QString& name);
     // Shows the game kept under the help it was left for; false when there is none.
     bool backToGame();
+    // The game in hand is a free sliding picture (played on the boss's screen).
+    bool freeSliding() const;
     layout::ScreenArgs baseArgs(const QString& action) const;
     void show(const QString& screen, int gameNumber = 0, int slot = 0, int page = 0);
     void showWith(const QString& screen, const layout::ScreenArgs& args);

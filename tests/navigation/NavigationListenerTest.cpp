@@ -1,6 +1,7 @@
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/ScreenFactory.h"
+#include "rules/level/FreeLevel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
@@ -28,6 +29,7 @@ QWidget* recordingScreen(const QString& name, const layout::ScreenArgs& a) {
     w->setProperty("levelId", a.level ? a.level->levelId : 0);
     w->setProperty("beaten", a.beaten);
     w->setProperty("bossId", a.boss ? a.boss->LVL_ID : 0);
+    w->setProperty("free", a.level && a.level->free);
     return w;
 }
 
@@ -147,6 +149,23 @@ TEST_F(NavigationTest, BossActionTellsWhetherTheBossWasBeaten) {
         EXPECT_EQ(shown("bossId").toInt(), QString::fromLatin1(c.action).mid(5).toInt());
     }
     EXPECT_EQ(window->chestCode, QStringLiteral("80"));
+}
+
+// A free sliding picture is played on the boss's screen; the way back from its help
+// ("BOSS_" alone) is that board again, until a boss of the campaign takes its place.
+TEST_F(NavigationTest, AFreeSlidingPictureComesBackFromItsHelp) {
+    createPlayer(1, QStringLiteral("Ann"));
+    service().freeLevel = level::FreeLevel::of(freeplay::FreshBoard::make(
+        {freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 5, 1}));
+    for (const char* action : {"FREEGAME", "BOSS_"}) {
+        go(QString::fromLatin1(action));
+        EXPECT_EQ(screen(), QStringLiteral("gBoss")) << action;
+        EXPECT_TRUE(shown("free").toBool()) << action;
+        EXPECT_EQ(shown("bossId").toInt(), 0) << action;
+    }
+    go(QStringLiteral("BOSS_10"));
+    go(QStringLiteral("BOSS_"));
+    EXPECT_EQ(shown("bossId").toInt(), 10);
 }
 
 TEST_F(NavigationTest, StoryAfterAllBossesShowsTheEnd) {

@@ -145,7 +145,10 @@ const LabelBox kLabels[] = {
     {"menu.binary", 14, 125, ""},
     {"menu.pipes", 14, 125, ""},
     {"menu.match", 14, 125, ""},
+    {"menu.sliding", 14, 125, ""},
     {"menu.binary", 16, 200, ""},
+    {"menu.sliding", 16, 200, ""},
+    {"free.picture", 16, 250, ""},
 };
 
 TEST_F(TextFitTest, LabelsFitTheirBoxes) {
@@ -212,6 +215,7 @@ QList<ZoneBox> zoneBoxes() {
         {{"free.code.version"}, "", "", 14, 250, 56},
         {{"free.code.game"}, "", "", 14, 250, 56},
         {{"free.code.size"}, "", "", 14, 250, 56},
+        {{"free.code.picture"}, "", "", 14, 250, 56},
         {{"free.failed"}, "", "", 14, 250, 56},
     };
     for (const char* medal : {"menu.none", "menu.bronze", "menu.silver", "menu.gold"})

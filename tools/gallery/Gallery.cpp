@@ -353,12 +353,29 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.shoot(QStringLiteral("37-free-binary-14"), 20);
     playFree(window, {freeplay::Game::Pipes, 6, freeplay::Difficulty::Normal, 606});
     g.shoot(QStringLiteral("38-free-pipes-6"), 20);
+    // The sliding picture: its page with the won worlds' pictures, and two boards.
+    s.freeChoice = freeplay::Puzzle{freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 0, 2};
+    g.go(QStringLiteral("FREEPLAY"), QStringLiteral("36-free-play-sliding"));
+    playFree(window, {freeplay::Game::Sliding, 3, freeplay::Difficulty::Easy, 303, 1});
+    g.shoot(QStringLiteral("38-free-sliding-3"), 15);
+    playFree(window, {freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 404, 2});
+    g.shoot(QStringLiteral("38-free-sliding-4"), 15);
     s.mode = play::Mode::Test;
     playFree(window, {freeplay::Game::Binary, 6, freeplay::Difficulty::Easy, 66});
     if (auto* game = qobject_cast<level::gGame*>(window.screen()))
         game->advance(20);
     g.pressCell(0);
     g.shoot(QStringLiteral("39-free-end"), 2600);
+    // The same end with a store that refuses the record: the card with its retry.
+    s.dao->database().execute(
+        QStringLiteral("CREATE TRIGGER APP.GALLERY_REFUSE BEFORE INSERT ON "
+                       "FREE_BESTS BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    playFree(window, {freeplay::Game::Binary, 6, freeplay::Difficulty::Easy, 67});
+    if (auto* game = qobject_cast<level::gGame*>(window.screen()))
+        game->advance(20);
+    g.pressCell(0);
+    g.shoot(QStringLiteral("39-free-end-not-saved"), 2600);
+    s.dao->database().execute(QStringLiteral("DROP TRIGGER APP.GALLERY_REFUSE"));
     s.mode = play::Mode::Play;
     g.go(QStringLiteral("BESTS"), QStringLiteral("40-free-bests"));
     shootTransfer(g, window, s);

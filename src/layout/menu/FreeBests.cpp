@@ -34,7 +34,7 @@ QString gameText(const services::AppService& s, freeplay::Game game) {
     case freeplay::Game::Match:
         return s.getText(QStringLiteral("menu.match"));
     case freeplay::Game::Sliding:
-        break;
+        return s.getText(QStringLiteral("menu.sliding"));
     }
     return QStringLiteral("-");
 }
@@ -42,8 +42,9 @@ QString gameText(const services::AppService& s, freeplay::Game game) {
 QString difficultyText(const services::AppService& s, freeplay::Game game,
                        freeplay::Difficulty difficulty) {
     const int level = static_cast<int>(difficulty);
-    // A row the game did not write (another version, a hand edit) shows as unknown.
-    if (game == freeplay::Game::Match || level < 0 || level > 2)
+    // Match has none, the sliding picture's is its size; a row the game did not write
+    // (another version, a hand edit) shows as unknown.
+    if (game == freeplay::Game::Match || game == freeplay::Game::Sliding || level < 0 || level > 2)
         return QStringLiteral("-");
     const char* const ids[] = {"free.easy", "free.normal", "free.hard"};
     return s.getText(QString::fromLatin1(ids[level]));

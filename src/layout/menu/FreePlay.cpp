@@ -1,6 +1,7 @@
 #include "layout/menu/FreePlay.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/games/boss/board/PictureCut.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextFld.h"
 #include "layout/items/gTextZone.h"
@@ -28,15 +29,19 @@ using freeplay::Difficulty;
 using freeplay::Game;
 using freeplay::Puzzle;
 
-constexpr int kSizeRowY = 372;
+constexpr int kSizeRowY = 386;
+constexpr int kPictureRowY = 484;
+constexpr int kPictureSide = 42;
 constexpr int kDifficultyRowY = 150;
 constexpr int kFrameMillis = 16;
 
 const struct {
     Game game;
     const char* textId;
-} kGames[] = {
-    {Game::Binary, "menu.binary"}, {Game::Pipes, "menu.pipes"}, {Game::Match, "menu.match"}};
+} kGames[] = {{Game::Binary, "menu.binary"},
+              {Game::Pipes, "menu.pipes"},
+              {Game::Match, "menu.match"},
+              {Game::Sliding, "menu.sliding"}};
 
 const char* const kDifficultyIds[] = {"free.easy", "free.normal", "free.hard"};
 
@@ -44,20 +49,25 @@ QString sizeText(int size) {
     return QStringLiteral("%1\u00d7%1").arg(size);
 }
 
-// Match has one difficulty: its cards are only ever pairs.
+// Match has one difficulty: its cards are only ever pairs; the sliding picture's is
+// its size.
 bool hasDifficulties(Game game) {
-    return game != Game::Match;
+    return game != Game::Match && game != Game::Sliding;
 }
 
 } // namespace
 
 FreePlay::FreePlay(services::AppService& s, bool startAtOnce) : gPanel(s) {
     choice_ = s.freeChoice.value_or(Puzzle{});
+    // The last choice may be another player's.
+    if (!pictureOpen(choice_.picture))
+        choice_.picture = 1;
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("free.title"));
     addGames();
     addSizes();
     addDifficulties();
+    addPictures();
     addWays();
     go_ = add(new items::gLabel(Qt::AlignHCenter, s.actionListener, QStringLiteral("FREEGAME"),
                                 QString(), s.font(16), s.red, s.red),
@@ -134,6 +144,35 @@ void FreePlay::addDifficulties() {
     }
 }
 
+bool FreePlay::pictureOpen(int world) const {
+    return world == 1 ||
+           (world > 1 && world <= Puzzle::pictures && service().progress.bossBeaten(world));
+}
+
+void FreePlay::addPictures() {
+    services::AppService& s = service();
+    pictureCaption_ =
+        add(Controls::caption(s.getText(QStringLiteral("free.picture")), s.font(16), s.darkRed),
+            s.x0 + 266, s.y0 + kPictureRowY - 34, 250, 30);
+    // The whole picture of each world the player may slide, five to a row.
+    int place = 0;
+    for (int world = 1; world <= Puzzle::pictures; ++world) {
+        if (!pictureOpen(world))
+            continue;
+        const std::vector<QPixmap> whole =
+            boss::cutPicture(s.images, QStringLiteral("elem%1").arg(world), 1, kPictureSide);
+        auto* label = add(new items::gLabel(QStringLiteral("PICT_%1").arg(world), this,
+                                            whole.empty() ? items::gLabel::Icon()
+                                                          : items::gLabel::Icon(whole.front())),
+                          s.x0 + 270 + 50 * (place % 5), s.y0 + kPictureRowY + 50 * (place / 5),
+                          kPictureSide, kPictureSide);
+        label->setSpokenName(QStringLiteral("free.picture"), QString::number(world));
+        pictureLabels_.push_back(label);
+        controls_.push_back(label);
+        ++place;
+    }
+}
+
 void FreePlay::addWays() {
     services::AppService& s = service();
     const auto way = [&](const char* action, const char* textId, int y) {
@@ -183,7 +222,12 @@ void FreePlay::showChoice() {
         if (static_cast<int>(i) == static_cast<int>(choice_.difficulty))
             difficultyMark_->move(difficultyLabels_[i]->x() + 28, difficultyLabels_[i]->y() + 28);
     }
+    const bool sliding = choice_.game == Game::Sliding;
+    pictureCaption_->setVisible(sliding);
+    for (items::gLabel* label : pictureLabels_)
+        label->setVisible(sliding);
     s.freeChoice = choice_;
+    update(); // the frame round the chosen picture
 }
 
 void FreePlay::choose(Game game) {
@@ -199,6 +243,13 @@ void FreePlay::choose(Game game) {
     choice_.size = best;
     if (!hasDifficulties(game))
         choice_.difficulty = Difficulty::Normal;
+    fitDifficulty();
+}
+
+void FreePlay::fitDifficulty() {
+    if (choice_.game == Game::Sliding)
+        choice_.difficulty =
+            static_cast<Difficulty>(choice_.size - Puzzle::slidingSize(Difficulty::Easy));
 }
 
 void FreePlay::act(const QString& action) {
@@ -209,6 +260,9 @@ void FreePlay::act(const QString& action) {
         choose(static_cast<Game>(action.mid(5).toInt()));
     } else if (action.startsWith(QLatin1String("SIZE_"))) {
         choice_.size = action.mid(5).toInt();
+        fitDifficulty();
+    } else if (action.startsWith(QLatin1String("PICT_"))) {
+        choice_.picture = action.mid(5).toInt();
     } else if (action.startsWith(QLatin1String("DIFF_"))) {
         choice_.difficulty = static_cast<Difficulty>(action.mid(5).toInt());
     } else if (action == QLatin1String("NEW")) {
@@ -217,7 +271,8 @@ void FreePlay::act(const QString& action) {
         play(next);
         return;
     } else if (action == QLatin1String("DAY")) {
-        play(Puzzle::ofDay(QDate::currentDate(), choice_.game, choice_.size, choice_.difficulty));
+        play(Puzzle::ofDay(QDate::currentDate(), choice_.game, choice_.size, choice_.difficulty,
+                           choice_.picture));
         return;
     } else if (action == QLatin1String("CODE")) {
         playCode();
@@ -239,6 +294,12 @@ void FreePlay::playCode() {
         message_->setText(service().getText(QStringLiteral("free.code.game")));
         return;
     }
+    // A picture is won in the campaign: a shared code does not give it away.
+    if (puzzle.game == Game::Sliding && !pictureOpen(puzzle.picture)) {
+        message_->setText(
+            service().getText(QStringLiteral("free.code.picture")).arg(puzzle.picture));
+        return;
+    }
     message_->setText(QString());
     play(puzzle);
 }
@@ -247,6 +308,7 @@ void FreePlay::play(const Puzzle& puzzle) {
     choice_.game = puzzle.game;
     choice_.size = puzzle.size;
     choice_.difficulty = puzzle.difficulty;
+    choice_.picture = puzzle.picture;
     showChoice();
     made_ = std::make_shared<std::optional<freeplay::FreshBoard>>();
     worker_ = QThread::create([made = made_, puzzle] {
@@ -285,6 +347,14 @@ void FreePlay::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(service().darkRed, 1.5));
     painter.setBrush(QColor(255, 250, 235, 190));
     painter.drawRoundedRect(QRectF(field_->geometry()).adjusted(-6, -3, 6, 3), 8, 8);
+    // The chosen picture in a frame.
+    if (choice_.game != Game::Sliding)
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(service().red, 3));
+    for (const items::gLabel* label : pictureLabels_)
+        if (label->objectName() == QStringLiteral("PICT_%1").arg(choice_.picture))
+            painter.drawRoundedRect(QRectF(label->geometry()).adjusted(-4, -4, 4, 4), 4, 4);
 }
 
 void FreePlay::entered(const gui::MouseEvent& e) {

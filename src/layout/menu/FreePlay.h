@@ -19,8 +19,10 @@ class gTextZone;
 
 namespace menu {
 
-// The free play page of the book: a game, a board size and a difficulty to pick, a
-// fresh puzzle or the day's, or a puzzle by its code. The board is made on a thread of
+// The free play page of the book: a game, a board size and a difficulty to pick (the
+// sliding picture's size is its difficulty, and it has a picture to pick: a world's
+// the player has won, or the first world's), a fresh puzzle or the day's, or a puzzle
+// by its code. The board is made on a thread of
 // its own; a "shuffling" line shows when that takes longer than a frame, and the game
 // starts as soon as the board is there.
 class FreePlay : public items::gPanel, protected gui::MouseListener {
@@ -36,12 +38,15 @@ public:
     items::gLabel* shufflingCue() const { return cue_; }
     items::gTextZone* message() const { return message_; }
     items::gTextFld* codeField() const { return field_; }
-    // The choices as the player presses them ("GAME_1", "SIZE_10", "DIFF_2") and the
-    // three ways to play ("NEW", "DAY", "CODE").
+    // The choices as the player presses them ("GAME_1", "SIZE_10", "DIFF_2", "PICT_3")
+    // and the three ways to play ("NEW", "DAY", "CODE").
     items::gLabel* control(const QString& action) const;
 
     // Makes the board of `puzzle` and starts its game.
     void play(const freeplay::Puzzle& puzzle);
+    // Whether the player may slide the picture of the world: the first world's, and
+    // those of the worlds whose boss the player has beaten.
+    bool pictureOpen(int world) const;
 
 protected:
     void entered(const gui::MouseEvent& e) override;
@@ -53,9 +58,12 @@ private:
     void addGames();
     void addSizes();
     void addDifficulties();
+    void addPictures();
     void addWays();
     void act(const QString& action);
     void choose(freeplay::Game game);
+    // The sliding picture's difficulty is its size; the others' stays as picked.
+    void fitDifficulty();
     void showChoice();
     void playCode();
     void boardMade();
@@ -64,6 +72,8 @@ private:
     std::vector<items::gLabel*> controls_;
     std::vector<items::gLabel*> sizeLabels_;
     std::vector<items::gLabel*> difficultyLabels_;
+    items::gLabel* pictureCaption_ = nullptr;
+    std::vector<items::gLabel*> pictureLabels_;
     items::gLabel* gameMark_ = nullptr;
     items::gLabel* sizeMark_ = nullptr;
     items::gLabel* difficultyMark_ = nullptr;

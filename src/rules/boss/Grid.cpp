@@ -1,39 +1,61 @@
 #include "rules/boss/Grid.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace boss {
 namespace {
 
 constexpr int kSwaps = 15;
 
+int checkedSize(int size) {
+    if (size < 2 || size > Grid::bossSize)
+        throw std::invalid_argument("a sliding board of the wrong size");
+    return size;
+}
+
 } // namespace
 
-Grid::Grid(std::mt19937& random) {
-    for (int a = 0; a < size; ++a)
-        for (int b = 0; b < size; ++b)
-            numbers_[a][b] = homeNumber(a, b);
+Grid::Grid(std::mt19937& random) : numbers_(bossSize * bossSize) {
+    for (int a = 0; a < size_; ++a)
+        for (int b = 0; b < size_; ++b)
+            cell({a, b}) = homeNumber(a, b);
     shuffle(random);
 }
 
+Grid::Grid(int size, const std::vector<int>& rowByRow)
+    : size_(checkedSize(size)), numbers_(static_cast<size_t>(size * size)) {
+    if (rowByRow.size() != numbers_.size())
+        throw std::invalid_argument("a sliding board of the wrong size");
+    std::vector<bool> seen(numbers_.size());
+    for (size_t i = 0; i < rowByRow.size(); ++i) {
+        const int home = rowByRow[i];
+        if (home < 0 || home >= size * size || seen[static_cast<size_t>(home)])
+            throw std::invalid_argument("a sliding board without each piece once");
+        seen[static_cast<size_t>(home)] = true;
+        const int row = static_cast<int>(i) / size;
+        const int column = static_cast<int>(i) % size;
+        // Array cell [a][b] stands at screen column a, row b.
+        cell({column, row}) = homeNumber(home % size, home / size);
+    }
+}
+
 QString Grid::pieceName(int number) {
-    return QStringLiteral("p_r%1_c%2").arg(number % 6 + 1).arg(number / 6 + 1);
+    return QStringLiteral("p_r%1_c%2").arg(homeRow(number) + 1).arg(homeColumn(number) + 1);
 }
 
 void Grid::shuffle(std::mt19937& random) {
-    std::uniform_int_distribution<int> cell(0, size - 1);
+    std::uniform_int_distribution<int> place(0, size_ - 1);
     const auto draw = [&] {
         // The empty corner stays where it is.
         for (;;) {
-            const int a = cell(random);
-            const int b = cell(random);
-            if (a != size - 1 || b != size - 1)
+            const int a = place(random);
+            const int b = place(random);
+            if (a != size_ - 1 || b != size_ - 1)
                 return Cell{a, b};
         }
     };
-    const auto exchange = [this](Cell p, Cell q) {
-        std::swap(numbers_[p.first][p.second], numbers_[q.first][q.second]);
-    };
+    const auto exchange = [this](Cell p, Cell q) { std::swap(cell(p), cell(q)); };
     do {
         for (int i = 0; i < kSwaps; ++i)
             exchange(draw(), draw());
@@ -49,15 +71,15 @@ void Grid::shuffle(std::mt19937& random) {
 }
 
 Grid::Cell Grid::voidCell() const {
-    for (int a = 0; a < size; ++a)
-        for (int b = 0; b < size; ++b)
-            if (numbers_[a][b] == voidNumber)
+    for (int a = 0; a < size_; ++a)
+        for (int b = 0; b < size_; ++b)
+            if (at(a, b) == voidNumber())
                 return {a, b};
-    return {size - 1, size - 1};
+    return {size_ - 1, size_ - 1};
 }
 
-bool Grid::inside(Cell c) {
-    return c.first >= 0 && c.second >= 0 && c.first < size && c.second < size;
+bool Grid::inside(Cell c) const {
+    return c.first >= 0 && c.second >= 0 && c.first < size_ && c.second < size_;
 }
 
 bool Grid::neighbours(Cell p, Cell q) {
@@ -65,18 +87,20 @@ bool Grid::neighbours(Cell p, Cell q) {
 }
 
 bool Grid::evenArrangement() const {
-    // Contents in array order, as indexes 0..24 of their home cells.
-    std::array<int, size * size> where{};
-    for (int a = 0; a < size; ++a)
-        for (int b = 0; b < size; ++b) {
-            const int n = numbers_[a][b];
-            where[a * size + b] = (n / 6) * size + n % 6;
+    // Contents in array order, as indexes of their home cells.
+    const size_t cells = numbers_.size();
+    std::vector<size_t> where(cells);
+    for (int a = 0; a < size_; ++a)
+        for (int b = 0; b < size_; ++b) {
+            const int n = at(a, b);
+            where[static_cast<size_t>(a * size_ + b)] =
+                static_cast<size_t>(homeColumn(n) * size_ + homeRow(n));
         }
-    std::array<bool, size * size> seen{};
+    std::vector<bool> seen(cells);
     int transpositions = 0;
-    for (int start = 0; start < size * size; ++start) {
+    for (size_t start = 0; start < cells; ++start) {
         int length = 0;
-        for (int i = start; !seen[i]; i = where[i]) {
+        for (size_t i = start; !seen[i]; i = where[i]) {
             seen[i] = true;
             ++length;
         }
@@ -84,7 +108,7 @@ bool Grid::evenArrangement() const {
             transpositions += length - 1;
     }
     const Cell v = voidCell();
-    const int distance = (size - 1 - v.first) + (size - 1 - v.second);
+    const int distance = (size_ - 1 - v.first) + (size_ - 1 - v.second);
     return (transpositions + distance) % 2 == 0;
 }
 
@@ -92,23 +116,23 @@ bool Grid::move(Cell c) {
     const Cell gap = voidCell();
     if (!inside(c) || isVoid(c) || !neighbours(c, gap))
         return false;
-    std::swap(numbers_[c.first][c.second], numbers_[gap.first][gap.second]);
+    std::swap(cell(c), cell(gap));
     emptyShowsPiece_ = false;
     return true;
 }
 
 bool Grid::isSolved() const {
-    for (int a = 0; a < size; ++a)
-        for (int b = 0; b < size; ++b)
-            if (numbers_[a][b] != homeNumber(a, b))
+    for (int a = 0; a < size_; ++a)
+        for (int b = 0; b < size_; ++b)
+            if (at(a, b) != homeNumber(a, b))
                 return false;
     return true;
 }
 
 void Grid::showPicture() {
-    for (int a = 0; a < size; ++a)
-        for (int b = 0; b < size; ++b)
-            numbers_[a][b] = homeNumber(a, b);
+    for (int a = 0; a < size_; ++a)
+        for (int b = 0; b < size_; ++b)
+            cell({a, b}) = homeNumber(a, b);
     emptyShowsPiece_ = true;
 }
 

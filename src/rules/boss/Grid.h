@@ -2,32 +2,39 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace boss {
 
-// The 5 x 5 sliding picture of a boss, as contents: array cell [a][b] holds content
-// number 6a + b when solved, shown at screen row b, column a, so piece p_rR_cC sits at
-// row R, column C of the picture. The empty cell is the content of the bottom-right
-// corner (number 28); it starts there.
+// A sliding picture, as contents: array cell [a][b] holds content number 6a + b when
+// solved, shown at screen row b, column a, so the boss's piece p_rR_cC sits at row R,
+// column C of the picture. The empty cell is the content of the bottom-right corner
+// (number 28 on the boss's 5 x 5); it starts there. Free play's boards are 3 x 3 to
+// 5 x 5 and numbered the same way.
 class Grid {
 public:
-    static constexpr int size = 5;
+    static constexpr int bossSize = 5;
     using Cell = std::pair<int, int>; // array row a, column b
 
-    // Shuffled so that slides can solve it, and never already solved.
+    // The boss's 5 x 5, shuffled so that slides can solve it, and never already solved.
     explicit Grid(std::mt19937& random);
+    // A free board of size x size: rowByRow[screen row * size + column] is the home of
+    // the content there, counted the same way; the last home is the empty cell's.
+    // Throws std::invalid_argument unless that is each home once.
+    Grid(int size, const std::vector<int>& rowByRow);
 
-    int at(Cell c) const { return numbers_[c.first][c.second]; }
-    int at(int a, int b) const { return numbers_[a][b]; }
+    int size() const { return size_; }
+
+    int at(Cell c) const { return at(c.first, c.second); }
+    int at(int a, int b) const { return numbers_[static_cast<size_t>(a * size_ + b)]; }
     // The empty cell, until the picture is complete.
-    bool isVoid(Cell c) const { return !completed_ && at(c) == voidNumber; }
+    bool isVoid(Cell c) const { return !completed_ && at(c) == voidNumber(); }
     // Where the empty cell's content stands (also once the picture is complete).
     Cell voidCell() const;
-    static bool inside(Cell c);
+    bool inside(Cell c) const;
     static bool neighbours(Cell p, Cell q);
 
     // Slides the piece at c into the empty cell when they touch; true when it moved.
@@ -45,15 +52,23 @@ public:
     // Whether the empty cell shows the corner piece rather than the empty picture.
     bool emptyShowsPiece() const { return emptyShowsPiece_ || completed_; }
 
-    static int homeNumber(int a, int b) { return 6 * a + b; }
-    // "p_r" + row + "_c" + column of the content number's home.
+    static int homeNumber(int a, int b) { return stride * a + b; }
+    // The home's screen row and column (from 0).
+    static int homeRow(int number) { return number % stride; }
+    static int homeColumn(int number) { return number / stride; }
+    // "p_r" + row + "_c" + column of the content number's home on the boss's picture.
     static QString pieceName(int number);
-    static constexpr int voidNumber = 6 * (size - 1) + (size - 1);
+    int voidNumber() const { return homeNumber(size_ - 1, size_ - 1); }
 
 private:
-    void shuffle(std::mt19937& random);
+    // Content numbers leave room for the largest board.
+    static constexpr int stride = bossSize + 1;
 
-    std::array<std::array<int, size>, size> numbers_{};
+    void shuffle(std::mt19937& random);
+    int& cell(Cell c) { return numbers_[static_cast<size_t>(c.first * size_ + c.second)]; }
+
+    int size_ = bossSize;
+    std::vector<int> numbers_; // [a * size + b]
     bool emptyShowsPiece_ = false;
     bool completed_ = false;
 };

@@ -23,6 +23,8 @@ QString joined(const std::vector<int>& values) {
 } // namespace
 
 int FreeLevel::world(const freeplay::Puzzle& puzzle) {
+    if (puzzle.game == freeplay::Game::Sliding)
+        return puzzle.picture;
     return static_cast<int>(puzzle.seed % levelgen::LevelTable::levelCount /
                             levelgen::LevelTable::levelsPerWorld) +
            1;
@@ -37,7 +39,7 @@ QString FreeLevel::screen(freeplay::Game game) {
     case freeplay::Game::Match:
         return QStringLiteral("gMatch");
     case freeplay::Game::Sliding:
-        break;
+        return QStringLiteral("gBoss");
     }
     return {};
 }
@@ -73,6 +75,7 @@ std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
     };
     auto level = std::make_shared<gLevel>(0, row);
     level->free = p;
+    level->sliding = board.sliding;
     return level;
 }
 

@@ -10,6 +10,9 @@ BossSession::BossSession(const SessionSetup& setup, std::mt19937 generator)
         grid_.showPicture();
 }
 
+BossSession::BossSession(const SessionSetup& setup, std::mt19937 generator, boss::Grid grid)
+    : PlaySession(setup, std::move(generator)), grid_(std::move(grid)) {}
+
 void BossSession::press(boss::Grid::Cell c) {
     const boss::Grid::Cell gap = grid_.voidCell();
     if (slide(c))
@@ -31,7 +34,7 @@ void BossSession::redo() {
 }
 
 bool BossSession::slide(boss::Grid::Cell c) {
-    if (!takesPresses() || !boss::Grid::inside(c) || grid_.isVoid(c))
+    if (!takesPresses() || !grid_.inside(c) || grid_.isVoid(c))
         return false;
     addScore(-setup().pressCost);
     const boss::Grid::Cell gap = grid_.voidCell();

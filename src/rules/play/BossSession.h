@@ -14,6 +14,8 @@ namespace play {
 class BossSession : public PlaySession {
 public:
     BossSession(const SessionSetup& setup, std::mt19937 generator);
+    // A session of a given board (free play's).
+    BossSession(const SessionSetup& setup, std::mt19937 generator, boss::Grid grid);
 
     // A press on array cell c.
     void press(boss::Grid::Cell c);
@@ -27,7 +29,7 @@ public:
     const boss::Grid& grid() const { return grid_; }
     // Where the piece slid last now stands (a second slide there takes it back).
     std::optional<boss::Grid::Cell> lastSlid() const { return lastSlid_; }
-    static int cellIndex(boss::Grid::Cell c) { return c.first * boss::Grid::size + c.second; }
+    int cellIndex(boss::Grid::Cell c) const { return c.first * grid_.size() + c.second; }
 
     // The boss's own setup: its start score and the cost of a press.
     static constexpr int startScore = 10000;

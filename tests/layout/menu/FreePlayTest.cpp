@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "layout/games/GameTestSupport.h"
+#include "layout/games/boss/BossPlayer.h"
 #include "layout/games/level/gFreeEnd.h"
 #include "layout/items/gTextFld.h"
 #include "layout/items/gTextZone.h"
@@ -97,6 +98,19 @@ TEST_F(FreePlayTest, TheChoicesFollowTheGame) {
          {"SIZE_6", "SIZE_8", "SIZE_10", "SIZE_12", "SIZE_14"},
          true},
         // Match has its campaign's sizes and a single difficulty.
+        {QStringLiteral("GAME_3"),
+         {Game::Match, 8},
+         {"SIZE_8", "SIZE_10", "SIZE_12", "SIZE_14"},
+         false},
+        // The sliding picture's size is its difficulty.
+        {QStringLiteral("GAME_4"),
+         {Game::Sliding, 5, Difficulty::Hard},
+         {"SIZE_3", "SIZE_4", "SIZE_5"},
+         false},
+        {QStringLiteral("SIZE_3"),
+         {Game::Sliding, 3, Difficulty::Easy},
+         {"SIZE_3", "SIZE_4", "SIZE_5"},
+         false},
         {QStringLiteral("GAME_3"),
          {Game::Match, 8},
          {"SIZE_8", "SIZE_10", "SIZE_12", "SIZE_14"},
@@ -203,6 +217,125 @@ TEST_F(FreePlayTest, ACodesBoardIsPlayedWonAndRecordedWithoutTouchingTheCampaign
     EXPECT_NE(another.seed, puzzle.seed);
     click(QStringLiteral("FREEPLAY"));
     EXPECT_NE(freePlay(), nullptr) << "the column's way back";
+}
+
+// The pictures to slide are the first world's and those of the worlds whose boss the
+// player has beaten; a code of another world's picture does not give it away.
+TEST_F(FreePlayTest, TheSlidingPictureIsOneThePlayerHasWon) {
+    const auto shownPictures = [&] {
+        QStringList shown;
+        for (auto* l : freePlay()->findChildren<items::gLabel*>())
+            if (l->objectName().startsWith(QLatin1String("PICT_")) && !l->isHidden())
+                shown << l->objectName();
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    go(QStringLiteral("FREEPLAY"));
+    click(QStringLiteral("GAME_1"));
+    EXPECT_EQ(shownPictures(), QStringList()) << "pictures for a binary puzzle";
+    click(QStringLiteral("GAME_4"));
+    EXPECT_EQ(shownPictures(), QStringList{QStringLiteral("PICT_1")});
+
+    const Puzzle third{Game::Sliding, 4, Difficulty::Normal, 99, 3};
+    typeCode(freeplay::PuzzleCode::encode(third));
+    click(QStringLiteral("CODE"));
+    EXPECT_FALSE(freePlay()->shuffling());
+    EXPECT_EQ(freePlay()->message()->text(),
+              service().getText(QStringLiteral("free.code.picture")).arg(3));
+    EXPECT_EQ(freePlay()->choice().picture, 1);
+
+    // Worlds 2 and 3 won.
+    dao().saveBossResult(1, QStringLiteral("1,1,1,0,0,0,0,0"), true, 0, 0);
+    service().loadProfile();
+    go(QStringLiteral("MAIN"));
+    go(QStringLiteral("FREEPLAY"));
+    EXPECT_EQ(shownPictures(), (QStringList{QStringLiteral("PICT_1"), QStringLiteral("PICT_2"),
+                                            QStringLiteral("PICT_3")}));
+    click(QStringLiteral("PICT_2"));
+    EXPECT_EQ(freePlay()->choice().picture, 2);
+    typeCode(freeplay::PuzzleCode::encode(third));
+    click(QStringLiteral("CODE"));
+    auto* game = awaitGame<boss::gBoss>();
+    ASSERT_NE(game, nullptr) << "a won picture's code was not played";
+    EXPECT_EQ(game->record().LVL_ID, 30) << "not world 3's picture";
+    EXPECT_EQ(game->grid().size(), 4);
+}
+
+// The code in a sliding board's column deals that board again, piece for piece.
+TEST_F(FreePlayTest, ASlidingBoardsCodePlaysTheSameArrangement) {
+    const auto arrangement = [](const boss::gBoss& game) {
+        std::vector<int> cells;
+        for (int a = 0; a < game.grid().size(); ++a)
+            for (int b = 0; b < game.grid().size(); ++b)
+                cells.push_back(game.grid().at(a, b));
+        return cells;
+    };
+    go(QStringLiteral("FREEPLAY"));
+    click(QStringLiteral("GAME_4"));
+    click(QStringLiteral("SIZE_4"));
+    click(QStringLiteral("NEW"));
+    auto* first = awaitGame<boss::gBoss>();
+    ASSERT_NE(first, nullptr) << "no sliding board came";
+    ASSERT_EQ(first->grid().size(), 4);
+    const std::vector<int> dealt = arrangement(*first);
+    const QString code = first->codeLabel()->text();
+
+    click(QStringLiteral("FREEPLAY"));
+    ASSERT_NE(freePlay(), nullptr) << "the column's way back";
+    typeCode(code);
+    click(QStringLiteral("CODE"));
+    auto* again = awaitGame<boss::gBoss>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->codeLabel()->text(), code);
+    EXPECT_EQ(arrangement(*again), dealt);
+
+    // The campaign's boss after it is the boss again, not the free board.
+    go(QStringLiteral("BOSS_10"));
+    auto* fight = screenAs<boss::gBoss>();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->codeLabel(), nullptr);
+    EXPECT_EQ(fight->record().LVL_ID, 10);
+    EXPECT_EQ(fight->grid().size(), 5);
+}
+
+// A sliding picture slid home in free play: its record is stored under its game and
+// size, the end panel says it is a new best, and the campaign is as it was.
+TEST_F(FreePlayTest, AFreeSlidingWinIsRecordedAndLeavesTheCampaign) {
+    const QStringList campaignBefore = campaignRows();
+    const Puzzle puzzle{Game::Sliding, 3, Difficulty::Easy, 31337, 1};
+    go(QStringLiteral("FREEPLAY"));
+    typeCode(freeplay::PuzzleCode::encode(puzzle));
+    click(QStringLiteral("CODE"));
+    auto* game = awaitGame<boss::gBoss>();
+    ASSERT_NE(game, nullptr);
+    service().realGameTime = false;
+    game_testing::countDown(*game);
+    game_testing::BossPlayer player(*game, service(), true);
+    ASSERT_FALSE(player.plan().empty());
+    player.play();
+    game_testing::playOut(*game);
+    ASSERT_TRUE(game->victory());
+
+    level::gFreeEnd* end = game->freeEndPanel();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(game->endPanel(), nullptr) << "a boss result for a free board";
+    EXPECT_TRUE(end->stored());
+    const freeplay::Best best = dao().getFreeBest(1, puzzle);
+    EXPECT_EQ(best.played, 1);
+    EXPECT_EQ(best.won, 1);
+    EXPECT_EQ(best.seconds, game->playSeconds());
+    EXPECT_EQ(best.score, game->score());
+    const auto rows = dao().database().query(
+        QStringLiteral("SELECT GAME, DIM, DIFFICULTY FROM FREE_BESTS WHERE PRF_ID = 1"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.get(0).get(QStringLiteral("GAME")), QStringLiteral("4"));
+    EXPECT_EQ(rows.get(0).get(QStringLiteral("DIM")), QStringLiteral("3"));
+    EXPECT_EQ(rows.get(0).get(QStringLiteral("DIFFICULTY")), QStringLiteral("0"));
+    EXPECT_NE(labelWithText(end, service().getText(QStringLiteral("free.newbest"))), nullptr);
+    EXPECT_EQ(campaignRows(), campaignBefore);
+
+    go(QStringLiteral("BESTS"));
+    EXPECT_NE(labelWithText(screen(), service().getText(QStringLiteral("menu.sliding"))), nullptr);
 }
 
 TEST_F(FreePlayTest, TheBestsPageListsThePlayersRecordsAPageAtATime) {

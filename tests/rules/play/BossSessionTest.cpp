@@ -78,16 +78,16 @@ Grid::Cell besideBut(const Grid& g, std::optional<Grid::Cell> except) {
     for (const Grid::Cell& c :
          {Grid::Cell{v.first - 1, v.second}, Grid::Cell{v.first, v.second + 1},
           Grid::Cell{v.first + 1, v.second}, Grid::Cell{v.first, v.second - 1}})
-        if (Grid::inside(c) && c != except)
+        if (g.inside(c) && c != except)
             return c;
     return v;
 }
 
-using Picture = std::array<std::array<int, Grid::size>, Grid::size>;
+using Picture = std::array<std::array<int, Grid::bossSize>, Grid::bossSize>;
 Picture pictureOf(const Grid& g) {
     Picture p{};
-    for (int a = 0; a < Grid::size; ++a)
-        for (int b = 0; b < Grid::size; ++b)
+    for (int a = 0; a < Grid::bossSize; ++a)
+        for (int b = 0; b < Grid::bossSize; ++b)
             p[a][b] = g.at(a, b);
     return p;
 }

@@ -3,11 +3,13 @@
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/NamePlate.h"
 #include "layout/games/boss/board/Node.h"
+#include "layout/games/boss/board/PictureCut.h"
 #include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/CellName.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
+#include "rules/level/gLevel.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
@@ -15,7 +17,6 @@ namespace boss {
 namespace {
 
 const QRect boardArea{380, 63, 495, 495}; // plus the layout origin
-constexpr int cellSide = 99;              // 495 / 5
 constexpr int kPortraitWidth = 230;       // inside the portrait's frame
 
 QString key(int n) {
@@ -45,32 +46,66 @@ level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
     return s;
 }
 
+// A free board on the boss's screen: the way back is the free play page, a reset plays
+// the same board again.
+level::GameSetup freeSetup(const level::gBoss& world, const level::gLevel& free) {
+    level::GameSetup s = bossSetup(world, QStringLiteral("FREEGAME"));
+    s.backAction = QStringLiteral("FREEPLAY");
+    s.free = free.free;
+    return s;
+}
+
 const layout::ScreenRegistration
 registration(QStringLiteral("gBoss"), [](const layout::ScreenArgs& a) -> QWidget* {
-    if (!a.service || !a.boss) {
-        console::err(QStringLiteral("gBoss needs a boss"));
-        return nullptr;
-    }
-    return new gBoss(*a.service, a.boss, a.beaten, a.action);
+    if (a.service && a.boss)
+        return new gBoss(*a.service, a.boss, a.beaten, a.action);
+    // No boss of the campaign: the free sliding picture in hand, if there is one.
+    if (a.service && a.level && a.level->free && a.level->free->game == freeplay::Game::Sliding)
+        return new gBoss(*a.service, a.service->dao->getBoss(a.level->free->picture * 10),
+                         *a.level);
+    console::err(QStringLiteral("gBoss needs a boss"));
+    return nullptr;
 });
 
 } // namespace
 
+gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss,
+             const level::GameSetup& setup, bool replay)
+    : level::gGame(service, setup, replay), boss_(std::move(boss)) {}
+
 gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss, bool replay,
              const QString& action)
-    : level::gGame(service, bossSetup(*boss, action), replay), boss_(std::move(boss)) {
-    services::AppService& s = service;
+    : gBoss(service, boss, bossSetup(*boss, action), replay) {
     bossSession_ =
         &adopt(std::make_unique<play::BossSession>(sessionSetup(), std::mt19937(random()())));
-    const QRect area = boardArea.translated(s.x0, s.y0);
-    addPlayfield(boss_->LVL_SKIN);
-    addBackground(s.images.getIcon(QStringLiteral("boss")), area);
-    completeScreen(buildBoard(), area);
+    buildScreen();
+}
+
+gBoss::gBoss(services::AppService& service, std::shared_ptr<level::gBoss> world,
+             const level::gLevel& free)
+    : gBoss(service, world, freeSetup(*world, free), false) {
+    bossSession_ = &adopt(std::make_unique<play::BossSession>(
+        sessionSetup(), std::mt19937(random()()), Grid(free.free->size, free.sliding)));
+    buildScreen();
 }
 
 gBoss::~gBoss() = default;
 
-QWidget* gBoss::buildBoard() {
+void gBoss::buildScreen() {
+    services::AppService& s = app();
+    const QRect area = boardArea.translated(s.x0, s.y0);
+    const int cellSide = boardArea.width() / side();
+    QRect bounds(0, 0, cellSide * side(), cellSide * side());
+    bounds.moveCenter(area.center());
+    // A free board is the world's whole picture, cut at its own lines.
+    if (setup().free)
+        cut_ = cutPicture(s.images, boss_->LVL_TYPE, side(), cellSide);
+    addPlayfield(boss_->LVL_SKIN);
+    addBackground(s.images.getIcon(QStringLiteral("boss")), area);
+    completeScreen(buildBoard(cellSide), bounds);
+}
+
+QWidget* gBoss::buildBoard(int cellSide) {
     services::AppService& s = app();
     auto* board = new QWidget;
     board->setObjectName(QStringLiteral("board"));
@@ -79,24 +114,37 @@ QWidget* gBoss::buildBoard() {
     palette.setColor(QPalette::Window, s.black);
     board->setPalette(palette);
     const QString type = boss_->LVL_TYPE;
-    const auto piece = [&s, type](int number) {
-        return s.images.getPieceIcon(type, Grid::pieceName(number));
+    const int n = side();
+    const bool free = setup().free.has_value();
+    const Node::PieceLoader piece = [this, &s, type, n, free](int number) -> Node::Icon {
+        if (!free)
+            return s.images.getPieceIcon(type, Grid::pieceName(number));
+        // A picture that could not be cut has said so already.
+        if (cut_.empty())
+            return std::nullopt;
+        return cut_[static_cast<size_t>(Grid::homeRow(number) * n + Grid::homeColumn(number))];
     };
-    const auto empty = s.images.getIcon(QStringLiteral("void"));
-    for (int a = 0; a < Grid::size; ++a)
-        for (int b = 0; b < Grid::size; ++b) {
+    auto empty = s.images.getIcon(QStringLiteral("void"));
+    if (empty && free)
+        empty = fitted(*empty, cellSide);
+    nodes_.assign(static_cast<size_t>(n * n), nullptr);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) {
             auto* node = new Node({a, b}, bossSession_->grid(), piece, empty, this);
             node->setParent(board);
             // Array cell [a][b] stands at screen column a, row b.
             node->setGeometry(a * cellSide, b * cellSide, cellSide, cellSide);
-            nodes_[a][b] = node;
+            nodes_[static_cast<size_t>(a * n + b)] = node;
             nameNode(*node);
         }
-    preview_ = new PicturePreview(piece, cellSide, board);
+    preview_ = new PicturePreview(piece, n, cellSide, board);
     return board;
 }
 
 gBoss::InfoColumn gBoss::addInfoColumn() {
+    // A free board is no fight: the level games' column, with its code.
+    if (setup().free)
+        return level::gGame::addInfoColumn();
     services::AppService& s = app();
     const int x0 = s.x0;
     const int y0 = s.y0;
@@ -138,8 +186,7 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
 }
 
 void gBoss::cellChanged(int cell) {
-    Node* node =
-        nodes_[static_cast<size_t>(cell / Grid::size)][static_cast<size_t>(cell % Grid::size)];
+    Node* node = nodes_[static_cast<size_t>(cell)];
     node->redraw();
     nameNode(*node);
 }
@@ -148,9 +195,10 @@ void gBoss::nameNode(Node& node) {
     services::AppService& s = app();
     QString content = s.getText(QStringLiteral("access.empty"));
     if (!node.isVoid() || bossSession_->grid().emptyShowsPiece()) {
-        // Content number 6a + b belongs at picture row b, column a.
         const int home = node.number();
-        content = s.getText(QStringLiteral("access.piece")).arg(home % 6 + 1).arg(home / 6 + 1);
+        content = s.getText(QStringLiteral("access.piece"))
+                      .arg(Grid::homeRow(home) + 1)
+                      .arg(Grid::homeColumn(home) + 1);
     }
     // Array cell [a][b] stands at screen row b, column a.
     node.setAccessibleName(level::CellName::of(s, node.col(), node.row(), content));
@@ -163,9 +211,8 @@ void gBoss::showPreview(bool shown) {
 }
 
 void gBoss::setBorders(const QColor& colour) {
-    for (const auto& column : nodes_)
-        for (Node* node : column)
-            node->setBorder(colour, 1);
+    for (Node* node : nodes_)
+        node->setBorder(colour, 1);
 }
 
 void gBoss::endingLooks(bool won) {
@@ -224,7 +271,7 @@ bool gBoss::keyPressed(int key) {
     default:
         return false;
     }
-    if (!Grid::inside(target))
+    if (!grid().inside(target))
         return false;
     catchUp();
     bossSession_->press(target);

@@ -3,12 +3,13 @@
 #include "layout/games/level/gGame.h"
 #include "rules/play/BossSession.h"
 
-#include <array>
 #include <memory>
+#include <vector>
 
 namespace level {
 struct gBoss;
-}
+class gLevel;
+} // namespace level
 
 namespace boss {
 
@@ -18,7 +19,9 @@ class PicturePreview;
 
 // The boss at the end of a world: the world's picture as a 5 x 5 sliding puzzle, on
 // the frame of every game with its own column, a shorter countdown, a high start
-// score that every press costs, and the boss result.
+// score that every press costs, and the boss result. Free play's sliding picture is
+// played here too: a world's picture cut 3 x 3 to 5 x 5, with the level games' column
+// and the free-play end.
 class gBoss : public level::gGame {
     Q_OBJECT
 public:
@@ -26,6 +29,9 @@ public:
     // counts. action: the game's own action, for the reset button.
     gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss, bool replay,
           const QString& action);
+    // A free board: `world` is the boss of the picture's world, `free` the board.
+    gBoss(services::AppService& service, std::shared_ptr<level::gBoss> world,
+          const level::gLevel& free);
     ~gBoss() override;
 
     void checkWin() override {}
@@ -38,7 +44,7 @@ public:
     const play::BossSession& bossSession() const { return *bossSession_; }
     play::BossSession& bossSession() { return *bossSession_; }
     const Grid& grid() const { return bossSession_->grid(); }
-    Node* node(int a, int b) const { return nodes_[a][b]; }
+    Node* node(int a, int b) const { return nodes_[static_cast<size_t>(a * side() + b)]; }
     PicturePreview* preview() const { return preview_; }
     NamePlate* namePlate() const { return namePlate_; }
 
@@ -58,7 +64,12 @@ protected:
     void redo() override { bossSession_->redo(); }
 
 private:
-    QWidget* buildBoard();
+    gBoss(services::AppService& service, std::shared_ptr<level::gBoss> boss,
+          const level::GameSetup& setup, bool replay);
+    // Builds the board of the session's grid, from the boss's pieces or the cut picture.
+    void buildScreen();
+    int side() const { return grid().size(); }
+    QWidget* buildBoard(int cellSide);
     void setBorders(const QColor& colour);
     // What a screen reader says of the cell: its place and the piece it holds.
     void nameNode(Node& node);
@@ -66,7 +77,8 @@ private:
 
     const std::shared_ptr<level::gBoss> boss_;
     play::BossSession* bossSession_ = nullptr;
-    std::array<std::array<Node*, Grid::size>, Grid::size> nodes_{};
+    std::vector<Node*> nodes_; // [a * side + b]
+    std::vector<QPixmap> cut_; // a free board's pieces, row by row
     PicturePreview* preview_ = nullptr;
     NamePlate* namePlate_ = nullptr;
 };

@@ -77,8 +77,8 @@ TEST_F(CellNamesTest, BossCellsNameTheirPieceAndTheEmptyOne) {
                      QStringLiteral("BOSS_10"));
     game_testing::countDown(game);
     QStringList names;
-    for (int a = 0; a < boss::Grid::size; ++a)
-        for (int b = 0; b < boss::Grid::size; ++b)
+    for (int a = 0; a < boss::Grid::bossSize; ++a)
+        for (int b = 0; b < boss::Grid::bossSize; ++b)
             names << spoken(game.node(a, b));
     EXPECT_EQ(names.filter(QStringLiteral(": empty")).size(), 1);
     // Every piece of the picture is named once, wherever it lies.

@@ -82,8 +82,8 @@ TEST_F(GameUndoTest, TheBossTakesASlideBackAsASlideAndTheMatchGameHasNoUndo) {
     EXPECT_EQ(boss.score(), score - play::BossSession::pressCost);
     EXPECT_TRUE(boss.keyPressed(ctrl | Qt::Key_Z));
     EXPECT_EQ(boss.score(), score - 2 * play::BossSession::pressCost);
-    for (int a = 0; a < boss::Grid::size; ++a)
-        for (int b = 0; b < boss::Grid::size; ++b)
+    for (int a = 0; a < boss::Grid::bossSize; ++a)
+        for (int b = 0; b < boss::Grid::bossSize; ++b)
             EXPECT_EQ(boss.grid().at(a, b), before.at(a, b));
     game_testing::click(boss.redoButton());
     EXPECT_EQ(boss.score(), score - 3 * play::BossSession::pressCost);

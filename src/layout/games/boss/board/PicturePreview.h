@@ -11,8 +11,9 @@ namespace boss {
 // the button that asks for it. Clicks go through to the pieces below.
 class PicturePreview : public QWidget {
 public:
-    // piece: the picture of a content number; side: one cell's side in pixels.
-    PicturePreview(const Node::PieceLoader& piece, int side, QWidget* board);
+    // piece: the picture of a content number; cells: the board's cells a side; side:
+    // one cell's side in pixels.
+    PicturePreview(const Node::PieceLoader& piece, int cells, int side, QWidget* board);
 
     static constexpr double opacity = 0.55;
 

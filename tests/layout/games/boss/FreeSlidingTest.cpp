@@ -1,0 +1,94 @@
+// Free play's sliding picture on the boss's screen: a world's whole picture cut into
+// 3 x 3 to 5 x 5 pieces, in the arrangement the free board deals.
+
+#include "layout/games/boss/BossPlayer.h"
+#include "layout/games/boss/board/PictureCut.h"
+#include "layout/games/boss/board/PicturePreview.h"
+#include "rules/freeplay/PuzzleCode.h"
+#include "rules/level/FreeLevel.h"
+#include "util/console/Console.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using freeplay::Difficulty;
+using freeplay::Game;
+using freeplay::Puzzle;
+
+// How far apart two colours are, in the channel furthest apart.
+int distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
+}
+
+QColor centre(const QPixmap& picture) {
+    const QImage image = picture.toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+TEST(FreeSliding, EveryBoardShowsItsArrangementCutFromTheWorldsPicture) {
+    game_testing::GameWorld world;
+    services::AppService& s = *world.service;
+    for (const int size : Puzzle::sizes(Game::Sliding))
+        for (int picture = 1; picture <= Puzzle::pictures; ++picture) {
+            SCOPED_TRACE(testing::Message() << size << "x" << size << " picture " << picture);
+            const Puzzle puzzle{Game::Sliding, size, static_cast<Difficulty>(size - 3),
+                                static_cast<std::uint32_t>(1000 * size + picture), picture};
+            const freeplay::FreshBoard made = freeplay::FreshBoard::make(puzzle);
+            const auto record = s.dao->getBoss(picture * 10);
+            boss::gBoss game(s, record, *level::FreeLevel::of(made));
+            game_testing::countDown(game);
+
+            ASSERT_EQ(game.grid().size(), size);
+            EXPECT_FALSE(game.grid().isSolved());
+            EXPECT_TRUE(game.grid().evenArrangement());
+            // The board fills the boss's square as far as whole cells go, centred in it.
+            const int cell = 495 / size;
+            EXPECT_EQ(game.board()->size(), QSize(cell * size, cell * size));
+            EXPECT_EQ(game.board()->geometry().center(),
+                      QRect(-15 + 380, 60 + 63, 495, 495).center());
+            EXPECT_EQ(game.preview()->geometry(), game.board()->rect());
+            EXPECT_EQ(game.board()->findChildren<boss::Node*>().size(), size * size);
+
+            // What the player sees is the dealt arrangement, piece by piece.
+            game_testing::BossPlayer player(game, s, true);
+            const auto seen = player.seen();
+            ASSERT_TRUE(seen.has_value()) << "a piece that is no part of the cut picture";
+            std::vector<int> rowByRow;
+            for (const auto& row : *seen)
+                rowByRow.insert(rowByRow.end(), row.begin(), row.end());
+            EXPECT_EQ(rowByRow, made.sliding);
+
+            // No fight: the level games' column with the board's code, no boss plate.
+            EXPECT_EQ(game.namePlate(), nullptr);
+            ASSERT_NE(game.codeLabel(), nullptr);
+            EXPECT_EQ(game.codeLabel()->text(), freeplay::PuzzleCode::encode(puzzle));
+        }
+}
+
+// The cut follows the world's picture: the middle of an odd board's centre piece is
+// the middle of the picture, which is the middle of the boss's centre piece.
+TEST(FreeSliding, TheCutPiecesAreTheWorldsPicture) {
+    game_testing::GameWorld world;
+    services::AppService& s = *world.service;
+    for (int picture = 1; picture <= Puzzle::pictures; ++picture) {
+        const QString element = QStringLiteral("elem%1").arg(picture);
+        const auto middle = s.images.getPieceIcon(element, QStringLiteral("p_r3_c3"));
+        ASSERT_TRUE(middle.has_value());
+        for (const int size : {3, 5}) {
+            const std::vector<QPixmap> cut = boss::cutPicture(s.images, element, size, 495 / size);
+            ASSERT_EQ(cut.size(), static_cast<size_t>(size * size));
+            const QPixmap& piece = cut[static_cast<size_t>(size * size / 2)];
+            EXPECT_EQ(piece.deviceIndependentSize().toSize(), QSize(495 / size, 495 / size));
+            EXPECT_LE(distance(centre(piece), centre(*middle)), 24)
+                << element.toStdString() << " " << size;
+        }
+    }
+    // A missing picture gives no pieces rather than a board with holes.
+    console::Capture console;
+    EXPECT_TRUE(boss::cutPicture(s.images, QStringLiteral("elem9"), 3, 165).empty());
+    EXPECT_TRUE(console.contains(QStringLiteral("Couldn't find file")));
+}
