@@ -181,13 +181,13 @@ QList<ZoneBox> zoneBoxes() {
         {{"confirm.profile"}, "", "", 16, 480, 40},
         {{"confirm.nickname"}, "", "", 16, 480, 40},
         // the bird's tips under the top frame, shown at 14: two lines even at 16
-        {{"help1"}, "", "", 16, 500, 60},
-        {{"help2"}, "", "", 16, 500, 60},
-        {{"help3"}, "", "", 16, 500, 60},
-        {{"help4"}, "", "", 16, 500, 60},
-        {{"help5"}, "", "", 16, 500, 60},
-        {{"help8"}, "", "", 16, 500, 60},
-        {{"help6", "help7"}, " ", " 24/24", 16, 500, 60},
+        {{"help1"}, "", "", 16, 480, 60},
+        {{"help2"}, "", "", 16, 480, 60},
+        {{"help3"}, "", "", 16, 480, 60},
+        {{"help4"}, "", "", 16, 480, 60},
+        {{"help5"}, "", "", 16, 480, 60},
+        {{"help8"}, "", "", 16, 480, 60},
+        {{"help6", "help7"}, " ", " 24/24", 16, 480, 60},
         // the puzzle bag's note and the level screen's bag text
         {{"help6", "help7"}, "\n\n", " 24/24", 16, 330, 120},
         {{"info.bag"}, "", "", 16, 330, 100},
@@ -206,8 +206,8 @@ QList<ZoneBox> zoneBoxes() {
         {{"save.nofolder"}, "", "", 16, 250, 100},
         {{"save.other"}, "", "", 16, 250, 100},
         // the story screen
-        {{"info.story1"}, "", "", 14, 400, 270},
-        {{"info.story2"}, "", "", 14, 450, 270},
+        {{"info.story1"}, "", "", 14, 300, 370},
+        {{"info.story2"}, "", "", 14, 300, 212},
         // free play's messages under the code field, and a board that failed
         {{"free.code.empty"}, "", "", 14, 250, 56},
         {{"free.code.letters"}, "", "", 14, 250, 56},
@@ -228,16 +228,16 @@ QList<ZoneBox> zoneBoxes() {
     }
     // Tutorial pages: the left text, and the right text down to where the page's
     // picture begins (pages 2 and 3 have theirs behind the whole text).
-    const int rightHeights[] = {219, 265, 265, 99, 219, 219};
+    const int rightHeights[] = {242, 265, 265, 99, 242, 242};
     for (int page = 1; page <= 6; ++page) {
         const QString id = QStringLiteral("help") + QString::number(page);
         boxes.append({{id + "_1"}, "", "", 16, 270, 370});
-        boxes.append({{id + "_2"}, "", "", 16, 270, rightHeights[page - 1]});
+        boxes.append({{id + "_2"}, "", "", 16, 254, rightHeights[page - 1]});
     }
     // The games' help panels show both texts of their page.
     for (int page = 2; page <= 5; ++page) {
         const QString id = QStringLiteral("help") + QString::number(page);
-        boxes.append({{id + "_1", id + "_2"}, "\n\n", "", 14, 240, 400});
+        boxes.append({{id + "_1", id + "_2"}, "\n\n", "", 14, 228, 400});
     }
     return boxes;
 }

@@ -257,6 +257,8 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.shoot(QStringLiteral("12-pipes-play"), 20);
     g.go(QStringLiteral("CHEST_3"), QStringLiteral("13-match-countdown"));
     g.shoot(QStringLiteral("14-match-play"), 20);
+    g.press(QStringLiteral("HELP"));
+    g.shoot(QStringLiteral("14-match-help"));
     g.go(QStringLiteral("LEVEL_1"), QStringLiteral("15-level-1-again"));
     g.go(QStringLiteral("PUZZLEBAG"), QStringLiteral("16-puzzle-bag"));
     for (int page = 1; page <= 6; ++page)
@@ -300,6 +302,8 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     // The boss counts one step fewer.
     g.go(QStringLiteral("BOSS_60"), QStringLiteral("28-boss-countdown"));
     g.shoot(QStringLiteral("29-boss-play"), 15);
+    g.press(QStringLiteral("HELP"));
+    g.shoot(QStringLiteral("29-boss-help"));
     g.go(QStringLiteral("SCORES"), QStringLiteral("30-high-scores-advanced"));
     g.go(QStringLiteral("THEEND"), QStringLiteral("31-the-end"));
     s.dao->saveBossResult(id, QStringLiteral("1,1,1,1,1,1,1,1"), true, 234567, 47000);

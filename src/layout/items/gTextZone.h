@@ -18,6 +18,8 @@ public:
 
     void setText(const QString& text);
     QString text() const { return text_; }
+    // 1 centred, anything else justified.
+    int alignment() const { return alignment_; }
 
     // The text as shown: every run of twelve blanks, from the left, removed.
     static QString stripIndentation(const QString& text);

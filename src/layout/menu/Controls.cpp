@@ -1,8 +1,8 @@
 #include "layout/menu/Controls.h"
 
+#include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
-#include "layout/items/gTextZone.h"
 #include "services/AppService.h"
 
 namespace menu {
@@ -55,11 +55,8 @@ void Controls::addTitle(items::gPanel& panel, const QString& textId) {
 void Controls::addGuide(items::gPanel& panel, const QString& textId, std::mt19937& random) {
     services::AppService& s = panel.service();
     const int bird = std::uniform_int_distribution<int>(0, 1)(random);
-    panel.add(new items::gLabel(s.images.getCharIcon(QStringLiteral("bird%1_").arg(bird))),
-              s.x0 + 268, s.y0 - 15, 50, 50);
-    panel.add(new items::gTextZone(3, 500, 60, s.getText(textId), s.font(14), s.red), s.x0 + 325,
-              s.y0 - 22, 500, 60);
-    panel.add(picture(s, QStringLiteral("info2")), s.x0 + 240, s.y0 - 30, 600, 86);
+    items::GuideScroll::add(panel, {s.x0 + 240, s.y0 - 30}, QStringLiteral("bird%1_").arg(bird),
+                            s.getText(textId), 3, s.font(14), s.red);
 }
 
 int Controls::number(const services::ProfileMap& profile, const QString& key) {

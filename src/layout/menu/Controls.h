@@ -50,6 +50,12 @@ public:
     // The little guide of a first visit: a bird on the left of a speech bubble.
     static void addGuide(items::gPanel& panel, const QString& textId, std::mt19937& random);
 
+    // Text zones on the pages of the book "bg" (their margins included): each page's
+    // text keeps inside the page's inner border, off the spine.
+    static constexpr int kLeftPageX = 212;
+    static constexpr int kRightPageX = 534;
+    static constexpr int kPageWidth = 300;
+
     // A profile value as a number; anything that is not one counts as 0.
     static int number(const services::ProfileMap& profile, const QString& key);
 };

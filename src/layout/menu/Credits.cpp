@@ -14,38 +14,43 @@ layout::ScreenRegistration reg("Credits",
                                [](const layout::ScreenArgs& a) { return new Credits(*a.service); });
 constexpr int kArtHeight = 400;
 
+// A maker's country, in brackets, in the player's language.
+QString country(const services::AppService& s, const char* id) {
+    return QLatin1Char('(') + s.getText(QLatin1String(id)) + QLatin1Char(')');
+}
+
 } // namespace
 
-QString Credits::developmentText() {
+QString Credits::developmentText(const services::AppService& s) {
     return QStringList{QString(),
                        QString(),
-                       QStringLiteral("Development & Engineering"),
+                       s.getText(QStringLiteral("credits.development")),
                        QString(),
                        QString(),
                        QStringLiteral("Quillhaven Softworks"),
                        QString(),
                        QString(),
                        QStringLiteral("Edda Marrowby"),
-                       QStringLiteral("(Norway)"),
+                       country(s, "credits.norway"),
                        QString()}
         .join(QLatin1Char('\n'));
 }
 
-QString Credits::artText() {
+QString Credits::artText(const services::AppService& s) {
     return QStringList{QString(),
                        QString(),
                        QString(),
                        QString(),
-                       QStringLiteral("Artwork"),
+                       s.getText(QStringLiteral("credits.artwork")),
                        QString(),
                        QStringLiteral("Tobiah Vanterpool"),
-                       QStringLiteral("(Belgium)"),
+                       country(s, "credits.belgium"),
                        QString(),
                        QString(),
-                       QStringLiteral("Original Music by "),
+                       s.getText(QStringLiteral("credits.music")),
                        QString(),
                        QStringLiteral(" Ilsa Brennecke"),
-                       QStringLiteral("(Austria)"),
+                       country(s, "credits.austria"),
                        QString()}
         .join(QLatin1Char('\n'));
 }
@@ -53,12 +58,14 @@ QString Credits::artText() {
 Credits::Credits(services::AppService& s) : gPanel(s) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.credits"));
-    add(new items::gTextZone(1, 400, 270, developmentText(), s.font(18), s.darkRed), s.x0 + 257,
-        s.y0 + 146, 400, 270);
+    add(new items::gTextZone(1, Controls::kPageWidth, 270, developmentText(s), s.font(18),
+                             s.darkRed),
+        Controls::kLeftPageX, s.y0 + 146, Controls::kPageWidth, 270);
     // Fifteen lines of 18 pixel text need more than 270 pixels: the box reaches down
     // far enough that the composer is not cut off.
-    add(new items::gTextZone(1, 450, kArtHeight, artText(), s.font(18), s.darkRed), s.x0 + 545,
-        s.y0 + 85, 450, kArtHeight);
+    add(new items::gTextZone(1, Controls::kPageWidth, kArtHeight, artText(s), s.font(18),
+                             s.darkRed),
+        Controls::kRightPageX, s.y0 + 85, Controls::kPageWidth, kArtHeight);
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.x0 + 440, s.y0 + 575, 190, 45);

@@ -12,8 +12,10 @@ class Credits : public items::gPanel {
 public:
     explicit Credits(services::AppService& service);
 
-    static QString developmentText();
-    static QString artText();
+    // The two pages' lines: headings and countries in the player's language, the names
+    // as they are.
+    static QString developmentText(const services::AppService& s);
+    static QString artText(const services::AppService& s);
 };
 
 } // namespace menu

@@ -1,8 +1,8 @@
 #include "layout/menu/Levels.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
-#include "layout/items/gTextZone.h"
 #include "rules/level/MapOpening.h"
 #include "rules/level/gBoss.h"
 #include "services/AppService.h"
@@ -86,11 +86,8 @@ void Levels::pointAt(const items::gLabel& marker) {
 
 void Levels::addOverlay(const QString& text) {
     auto& s = service();
-    add(new items::gLabel(s.images.getCharIcon(randomBird(s))), s.x0 + 268, s.y0 - 15, 50, 50);
-    add(new items::gTextZone(1, 500, 60, text, s.font(16), s.darkRed), s.x0 + 325, s.y0 - 22, 500,
-        60);
-    add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))), s.x0 + 240, s.y0 - 30, 600,
-        86);
+    items::GuideScroll::add(*this, {s.x0 + 240, s.y0 - 30}, randomBird(s), text, 1, s.font(16),
+                            s.darkRed);
 }
 
 void Levels::addFirstTimeArrows() {

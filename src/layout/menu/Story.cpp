@@ -10,24 +10,23 @@ namespace menu {
 namespace {
 layout::ScreenRegistration reg("Story",
                                [](const layout::ScreenArgs& a) { return new Story(*a.service); });
-constexpr int kRightPageWidth = 300;
+// Both texts start below the title; the right one clear of the corner's flourish,
+// and it ends above the volcano.
+constexpr int kTop = 146;
+constexpr int kRightHeight = 212;
 
 } // namespace
 
 Story::Story(services::AppService& s) : gPanel(s) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.story"));
-    // Our story texts flow as paragraphs, so each box keeps to its own page of the
-    // book: the left one ends where the right one begins, the right one at the page's
-    // outer edge.
-    const int left = s.x0 + 257;
-    const int right = s.x0 + 545;
-    add(new items::gTextZone(3, right - left, 270, s.getText(QStringLiteral("info.story1")),
+    // Our story texts flow as paragraphs, each on its own page of the book.
+    add(new items::gTextZone(3, Controls::kPageWidth, 370, s.getText(QStringLiteral("info.story1")),
                              s.font(14), s.darkRed),
-        left, s.y0 + 146, right - left, 270);
-    add(new items::gTextZone(3, kRightPageWidth, 270, s.getText(QStringLiteral("info.story2")),
-                             s.font(14), s.darkRed),
-        right, s.y0 + 85, kRightPageWidth, 270);
+        Controls::kLeftPageX, s.y0 + kTop, Controls::kPageWidth, 370);
+    add(new items::gTextZone(3, Controls::kPageWidth, kRightHeight,
+                             s.getText(QStringLiteral("info.story2")), s.font(14), s.darkRed),
+        Controls::kRightPageX, s.y0 + kTop, Controls::kPageWidth, kRightHeight);
     gui::MouseListener* nav = s.actionListener;
     const int y = s.y0 + 575;
     add(Controls::button(s, nav, QStringLiteral("HELP"), s.getText(QStringLiteral("menu.help"))),

@@ -14,13 +14,15 @@ layout::ScreenRegistration reg("Tutorial", [](const layout::ScreenArgs& a) {
 
 // The boss game's help panel opens the fifth page.
 constexpr int kBossPage = 5;
+constexpr int kRightTextWidth = 254;
 
+// Each picture below its page's right text, and right of the spine.
 QRect picturePlace(int p) {
     if (p == 1 || p == 2)
-        return {543, 113, 270, 400};
+        return {543, 131, 270, 400};
     if (p == 3)
         return {543, 193, 270, 340};
-    return {533, 313, 290, 220};
+    return {543, 336, 290, 220};
 }
 
 } // namespace
@@ -75,9 +77,10 @@ QWidget* Tutorial::buildPage(int p) {
     const QRect place = picturePlace(p);
     page->add(Controls::picture(s, id), s.x0 + place.x(), s.y0 + place.y(), place.width(),
               place.height());
-    page->add(new items::gTextZone(3, 270, 265, s.getText(id + QStringLiteral("_2")), s.font(16),
-                                   s.darkRed),
-              s.x0 + 540, s.y0 + 94, 270, 265);
+    // The right text starts high on its page, so it keeps left of the corner's flourish.
+    page->add(new items::gTextZone(3, kRightTextWidth, 265, s.getText(id + QStringLiteral("_2")),
+                                   s.font(16), s.darkRed),
+              Controls::kRightPageX, s.y0 + 94, kRightTextWidth, 265);
     return page;
 }
 

@@ -4,6 +4,8 @@
 #include "layout/menu/Credits.h"
 #include "layout/menu/TheEnd.h"
 
+#include <algorithm>
+
 using namespace menu_test;
 
 TEST_F(MenuFixture, StoryAfterAllBossesIsTheEnd) {
@@ -67,22 +69,45 @@ TEST_F(MenuFixture, TheEndSaysWhetherVulcanFellAndGivesTheFinalScore) {
     }
 }
 
-TEST(Credits, TextsKeepTheirLineLayout) {
-    const QStringList left = menu::Credits::developmentText().split('\n');
-    ASSERT_EQ(left.size(), 11);
-    EXPECT_EQ(left[2], QStringLiteral("Development & Engineering"));
-    for (int i : {0, 1, 3, 4, 6, 7, 10})
-        EXPECT_TRUE(left[i].isEmpty()) << i;
-    EXPECT_FALSE(left[5].isEmpty());
-    EXPECT_FALSE(left[8].isEmpty());
-    EXPECT_TRUE(left[9].startsWith('(') && left[9].endsWith(')'));
+// The credits' two pages, line by line, in one language.
+std::pair<QStringList, QStringList> creditPages(services::AppService& s, const char* language) {
+    s.language = QString::fromLatin1(language);
+    std::pair<QStringList, QStringList> pages{menu::Credits::developmentText(s).split('\n'),
+                                              menu::Credits::artText(s).split('\n')};
+    s.language = QStringLiteral("EN");
+    return pages;
+}
 
-    const QStringList right = menu::Credits::artText().split('\n');
-    ASSERT_EQ(right.size(), 15);
-    EXPECT_EQ(right[4], QStringLiteral("Artwork"));
-    EXPECT_EQ(right[10], QStringLiteral("Original Music by "));
-    EXPECT_TRUE(right[12].startsWith(' ') && right[12].size() > 1);
-    EXPECT_TRUE(right[7].startsWith('(') && right[13].startsWith('('));
-    for (int i : {0, 1, 2, 3, 5, 8, 9, 11, 14})
-        EXPECT_TRUE(right[i].isEmpty()) << i;
+TEST_F(MenuFixture, CreditsKeepTheirLineLayoutAndSpeakThePlayersLanguageAroundTheNames) {
+    const auto english = creditPages(service(), "EN");
+    for (const char* language : {"EN", "FR", "NL"}) {
+        SCOPED_TRACE(language);
+        const auto [left, right] = creditPages(service(), language);
+        ASSERT_EQ(left.size(), 11);
+        for (int i : {0, 1, 3, 4, 6, 7, 10})
+            EXPECT_TRUE(left[i].isEmpty()) << i;
+        EXPECT_TRUE(left[9].startsWith('(') && left[9].endsWith(')'));
+        ASSERT_EQ(right.size(), 15);
+        EXPECT_TRUE(right[12].startsWith(' ') && right[12].size() > 1);
+        EXPECT_TRUE(right[7].startsWith('(') && right[13].startsWith('('));
+        for (int i : {0, 1, 2, 3, 5, 8, 9, 11, 14})
+            EXPECT_TRUE(right[i].isEmpty()) << i;
+        // The makers' names stay as they are; every other line (the headings and the
+        // countries) is the language's own.
+        const std::pair<const QStringList&, const QStringList&> pages[] = {{english.first, left},
+                                                                           {english.second, right}};
+        const std::vector<int> names[] = {{5, 8}, {6, 12}};
+        for (int page = 0; page < 2; ++page)
+            for (int i = 0; i < pages[page].first.size(); ++i) {
+                const QString& ours = pages[page].second[i];
+                const QString& theirs = pages[page].first[i];
+                const bool name =
+                    std::find(names[page].begin(), names[page].end(), i) != names[page].end();
+                EXPECT_FALSE(ours.trimmed().isEmpty() != theirs.trimmed().isEmpty()) << i;
+                if (name || ours.isEmpty() || QLatin1String(language) == QLatin1String("EN"))
+                    EXPECT_EQ(ours, theirs) << page << "/" << i;
+                else
+                    EXPECT_NE(ours, theirs) << page << "/" << i << " is left in English";
+            }
+    }
 }

@@ -5,8 +5,8 @@
 #include "layout/games/level/gFreeEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/games/level/gPaused.h"
+#include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
-#include "layout/items/gTextZone.h"
 #include "rules/freeplay/PuzzleCode.h"
 #include "rules/level/gLevel.h"
 #include "rules/play/GameClock.h"
@@ -149,13 +149,9 @@ void gGame::addOverlayBase(const QString& textId) {
     const QString bird = QStringLiteral("bird") +
                          key(std::uniform_int_distribution<int>(0, 1)(random_)) +
                          QStringLiteral("_");
-    firstTime_.push_back(
-        add(new items::gLabel(s.images.getCharIcon(bird)), s.x0 + 358, s.y0 - 34, 50, 50));
-    firstTime_.push_back(
-        add(new items::gTextZone(1, 500, 60, s.getText(textId), s.font(14), s.darkRed), s.x0 + 415,
-            s.y0 - 41, 500, 60));
-    firstTime_.push_back(add(new items::gLabel(s.images.getIcon(QStringLiteral("info2"))),
-                             s.x0 + 330, s.y0 - 49, 600, 86));
+    for (QWidget* part : items::GuideScroll::add(*this, {s.x0 + 330, s.y0 - 49}, bird,
+                                                 s.getText(textId), 1, s.font(14), s.darkRed))
+        firstTime_.push_back(part);
 }
 
 void gGame::completeScreen(QWidget* board, const QRect& bounds) {

@@ -18,11 +18,12 @@ gHelp::gHelp(int mode, services::AppService& service, QWidget* parent)
     add(new items::gLabel(Qt::AlignHCenter, service.getText(QStringLiteral("menu.help")),
                           service.font(22), service.darkRed, service.darkRed),
         24, 9, 200, 50);
-    add(new items::gTextZone(3, 240, 400,
+    // Inside the sheet's inner rule.
+    add(new items::gTextZone(3, 228, 400,
                              service.getText(page + QStringLiteral("_1")) + QStringLiteral("\n\n") +
                                  service.getText(page + QStringLiteral("_2")),
                              service.font(14), service.darkRed),
-        6, 52, 240, 400);
+        9, 52, 228, 400);
     auto button = [&](const QString& text, gui::MouseListener* listener, const QString& action) {
         return new items::gLabel(false, -1, service.images.getIcon(QStringLiteral("btn_")),
                                  service.images.getIcon(QStringLiteral("btn")), listener, action,
