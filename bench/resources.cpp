@@ -201,9 +201,9 @@ public:
             env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QCoreApplication::applicationFilePath(),
-                       {role, fullScreen ? QStringLiteral("full") : QStringLiteral("window"),
-                        shots});
+        process_.start(
+            QCoreApplication::applicationFilePath(),
+            {role, fullScreen ? QStringLiteral("full") : QStringLiteral("window"), shots});
     }
     ~Child() {
         process_.closeWriteChannel();
@@ -316,8 +316,7 @@ bool idleFigures() {
         Child child(QStringLiteral("--idle"), false, screen.display(),
                     {QStringLiteral("SDL_AUDIODRIVER=dummy")}, home.path());
         figures.push_back({"music playing (stand-in device)", idleActivity(child), 0.3, false});
-        figures.push_back(
-            {"sound switched off after playing", idleActivity(child), 0.05, true});
+        figures.push_back({"sound switched off after playing", idleActivity(child), 0.05, true});
     }
     std::printf("idle on the main menu, %d s each (share of one core; wake-ups of all threads "
                 "per second)\n",

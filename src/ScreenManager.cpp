@@ -30,7 +30,7 @@ services::PixelRatios ScreenManager::pixelRatiosFor(double devicePixelRatio, boo
                                   double(screen.height()) / content.height());
     // Anything enlarged looks better drawn down from the sharper set than blown up.
     constexpr double exact = 1.0 + 1e-6;
-    return {magnification > exact ? 2 : 1, devicePixelRatio > exact ? 2 : 1};
+    return {magnification > exact ? 2 : 1, devicePixelRatio > exact ? 2 : 1, magnification};
 }
 
 void ScreenManager::adaptPictures(bool fullScreen) {

@@ -82,6 +82,8 @@ Start::Start() {
 
     stage_ = new gui::Stage(service_->width, service_->height, this);
     setCentralWidget(stage_);
+    connect(stage_, &gui::Stage::screenDeleted, this,
+            [] { services::ImageService::letGoOfUnused(); });
     screenManager_ = std::make_unique<cindermoor::ScreenManager>(*this, *service_);
     // The first screen already takes the pictures of the mode the window opens in.
     screenManager_->adaptPictures(service_->fullScreen);

@@ -1,11 +1,15 @@
 #include "services/ImageService.h"
 
+#include "services/PictureCache.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
-#include <QCache>
-#include <QFileInfo>
+#include <QFile>
 #include <QResource>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -20,30 +24,84 @@ QString pathAtRatio(const QString& path, int ratio) {
     return path.left(end) + QStringLiteral("@%1x").arg(ratio) + path.mid(end);
 }
 
+namespace {
+
+// A picture set is mapped from its file, and the compressed bytes of a picture are
+// wanted only while it is decoded. Once it is, the pages read can leave the program's
+// memory: they stay in the system's file cache and come back on the next read.
+struct MappedSet {
+    QFile file;
+    uchar* bytes = nullptr;
+};
+
+MappedSet& mappedSet(int ratio) {
+    static MappedSet sets[3];
+    return sets[ratio];
+}
+
+void releaseFileBytes() {
+    for (int ratio : {1, 2})
+        if (MappedSet& set = mappedSet(ratio); set.bytes)
+            madvise(set.bytes, size_t(set.file.size()), MADV_DONTNEED);
+}
+
+// Through QImage: QPixmap::load would keep a second copy of every picture loaded by
+// name in Qt's own pixmap cache, out of reach of ours.
+bool decode(QPixmap& picture, const QString& file) {
+    QImage image;
+    const bool loaded = image.load(file);
+    releaseFileBytes();
+    if (loaded)
+        picture = QPixmap::fromImage(std::move(image));
+    return loaded;
+}
+
+} // namespace
+
 bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
-    if (ratio > 1 && picture.load(pathAtRatio(path, ratio))) {
+    if (ratio > 1 && decode(picture, pathAtRatio(path, ratio))) {
         picture.setDevicePixelRatio(ratio);
         return true;
     }
-    return picture.load(path);
+    return decode(picture, path);
+}
+
+double keptScale(int set, double drawn) {
+    return drawn > 0 ? std::clamp(drawn, 1.0, double(set)) : set;
+}
+
+QPixmap keptAt(const QPixmap& picture, double scale) {
+    if (picture.isNull() || picture.devicePixelRatio() <= scale + 1e-6)
+        return picture;
+    const QSizeF logical = picture.deviceIndependentSize();
+    // Rounded to whole device pixels; at a scale above 1 the layout size still rounds
+    // back to the plain picture's.
+    const QSize size(std::max(1, qRound(logical.width() * scale)),
+                     std::max(1, qRound(logical.height() * scale)));
+    QPixmap kept = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    kept.setDevicePixelRatio(scale);
+    return kept;
 }
 
 namespace {
 
-// Enough for the pictures of several screens, so going back and forth between them
-// decodes nothing; the sharper set's pictures are four times the size, and so is its
-// budget.
-constexpr qsizetype kCacheBudgetKib = 64 * 1024;
+// Beyond what the screens hold, a little: what a screen is built from but does not keep
+// (a picture it scales to its cells, say) and the small pictures the next screen shares.
+// Pictures kept larger take a budget as much larger.
+constexpr qsizetype kIdleBudgetBytes = 2 * 1024 * 1024;
 
-// Keyed by the path actually loaded; cost in KiB.
-QCache<QString, QPixmap>& decoded() {
-    static QCache<QString, QPixmap> cache(kCacheBudgetKib);
+PictureCache& decoded() {
+    static PictureCache cache(kIdleBudgetBytes);
     return cache;
 }
 
 } // namespace
 
 ImageService::ImageService() {
+    // Decoded pictures are large and come and go with the screens: in mappings of their
+    // own they go back to the system when freed, rather than leaving holes in the heap.
+    static const bool mapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    (void)mapped;
     registerPictures();
 }
 
@@ -53,8 +111,12 @@ void ImageService::registerPictures(int ratio) {
     if (registered[ratio])
         return;
     const QString rcc = files::beside(pathAtRatio(QStringLiteral("images.rcc"), ratio));
-    if (QFileInfo::exists(rcc))
-        registered[ratio] = QResource::registerResource(rcc);
+    MappedSet& set = mappedSet(ratio);
+    set.file.setFileName(rcc);
+    if (set.file.open(QIODevice::ReadOnly))
+        set.bytes = set.file.map(0, set.file.size());
+    if (set.bytes)
+        registered[ratio] = QResource::registerResource(set.bytes);
     if (!registered[ratio])
         console::err(QStringLiteral("Picture set not found: ") + rcc);
 }
@@ -63,7 +125,10 @@ bool ImageService::setPixelRatios(PixelRatios ratios) {
     if (ratios == ratios_)
         return false;
     ratios_ = ratios;
-    decoded().setMaxCost(kCacheBudgetKib * ratios.pictures * ratios.pictures);
+    const double scale = keptScale(ratios.pictures, ratios.drawn);
+    // Pictures at the old size are of no use any more.
+    decoded().setIdleBudget(0);
+    decoded().setIdleBudget(qsizetype(kIdleBudgetBytes * scale * scale));
     // The sharper set is mapped only once a display asks for it.
     if (std::max(ratios.pictures, ratios.cursors) > 1)
         registerPictures(2);
@@ -76,7 +141,7 @@ ImageService::Icon ImageService::getIcon(const QString& name) {
 
 ImageService::Icon ImageService::getCursorIcon(const QString& name) {
     return loadResourceIconAt(QStringLiteral("icons/") + name + QStringLiteral(".png"),
-                              ratios_.cursors);
+                              ratios_.cursors, ratios_.cursors);
 }
 
 ImageService::Icon ImageService::getAchIcon(const QString& name) {
@@ -124,20 +189,25 @@ ImageService::Icon ImageService::getPipeIcon(const QString& skin, const QString&
 }
 
 ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
-    return loadResourceIconAt(relativePath, ratios_.pictures);
+    return loadResourceIconAt(relativePath, ratios_.pictures,
+                              keptScale(ratios_.pictures, ratios_.drawn));
 }
 
-ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio) {
-    const QString key = pathAtRatio(relativePath, ratio);
-    if (const QPixmap* hit = decoded().object(key))
-        return *hit;
+ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio,
+                                                    double scale) {
+    const QString key =
+        pathAtRatio(relativePath, ratio) + QLatin1Char(' ') + QString::number(scale);
+    if (auto hit = decoded().find(key))
+        return hit;
+    // Room first: a new screen's pictures come while the last one's may be let go.
+    decoded().trim();
     QPixmap picture;
     if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio)) {
         console::out(QStringLiteral("Couldn't find file: ") + relativePath);
         return std::nullopt;
     }
-    const qsizetype kib = qsizetype(picture.width()) * picture.height() * 4 / 1024;
-    decoded().insert(key, new QPixmap(picture), std::max<qsizetype>(1, kib));
+    picture = keptAt(picture, scale);
+    decoded().insert(key, picture);
     return picture;
 }
 
@@ -147,7 +217,11 @@ ImageService::Icon ImageService::loadFileIcon(const QString& filePath) {
         console::out(QStringLiteral("Couldn't find file: ") + filePath);
         return std::nullopt;
     }
-    return picture;
+    return keptAt(picture, keptScale(ratios_.pictures, ratios_.drawn));
+}
+
+void ImageService::letGoOfUnused() {
+    decoded().trim();
 }
 
 } // namespace services

@@ -12,6 +12,9 @@ namespace services {
 struct PixelRatios {
     int pictures = 1; // what the screens draw, magnified by full screen and the display
     int cursors = 1;  // cursors are not magnified by full screen, only by the display
+    // Device pixels per layout pixel as the screens are drawn (1.40625 in full screen on
+    // 1080 lines), 0 when not known. Pictures of a sharper set are kept at that size.
+    double drawn = 0;
 
     bool operator==(const PixelRatios&) const = default;
 };
@@ -21,13 +24,20 @@ QString pathAtRatio(const QString& path, int ratio);
 // Loads the sharper form of path when there is one, else path itself.
 bool loadAtRatio(QPixmap& picture, const QString& path, int ratio);
 
+// Scale at which a picture of the set of ratio `set` is kept when the screens are
+// drawn at `drawn`: never enlarged, never below the plain set.
+double keptScale(int set, double drawn);
+// picture, resampled once to `scale` device pixels per layout pixel (its layout size
+// kept); scaling down each time it is drawn would cost more and look worse.
+QPixmap keptAt(const QPixmap& picture, double scale);
+
 // Turns a picture name into a resource path and loads it. A miss gives no picture
-// and one line "Couldn't find file: " + path. Decoded pictures are cached: a picture
-// is immutable, so sharing it changes nothing the screens can see. The cache keeps
-// the most recently used ones within a memory budget, since the whole decoded set
-// (about 90 MB, four times that sharper) is far more than any screen needs. Like the
-// picture set it decodes, which is registered once per run, the cache serves the
-// whole program.
+// and one line "Couldn't find file: " + path. Decoded pictures are cached, at the
+// size they are drawn: a picture is immutable, so sharing it changes nothing the
+// screens can see. Pictures the screens hold stay; of those left behind the most
+// recently used stay within a memory budget, since the whole decoded set (about 90 MB,
+// four times that sharper) is far more than any screen needs. Like the picture set it
+// decodes, which is registered once per run, the cache serves the whole program.
 class ImageService {
 public:
     using Icon = std::optional<QPixmap>;
@@ -57,8 +67,11 @@ public:
     Icon loadResourceIcon(const QString& relativePath);
     Icon loadFileIcon(const QString& filePath); // relative to the program's folder
 
+    // Lets the pictures of screens that are gone go, beyond what the budget keeps.
+    static void letGoOfUnused();
+
 private:
-    Icon loadResourceIconAt(const QString& relativePath, int ratio);
+    Icon loadResourceIconAt(const QString& relativePath, int ratio, double scale);
 
     PixelRatios ratios_;
 };

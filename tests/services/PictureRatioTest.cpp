@@ -110,6 +110,55 @@ TEST(PictureRatio, DrawsTheSharperPictureWithoutResampling) {
         ASSERT_EQ(screen.pixel(x, 10), expected.pixel(x, 10)) << "column " << x;
 }
 
+// Full screen on 1080 lines draws the layout 1.40625 times: the sharper picture is
+// kept scaled down to that once, filtered, at the plain picture's layout size, and a
+// label shows those pixels one for one.
+TEST(PictureRatio, KeepsTheSharperPictureAtTheSizeItIsDrawn) {
+    const struct {
+        int set;
+        double drawn;
+        double kept;
+    } scales[] = {
+        {2, 1080.0 / 768, 1080.0 / 768},
+        {2, 2.8, 2}, // never enlarged
+        {2, 0.7, 1}, // never below the plain set
+        {1, 0.7, 1},
+        {2, 0, 2}, // not known: as the set
+    };
+    for (const auto& c : scales)
+        EXPECT_DOUBLE_EQ(services::keptScale(c.set, c.drawn), c.kept) << c.set << " " << c.drawn;
+
+    const double scale = 1080.0 / 768;
+    for (const QSize logical : {QSize(64, 32), QSize(37, 53), QSize(1, 1), QSize(1024, 768)}) {
+        const QPixmap kept = services::keptAt(stripes(logical, 2), scale);
+        EXPECT_DOUBLE_EQ(kept.devicePixelRatio(), scale);
+        EXPECT_EQ(kept.deviceIndependentSize().toSize(), logical);
+    }
+    // One-device-pixel stripes of the 2x picture average out; a picture taken pixel by
+    // pixel would keep pure black and white.
+    const QImage averaged = services::keptAt(stripes({64, 32}, 2), scale).toImage();
+    for (int x = 0; x < averaged.width(); ++x) {
+        const int grey = qGray(averaged.pixel(x, 10));
+        ASSERT_GT(grey, 50) << "column " << x;
+        ASSERT_LT(grey, 210) << "column " << x;
+    }
+    // A picture no sharper than the scale stays as it is.
+    const QPixmap plain = stripes({20, 10}, 1);
+    EXPECT_EQ(services::keptAt(plain, scale).cacheKey(), plain.cacheKey());
+
+    // 64 layout pixels are 90 device pixels at this scale: drawn with no resampling.
+    const QPixmap kept = services::keptAt(stripes({64, 32}, 2), scale);
+    items::gLabel label{std::optional<QPixmap>(kept)};
+    label.resize(64, 32);
+    QImage screen(QSize(90, 45), QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(scale);
+    screen.fill(Qt::transparent);
+    label.render(&screen);
+    const QImage expected = kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < 90; ++x)
+        ASSERT_EQ(screen.pixel(x, 10), expected.pixel(x, 10)) << "column " << x;
+}
+
 // The game's own set: every picture the service holds or hands out comes sharper
 // at the same layout size once the display asks for it, and plain again after.
 TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
@@ -131,6 +180,17 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     EXPECT_EQ(service.bookBackground->deviceIndependentSize(), plainBook->deviceIndependentSize());
     EXPECT_EQ(sharpPiece->devicePixelRatio(), 2.0);
     EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
+
+    // Full screen on 1080 lines: the sharper set, kept at the size it is drawn.
+    const double fullHd = 1080.0 / 768;
+    service.usePixelRatios({2, 1, fullHd});
+    const auto drawnButton = service.images.getIcon(QStringLiteral("btn"));
+    ASSERT_TRUE(drawnButton && service.bookBackground);
+    EXPECT_DOUBLE_EQ(drawnButton->devicePixelRatio(), fullHd);
+    EXPECT_EQ(drawnButton->deviceIndependentSize().toSize(),
+              plainButton->deviceIndependentSize().toSize());
+    EXPECT_EQ(service.bookBackground->size(), QSize(1440, 1080));
+    EXPECT_EQ(service.images.getCursorIcon(QStringLiteral("cursor"))->devicePixelRatio(), 1.0);
 
     service.usePixelRatios({1, 1});
     EXPECT_EQ(service.images.getIcon(QStringLiteral("btn"))->devicePixelRatio(), 1.0);

@@ -20,16 +20,17 @@ TEST(PixelRatio, FollowsTheMagnificationOfTheContent) {
         QSize screen;
         int pictures;
         int cursors;
+        double drawn; // device pixels per layout pixel
     } cases[] = {
-        {1.0, false, {1920, 1080}, 1, 1}, // a window on an ordinary display
-        {2.0, false, {1440, 900}, 2, 2},  // a window on a dense display
-        {1.25, false, {1536, 864}, 2, 2}, // fractional scaling draws down from 2x
-        {1.0, true, {1024, 768}, 1, 1},   // full screen at the game's own size
-        {1.0, true, {1920, 1080}, 2, 1},  // full screen enlarged 1.4 times
-        {1.0, true, {800, 600}, 1, 1},    // full screen shrunk
-        {2.0, true, {1280, 800}, 2, 2},
-        {1.0, true, {1024, 700}, 1, 1}, // the shorter side decides
-        {1.0, true, {}, 1, 1},          // no screen size known: as in a window
+        {1.0, false, {1920, 1080}, 1, 1, 1.0},         // a window on an ordinary display
+        {2.0, false, {1440, 900}, 2, 2, 2.0},          // a window on a dense display
+        {1.25, false, {1536, 864}, 2, 2, 1.25},        // fractional scaling draws down from 2x
+        {1.0, true, {1024, 768}, 1, 1, 1.0},           // full screen at the game's own size
+        {1.0, true, {1920, 1080}, 2, 1, 1080.0 / 768}, // full screen enlarged 1.4 times
+        {1.0, true, {800, 600}, 1, 1, 600.0 / 768},    // full screen shrunk
+        {2.0, true, {1280, 800}, 2, 2, 2 * 800.0 / 768},
+        {1.0, true, {1024, 700}, 1, 1, 700.0 / 768}, // the shorter side decides
+        {1.0, true, {}, 1, 1, 1.0},                  // no screen size known: as in a window
     };
     for (const auto& c : cases) {
         const auto ratios = cindermoor::ScreenManager::pixelRatiosFor(c.devicePixelRatio,
@@ -37,6 +38,8 @@ TEST(PixelRatio, FollowsTheMagnificationOfTheContent) {
         EXPECT_EQ(ratios.pictures, c.pictures)
             << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
         EXPECT_EQ(ratios.cursors, c.cursors)
+            << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
+        EXPECT_DOUBLE_EQ(ratios.drawn, c.drawn)
             << c.devicePixelRatio << " " << c.fullScreen << " " << c.screen.width();
     }
 }

@@ -25,10 +25,13 @@ void Stage::drop(QGraphicsProxyWidget*& proxy, QPointer<QWidget>& screen) {
     // The old screen may be inside one of its own handlers: hide it now, free it later.
     if (proxy) {
         proxy->hide();
-        proxy->deleteLater(); // takes its widget with it
+        // The proxy deletes its widget before it goes.
+        connect(proxy, &QObject::destroyed, this, &Stage::screenDeleted);
+        proxy->deleteLater();
         proxy = nullptr;
     } else if (screen) {
         screen->hide();
+        connect(screen, &QObject::destroyed, this, &Stage::screenDeleted);
         screen->deleteLater();
     }
     screen = nullptr;

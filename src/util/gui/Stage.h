@@ -26,13 +26,17 @@ public:
     // Drops the current screen and shows the covered one again; false when none is kept.
     bool uncover();
 
+signals:
+    // A screen taken out has been deleted, and with it whatever it held.
+    void screenDeleted();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void fit();
     void embed(QWidget* screen);
-    static void drop(QGraphicsProxyWidget*& proxy, QPointer<QWidget>& screen);
+    void drop(QGraphicsProxyWidget*& proxy, QPointer<QWidget>& screen);
 
     QGraphicsScene scene_;
     QGraphicsProxyWidget* proxy_ = nullptr;
