@@ -5,6 +5,8 @@
 #include "util/files/ProgramFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QResource>
 
 #include <malloc.h>
@@ -58,12 +60,26 @@ bool decode(QPixmap& picture, const QString& file) {
 
 } // namespace
 
+QString storedPicture(const QString& path) {
+    if (QFileInfo::exists(path))
+        return path;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= path.lastIndexOf(QLatin1Char('/')))
+        return path;
+    for (const QLatin1String format : {QLatin1String(".webp"), QLatin1String(".jpg")}) {
+        const QString stored = path.left(dot) + format;
+        if (QFileInfo::exists(stored))
+            return stored;
+    }
+    return path;
+}
+
 bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
-    if (ratio > 1 && decode(picture, pathAtRatio(path, ratio))) {
+    if (ratio > 1 && decode(picture, storedPicture(pathAtRatio(path, ratio)))) {
         picture.setDevicePixelRatio(ratio);
         return true;
     }
-    return decode(picture, path);
+    return decode(picture, storedPicture(path));
 }
 
 double keptScale(int set, double drawn) {
@@ -119,6 +135,10 @@ void ImageService::registerPictures(int ratio) {
         registered[ratio] = QResource::registerResource(set.bytes);
     if (!registered[ratio])
         console::err(QStringLiteral("Picture set not found: ") + rcc);
+    // the set keeps most of its pictures as WebP
+    static const bool webp = QImageReader::supportedImageFormats().contains("webp");
+    if (!webp && ratio == 1)
+        console::err(QStringLiteral("No WebP image plugin: most pictures will not show"));
 }
 
 bool ImageService::setPixelRatios(PixelRatios ratios) {

@@ -21,6 +21,9 @@ struct PixelRatios {
 
 // "res/img/title.png" at ratio 2 is "res/img/title@2x.png"; ratio 1 keeps the path.
 QString pathAtRatio(const QString& path, int ratio);
+// The file a picture is kept in: path itself, or the same name as WebP (how the set
+// keeps its pictures) or JPEG (its large opaque ones); path when there is none.
+QString storedPicture(const QString& path);
 // Loads the sharper form of path when there is one, else path itself.
 bool loadAtRatio(QPixmap& picture, const QString& path, int ratio);
 

@@ -11,7 +11,7 @@ echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for lib in libqt6widgets6 libsqlite3 libsndfile1 libsdl2 libpugixml; do
+for lib in libqt6widgets6 libsqlite3 libsndfile1 libsdl2 libpugixml qt6-image-formats-plugins; do
   grep -q "$lib" <<< "$depends" || { echo "missing dependency on $lib"; exit 1; }
 done
 

@@ -12,15 +12,17 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace {
 
-QByteArray png(QSize size, QColor colour) {
+QByteArray png(QSize size, QColor colour, const char* format = "PNG") {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format, 100);
     return bytes;
 }
 
@@ -84,6 +86,43 @@ TEST(PictureRatio, LoadsTheSharperFileAndFallsBackToThePlainOne) {
 
     EXPECT_FALSE(images.loadFileIcon(QStringLiteral("res/img/none.png")));
     EXPECT_EQ(console.lines(), QStringList{QStringLiteral("Couldn't find file: res/img/none.png")});
+}
+
+// The set keeps pictures asked for as ".png" in other formats: the loader finds the
+// stored file by the name, the name's own format first, at either ratio.
+TEST(PictureRatio, FindsAPictureStoredInAnotherFormatByItsName) {
+    testing_support::ScopedDataHome home;
+    testing_support::ProgramCopy program;
+    program.write(QStringLiteral("res/img/soft.webp"), png({10, 6}, Qt::red, "WEBP"));
+    program.write(QStringLiteral("res/img/soft@2x.webp"), png({20, 12}, Qt::blue, "WEBP"));
+    program.write(QStringLiteral("res/img/photo.jpg"), png({10, 6}, Qt::green, "JPEG"));
+    program.write(QStringLiteral("res/img/both.png"), png({10, 6}, Qt::yellow));
+    program.write(QStringLiteral("res/img/both.webp"), png({10, 6}, Qt::red, "WEBP"));
+    const struct {
+        const char* name;
+        int ratio;
+        QColor colour;
+    } cases[] = {
+        {"res/img/soft.png", 1, Qt::red},    {"res/img/soft.png", 2, Qt::blue},
+        {"res/img/photo.png", 1, Qt::green}, {"res/img/photo.png", 2, Qt::green},
+        {"res/img/both.png", 1, Qt::yellow},
+    };
+    console::Capture console;
+    for (const auto& c : cases) {
+        services::ImageService images;
+        images.setPixelRatios({c.ratio, 1});
+        const auto picture = images.loadFileIcon(QString::fromLatin1(c.name));
+        ASSERT_TRUE(picture) << c.name;
+        const QColor seen = picture->toImage().pixelColor(0, 0);
+        // JPEG may round a flat colour by a step
+        EXPECT_LE(std::abs(seen.red() - c.colour.red()) +
+                      std::abs(seen.green() - c.colour.green()) +
+                      std::abs(seen.blue() - c.colour.blue()),
+                  3)
+            << c.name << " at " << c.ratio << ": " << seen.name().toStdString();
+    }
+    EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(services::storedPicture(QStringLiteral("res.d/none")), QStringLiteral("res.d/none"));
 }
 
 // A label on a dense display shows the sharper picture's own pixels, one for one,

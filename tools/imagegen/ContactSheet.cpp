@@ -103,8 +103,11 @@ QImage dressedDoll(int doll, const QString& dir, const std::function<bool(const 
                      [](const Gear& a, const Gear& b) { return a.order > b.order; });
     const QPoint origin(10 - 192, 10 - 67);
     auto pic = [&](const QString& name) {
-        return QImage(dir +
-                      pathAtScale(QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name), scale));
+        // the set keeps its ".png" pictures as WebP
+        return QImage(
+            dir +
+            pathStoredAs(pathAtScale(QStringLiteral("/avat/%1/%2.png").arg(doll).arg(name), scale),
+                         QStringLiteral("webp")));
     };
     const bool bodice = doll == 2 && std::any_of(gear.begin(), gear.end(), [](const Gear& g) {
                             return QLatin1String(g.item) == QLatin1String("body");
@@ -156,7 +159,7 @@ int writeSheetsAt(const Manifest& manifest,
             continue;
         }
         if (!e.beside && imagesDir.isEmpty())
-            imagesDir = fileOf(e, 1).chopped(e.path.size() + 1);
+            imagesDir = fileOf(e, 1).chopped(e.storedPathAt(1).size() + 1);
         groups[groupOf(e)].append({e.path.section(QLatin1Char('/'), -1), image});
     }
     int written = 0;

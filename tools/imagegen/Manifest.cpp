@@ -25,6 +25,13 @@ QStringList alternatives(const QString& group) {
     return out;
 }
 
+// Where the extension starts; the end when there is none (a dot in a folder is none).
+qsizetype extensionAt(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > slash ? dot : path.size();
+}
+
 } // namespace
 
 QStringList Manifest::expand(const QString& pattern) {
@@ -50,11 +57,14 @@ QStringList Manifest::expand(const QString& pattern) {
 QString pathAtScale(const QString& path, int scale) {
     if (scale == 1)
         return path;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot <= slash)
-        dot = path.size();
+    const qsizetype dot = extensionAt(path);
     return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+QString pathStoredAs(const QString& path, const QString& format) {
+    if (format.isEmpty())
+        return path;
+    return path.left(extensionAt(path)) + QLatin1Char('.') + format;
 }
 
 Manifest Manifest::fromText(const QString& text) {
@@ -70,23 +80,38 @@ Manifest Manifest::fromText(const QString& text) {
         const QStringList parts = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (parts.isEmpty())
             continue;
-        const bool plainOnly = parts.size() == 4 && parts[3] == QLatin1String("plain");
-        const bool shaped = parts.size() == 3 || plainOnly;
+        const QStringList marks = parts.mid(3);
+        const bool plainOnly = marks.contains(QLatin1String("plain"));
+        const bool jpg = marks.contains(QLatin1String("jpg"));
+        const bool lossyWebp = marks.contains(QLatin1String("lossy"));
+        const bool marked =
+            marks.size() == int(plainOnly) + int(jpg) + int(lossyWebp) && !(jpg && lossyWebp);
         bool okW = false, okH = false;
-        const int w = shaped ? parts[1].toInt(&okW) : 0;
-        const int h = shaped ? parts[2].toInt(&okH) : 0;
-        if (!okW || !okH || w <= 0 || h <= 0)
+        const int w = parts.size() >= 3 ? parts[1].toInt(&okW) : 0;
+        const int h = parts.size() >= 3 ? parts[2].toInt(&okH) : 0;
+        if (!marked || !okW || !okH || w <= 0 || h <= 0)
             throw std::runtime_error("manifest line " + std::to_string(lineNumber) +
-                                     ": expected PATTERN WIDTH HEIGHT [plain]");
+                                     ": expected PATTERN WIDTH HEIGHT [plain] [jpg|lossy]");
         QString pattern = parts[0];
         const bool beside = pattern.startsWith(besidePrefix);
         if (beside)
             pattern.remove(0, besidePrefix.size());
+        // files beside the program are opened by their names
+        if (beside && (jpg || lossyWebp))
+            throw std::runtime_error("manifest line " + std::to_string(lineNumber) +
+                                     ": a file beside the program keeps the format of its name");
+        const bool jpgName = pattern.endsWith(QLatin1String(".jpg"));
+        QString storedAs;
+        if (jpg && !jpgName)
+            storedAs = QStringLiteral("jpg");
+        else if (!beside && !jpgName)
+            storedAs = QStringLiteral("webp");
+        const bool lossy = jpg || lossyWebp || jpgName;
         for (const QString& path : expand(pattern)) {
             if (seen.contains(path))
                 throw std::runtime_error("manifest: " + path.toStdString() + " listed twice");
             seen.insert(path);
-            manifest.entries_.append({path, QSize(w, h), beside, plainOnly});
+            manifest.entries_.append({path, QSize(w, h), beside, plainOnly, storedAs, lossy});
         }
     }
     return manifest;

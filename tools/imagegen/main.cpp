@@ -28,14 +28,43 @@ using imagegen::ManifestEntry;
 
 namespace {
 
-bool writePicture(const QImage& image, const QString& fileName, QString& error) {
+// Quality of the lossy forms: well inside what the picture test lets through as
+// unseen, at a fifth of the size of the exact form or less. WebP at 100 is exact.
+constexpr int kJpegQuality = 92;
+constexpr int kLossyWebpQuality = 90;
+
+bool hasTransparency(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (std::any_of(line, line + argb.width(), [](QRgb px) { return qAlpha(px) < 255; }))
+            return true;
+    }
+    return false;
+}
+
+// Writes a picture in the format its file name ends in.
+bool writePicture(const QImage& image, const QString& fileName, bool lossy, QString& error) {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    const bool jpeg = fileName.endsWith(QLatin1String(".jpg"));
-    QImageWriter writer(fileName, jpeg ? "jpg" : "png");
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    const bool jpeg = format == "jpg";
+    // JPEG has no alpha: a picture stored so must cover its whole area
+    if (jpeg && hasTransparency(image)) {
+        error = fileName + QStringLiteral(": has transparent pixels, which JPEG cannot keep");
+        return false;
+    }
+    QImageWriter writer(fileName, format);
     // PNG "quality" picks the zlib effort; 20 gives files 3 % larger than the
-    // strongest level at a fifth of the time, and the large @2x pictures are where
-    // the generator spends most of it
-    writer.setQuality(jpeg ? 92 : 20);
+    // strongest level at a fifth of the time. WebP below 100 compresses the colour
+    // and keeps the alpha channel exact.
+    if (jpeg)
+        writer.setQuality(kJpegQuality);
+    else if (format == "webp")
+        writer.setQuality(lossy ? kLossyWebpQuality : 100);
+    else
+        writer.setQuality(20);
     const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32)
                             : image.convertToFormat(QImage::Format_ARGB32);
     if (!writer.write(out)) {
@@ -86,7 +115,7 @@ bool writeQrc(const Manifest& manifest, int scale, const QString& imagesDir,
     const QDir qrcDir = QFileInfo(qrcFile).absoluteDir();
     for (const ManifestEntry& e : manifest.entries())
         if (!e.beside && e.madeAt(scale)) {
-            const QString path = e.pathAt(scale);
+            const QString path = e.storedPathAt(scale);
             out << "  <file alias=\"images/" << path << "\">"
                 << qrcDir.relativeFilePath(imagesDir + QLatin1Char('/') + path) << "</file>\n";
         }
@@ -132,8 +161,11 @@ int main(int argc, char** argv) {
         QStringLiteral("scales"),
         QStringLiteral("Scales to render, e.g. 1,2 (pictures at scale N are named \"@Nx\")."),
         QStringLiteral("list"), QStringLiteral("1,2"));
+    const QCommandLineOption losslessOpt(
+        QStringLiteral("lossless"),
+        QStringLiteral("Write every picture as PNG, whatever it is stored as, to compare."));
     cli.addOptions({manifestOpt, outOpt, besideOpt, qrcOpt, fontOpt, onlyOpt, threadsOpt, sheetOpt,
-                    scalesOpt});
+                    scalesOpt, losslessOpt});
     // Anything the usage does not name is refused with the usage, before a file is made.
     const auto refuse = [&cli](const QString& why) {
         std::fprintf(stderr, "imagegen: %s\n\n%s", qPrintable(why), qPrintable(cli.helpText()));
@@ -167,8 +199,13 @@ int main(int argc, char** argv) {
 
     const QString outDir = cli.value(outOpt);
     const QString besideDir = cli.isSet(besideOpt) ? cli.value(besideOpt) : outDir;
+    const bool lossless = cli.isSet(losslessOpt);
+    if (lossless && (cli.isSet(qrcOpt) || cli.isSet(sheetOpt)))
+        return refuse(QStringLiteral("--lossless makes pictures to compare, not a set"));
     auto fileOf = [&](const ManifestEntry& e, int scale) {
-        return (e.beside ? besideDir : outDir) + QLatin1Char('/') + e.pathAt(scale);
+        return (e.beside ? besideDir : outDir) + QLatin1Char('/') +
+               (lossless ? imagegen::pathStoredAs(e.pathAt(scale), QStringLiteral("png"))
+                         : e.storedPathAt(scale));
     };
 
     if (cli.isSet(sheetOpt)) {
@@ -203,7 +240,8 @@ int main(int argc, char** argv) {
             QString error;
             try {
                 if (writePicture(imagegen::renderEntry(todo[i].entry, todo[i].scale),
-                                 fileOf(todo[i].entry, todo[i].scale), error))
+                                 fileOf(todo[i].entry, todo[i].scale),
+                                 todo[i].entry.lossy && !lossless, error))
                     continue;
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());

@@ -59,12 +59,42 @@ TEST(ManifestTest, NamesTheSharperFormsWithTheirScale) {
     }
 }
 
+TEST(ManifestTest, KeepsTheFormatAPictureIsStoredInBesideItsName) {
+    const Manifest m = Manifest::fromText(QStringLiteral(
+        "icons/bg.png 1024 768 lossy\nicons/book.png 1024 768 jpg\nicons/tiny.png 4 4 plain jpg\n"
+        "icons/btn.png 190 45\nelem/p.jpg 100 100\nbeside:res/img/title.png 800 200\n"));
+    struct Case {
+        int entry;
+        int scale;
+        const char* stored;
+        bool lossy;
+    };
+    const Case cases[] = {
+        {0, 1, "icons/bg.webp", true},         {0, 2, "icons/bg@2x.webp", true},
+        {1, 2, "icons/book@2x.jpg", true},     {2, 1, "icons/tiny.jpg", true},
+        {3, 2, "icons/btn@2x.webp", false},    {4, 2, "elem/p@2x.jpg", true},
+        {5, 2, "res/img/title@2x.png", false},
+    };
+    ASSERT_EQ(m.entries().size(), 6);
+    EXPECT_TRUE(m.entries()[2].plainOnly);
+    for (const Case& c : cases) {
+        const imagegen::ManifestEntry& e = m.entries()[c.entry];
+        EXPECT_EQ(e.storedPathAt(c.scale), QString::fromLatin1(c.stored)) << c.stored;
+        EXPECT_EQ(e.lossy, c.lossy) << c.stored;
+        EXPECT_EQ(e.pathAt(c.scale), imagegen::pathAtScale(e.path, c.scale))
+            << "the game still asks for " << e.path.toStdString();
+    }
+}
+
 TEST(ManifestTest, RefusesMalformedLines) {
     const char* bad[] = {
         "icons/btn.png 190",                    // no height
         "icons/btn.png 190 x",                  // not a number
         "icons/btn.png 190 45 big",             // unknown mark
-        "icons/btn.png 190 45 plain x",         // too many words
+        "icons/btn.png 190 45 plain x",         // an unknown mark after a known one
+        "icons/btn.png 190 45 jpg lossy",       // two formats
+        "icons/btn.png 190 45 plain plain",     // a mark twice
+        "beside:res/img/title.png 800 200 jpg", // a file beside keeps its format
         "icons/btn.png 0 45",                   // empty picture
         "icons/a{1..3.png 10 10",               // unclosed group
         "icons/a{3..1}.png 10 10",              // descending range

@@ -3,20 +3,25 @@
 // play size (lit hover states, tiles told apart when small, puzzle pieces that fit)
 // hold.
 #include "Manifest.h"
+#include "services/ImageService.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,13 +39,14 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(registered_) << "the picture sets do not register"; }
 
+    // a picture by the name the game asks for, from the file the game finds for it
     static QImage picture(const QString& path) {
-        return QImage(QStringLiteral(":/images/") + path);
+        return QImage(services::storedPicture(QStringLiteral(":/images/") + path));
     }
     // an entry's picture at a scale, from the set or beside the program
     static QImage file(const ManifestEntry& e, int scale) {
         return e.beside ? QImage(QStringLiteral(CM_PROGRAM_DIR "/") + e.pathAt(scale))
-                        : picture(e.pathAt(scale));
+                        : QImage(QStringLiteral(":/images/") + e.storedPathAt(scale));
     }
     static QImage icon(const QString& name) {
         return picture(QStringLiteral("icons/") + name + QStringLiteral(".png"));
@@ -192,8 +198,8 @@ TEST_F(PictureSetTest, TheSetHoldsOnlyManifestPictures) {
     QSet<QString> listed;
     for (const ManifestEntry& e : manifest_.entries())
         if (!e.beside) {
-            listed.insert(QStringLiteral(":/images/") + e.path);
-            listed.insert(QStringLiteral(":/images/") + e.pathAt(2));
+            listed.insert(QStringLiteral(":/images/") + e.storedPathAt(1));
+            listed.insert(QStringLiteral(":/images/") + e.storedPathAt(2));
         }
     QStringList strays;
     int files = 0;
@@ -228,6 +234,10 @@ TEST_F(PictureSetTest, TheNamesTheScreensAskForResolve) {
         "match/-1.png",
         "skins/reactor7/1_.png",
         "skins/reactor8/pipe/14.png",
+        "icons/levels.png",        // kept as JPEG
+        "icons/bg.png",            // kept as lossy WebP
+        "skins/reactor3/bgp.png",  // kept as lossy WebP
+        "elem/elem5/elem5___.png", // kept as exact WebP
     };
     for (const char* path : asked)
         EXPECT_FALSE(picture(QString::fromLatin1(path)).isNull()) << path;
@@ -363,9 +373,9 @@ TEST_F(PictureSetTest, TheGeneratorRendersTheScalesAskedFor) {
         QStringList files;
     };
     const Case cases[] = {
-        {"1", 0, {"icons/btn.png"}},
-        {"2", 0, {"icons/btn@2x.png"}},
-        {"1,2", 0, {"icons/btn.png", "icons/btn@2x.png"}},
+        {"1", 0, {"icons/btn.webp"}},
+        {"2", 0, {"icons/btn@2x.webp"}},
+        {"1,2", 0, {"icons/btn.webp", "icons/btn@2x.webp"}},
         {"0", 2, {}},
         {"1,1", 2, {}},
         {"2,x", 2, {}},
@@ -405,4 +415,118 @@ TEST_F(PictureSetTest, TheGeneratorIsDeterministic) {
         ++compared;
     }
     EXPECT_EQ(compared, 20) << "ten pictures, plain and @2x";
+}
+
+// How far a stored lossy picture strays from its lossless render, on premultiplied
+// RGBA (a transparent pixel's colour does not count): the peak signal-to-noise ratio
+// over the whole picture, the worst mean absolute difference over blocks of 8 x 8
+// pixels (where a smeared detail or a band shows even in a big picture), and the
+// largest difference of one channel of one pixel, given for the record: JPEG and WebP
+// leave single pixels at sharp edges far off without its showing.
+struct Loss {
+    double psnr = 0;
+    double worstBlock = 0;
+    int worstPixel = 0;
+};
+
+Loss lossOf(const QImage& stored, const QImage& lossless) {
+    const QImage a = stored.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = lossless.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int block = 8;
+    const int cols = (b.width() + block - 1) / block, rows = (b.height() + block - 1) / block;
+    std::vector<double> sums(std::size_t(cols) * rows, 0.0), counts(sums.size(), 0.0);
+    double squares = 0;
+    Loss loss;
+    for (int y = 0; y < b.height(); ++y) {
+        const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            const int d[4] = {qRed(la[x]) - qRed(lb[x]), qGreen(la[x]) - qGreen(lb[x]),
+                              qBlue(la[x]) - qBlue(lb[x]), qAlpha(la[x]) - qAlpha(lb[x])};
+            const std::size_t cell = std::size_t(y / block) * cols + std::size_t(x / block);
+            for (const int c : d) {
+                squares += double(c) * c;
+                sums[cell] += std::abs(c);
+                loss.worstPixel = std::max(loss.worstPixel, std::abs(c));
+            }
+            counts[cell] += 4;
+        }
+    }
+    const double meanSquare = squares / (4.0 * b.width() * b.height());
+    loss.psnr = meanSquare > 0 ? 10 * std::log10(255.0 * 255.0 / meanSquare) : 99;
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        loss.worstBlock = std::max(loss.worstBlock, sums[i] / counts[i]);
+    return loss;
+}
+
+// Unseen at the size drawn: the stored forms reach 39 dB and worst blocks of about 13
+// (grain in a dark stone); a picture saved at a quality that shows blocks, bands,
+// blur or lost colour falls below the PSNR or past the block bound.
+bool looksLossless(const Loss& loss) {
+    return loss.psnr >= 36 && loss.worstBlock <= 16;
+}
+
+QString describe(const Loss& loss) {
+    return QStringLiteral("%1 dB, worst block %2, worst pixel %3")
+        .arg(loss.psnr, 0, 'f', 1)
+        .arg(loss.worstBlock, 0, 'f', 1)
+        .arg(loss.worstPixel);
+}
+
+QImage recoded(const QImage& image, const char* format, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.write(image);
+    return QImage::fromData(bytes, format);
+}
+
+TEST_F(PictureSetTest, StoredPicturesLookLikeTheirLosslessRender) {
+    // every picture stored lossy in another format than its name's, and the exact
+    // ones of two families (the puzzle pieces were JPEG from the start)
+    const QRegularExpression exactToo(QStringLiteral("^(icons|skins/reactor3)/"));
+    QList<ManifestEntry> compared;
+    QStringList names;
+    for (const ManifestEntry& e : manifest_.entries())
+        if (!e.storedAs.isEmpty() && (e.lossy || exactToo.match(e.path).hasMatch())) {
+            compared << e;
+            names << QRegularExpression::escape(e.path);
+        }
+    ASSERT_GT(compared.size(), 150);
+    QTemporaryDir dir;
+    // the lettering of the tutorial pages is in the game's font, as in the set
+    ASSERT_EQ(generate(dir.path(), QStringLiteral("^(%1)$").arg(names.join(QLatin1Char('|'))),
+                       {QStringLiteral("--lossless"), QStringLiteral("--font"),
+                        QStringLiteral(CM_FONT_SOURCE)}),
+              0);
+    auto losslessOf = [&](const ManifestEntry& e, int scale) {
+        return QImage(dir.filePath(imagegen::pathStoredAs(e.pathAt(scale), QStringLiteral("png"))));
+    };
+    QStringList seen;
+    for (const ManifestEntry& e : compared)
+        for (const int scale : {1, 2}) {
+            const QImage stored = file(e, scale);
+            const QImage lossless = losslessOf(e, scale);
+            ASSERT_FALSE(stored.isNull() || lossless.isNull()) << e.pathAt(scale).toStdString();
+            if (e.storedAs == QLatin1String("jpg")) {
+                EXPECT_FALSE(stored.hasAlphaChannel())
+                    << e.storedPathAt(scale).toStdString() << ": decodes with alpha";
+            }
+            const Loss loss = lossOf(stored, lossless);
+            if (e.lossy ? !looksLossless(loss) : loss.worstPixel != 0)
+                seen << e.storedPathAt(scale) + QStringLiteral(": ") + describe(loss);
+        }
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('\n')).toStdString();
+
+    // the bounds see a picture compressed too hard, or one with fine coloured lines
+    // stored lossy
+    const QImage levels = QImage(dir.filePath(QStringLiteral("icons/levels.png")));
+    const QImage help = QImage(dir.filePath(QStringLiteral("icons/help5.png")));
+    for (const auto& [image, format, quality] :
+         {std::tuple{levels, "jpg", 50}, std::tuple{help, "webp", 90}})
+        EXPECT_FALSE(looksLossless(lossOf(recoded(image, format, quality), image)))
+            << format << " at " << quality << ": "
+            << describe(lossOf(recoded(image, format, quality), image)).toStdString();
 }
