@@ -108,7 +108,7 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
     fullScreen = dao->isFullScreen();
     loadProfile();
 
-    loadHeldPictures();
+    initCursors();
     title = getText(QStringLiteral("title"));
 
     QString family;
@@ -205,15 +205,27 @@ void AppService::initCursors() {
     }
 }
 
-void AppService::loadHeldPictures() {
-    bookBackground = images.getIcon(QStringLiteral("book"));
-    levelsBackground = images.getIcon(QStringLiteral("levels"));
-    initCursors();
+const AppService::Icon& AppService::held(std::optional<Icon>& picture, const QString& name) {
+    if (!picture)
+        picture = images.getIcon(name);
+    return *picture;
+}
+
+const AppService::Icon& AppService::bookBackground() {
+    return held(bookBackground_, QStringLiteral("book"));
+}
+
+const AppService::Icon& AppService::levelsBackground() {
+    return held(levelsBackground_, QStringLiteral("levels"));
 }
 
 void AppService::usePixelRatios(PixelRatios ratios) {
-    if (images.setPixelRatios(ratios))
-        loadHeldPictures();
+    if (!images.setPixelRatios(ratios))
+        return;
+    // decoded again from the other set when next drawn
+    bookBackground_.reset();
+    levelsBackground_.reset();
+    initCursors();
 }
 
 void AppService::toggleCustomMouse() {

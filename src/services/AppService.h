@@ -153,14 +153,16 @@ public:
     std::shared_ptr<level::gLevel> freeLevel;
 
     ImageService images;
-    Icon bookBackground;
-    Icon levelsBackground;
+    // The two backgrounds the service holds for the rest of the run, each decoded when
+    // a screen first draws it: the title screen never shows the level map.
+    const Icon& bookBackground();
+    const Icon& levelsBackground();
     QString title;
 
     gui::MouseListener* actionListener = nullptr;
 
 private:
-    void loadHeldPictures();
+    const Icon& held(std::optional<Icon>& picture, const QString& name);
     // The dictionary has texts in this language (a code such as "FR").
     bool hasLanguage(const QString& code) const;
     // The desktop's language when the dictionary has it, else English.
@@ -170,6 +172,8 @@ private:
     xml::XlmLibReader dictionaryReader_;
     xml::XlmLibReader propsReader_;
     QCursor cursors_[3];
+    std::optional<Icon> bookBackground_;
+    std::optional<Icon> levelsBackground_;
     std::vector<QFont> fonts_;
     std::mt19937 seeds_{std::random_device{}()};
 };

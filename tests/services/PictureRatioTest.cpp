@@ -204,7 +204,7 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     testing_support::ScopedDataHome home;
     services::AppService service(1024, 768, nullptr);
     const auto plainButton = service.images.getIcon(QStringLiteral("btn"));
-    const auto plainBook = service.bookBackground;
+    const auto plainBook = service.bookBackground();
     ASSERT_TRUE(plainButton && plainBook);
 
     console::Capture console;
@@ -212,11 +212,12 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     const auto sharpButton = service.images.getIcon(QStringLiteral("btn"));
     const auto sharpPiece =
         service.images.getPieceIcon(QStringLiteral("elem_1"), QStringLiteral("p_r3_c4"));
-    ASSERT_TRUE(sharpButton && service.bookBackground && sharpPiece);
+    ASSERT_TRUE(sharpButton && service.bookBackground() && sharpPiece);
     EXPECT_EQ(sharpButton->devicePixelRatio(), 2.0);
     EXPECT_EQ(sharpButton->deviceIndependentSize(), plainButton->deviceIndependentSize());
-    EXPECT_EQ(service.bookBackground->devicePixelRatio(), 2.0);
-    EXPECT_EQ(service.bookBackground->deviceIndependentSize(), plainBook->deviceIndependentSize());
+    EXPECT_EQ(service.bookBackground()->devicePixelRatio(), 2.0);
+    EXPECT_EQ(service.bookBackground()->deviceIndependentSize(),
+              plainBook->deviceIndependentSize());
     EXPECT_EQ(sharpPiece->devicePixelRatio(), 2.0);
     EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
 
@@ -233,5 +234,5 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
 
     service.usePixelRatios({1, 1});
     EXPECT_EQ(service.images.getIcon(QStringLiteral("btn"))->devicePixelRatio(), 1.0);
-    EXPECT_EQ(service.bookBackground->devicePixelRatio(), 1.0);
+    EXPECT_EQ(service.bookBackground()->devicePixelRatio(), 1.0);
 }

@@ -26,7 +26,7 @@ void gPanel::addBackground(const std::optional<QPixmap>& picture, const QRect& t
 }
 
 void gPanel::addLevelsBackground() {
-    addBackground(service_.levelsBackground, QRect(0, 0, service_.width, service_.height));
+    addBackground(service_.levelsBackground(), QRect(0, 0, service_.width, service_.height));
 }
 
 void gPanel::paintEvent(QPaintEvent*) {
