@@ -235,7 +235,7 @@ TEST_F(PictureSetTest, TheNamesTheScreensAskForResolve) {
         "skins/reactor7/1_.png",
         "skins/reactor8/pipe/14.png",
         "icons/levels.png",        // kept as JPEG
-        "icons/bg.png",            // kept as lossy WebP
+        "icons/bg.png",            // kept as exact WebP
         "skins/reactor3/bgp.png",  // kept as lossy WebP
         "elem/elem5/elem5___.png", // kept as exact WebP
     };
@@ -361,7 +361,7 @@ int generate(const QString& dir, const QString& only, const QStringList& more = 
                           QStringLiteral("--out"), dir, QStringLiteral("--beside"), dir,
                           QStringLiteral("--only"), only} +
                   more);
-    if (!gen.waitForFinished(60000))
+    if (!gen.waitForFinished(180000)) // a slow machine renders the large pictures for a while
         return -1;
     return gen.exitCode();
 }
