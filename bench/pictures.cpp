@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
                                        QStringLiteral("7"));
     cli.addOptions({setsOpt, roundsOpt});
     cli.process(app);
+    if (!cli.positionalArguments().isEmpty())
+        cli.showHelp(2);
     const int rounds = std::max(1, cli.value(roundsOpt).toInt());
 
     std::printf("%-14s %10s\n", "set", "bytes");
