@@ -225,11 +225,11 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     const double fullHd = 1080.0 / 768;
     service.usePixelRatios({2, 1, fullHd});
     const auto drawnButton = service.images.getIcon(QStringLiteral("btn"));
-    ASSERT_TRUE(drawnButton && service.bookBackground);
+    ASSERT_TRUE(drawnButton && service.bookBackground());
     EXPECT_DOUBLE_EQ(drawnButton->devicePixelRatio(), fullHd);
     EXPECT_EQ(drawnButton->deviceIndependentSize().toSize(),
               plainButton->deviceIndependentSize().toSize());
-    EXPECT_EQ(service.bookBackground->size(), QSize(1440, 1080));
+    EXPECT_EQ(service.bookBackground()->size(), QSize(1440, 1080));
     EXPECT_EQ(service.images.getCursorIcon(QStringLiteral("cursor"))->devicePixelRatio(), 1.0);
 
     service.usePixelRatios({1, 1});
