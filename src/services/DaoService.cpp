@@ -1,5 +1,6 @@
 #include "services/DaoService.h"
 
+#include "rules/board/Whole.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "rules/profile/Progress.h"
@@ -19,8 +20,9 @@ QString num(long long value) {
 }
 
 // The players' own tables: kept, not seeded again, when the game's content is rebuilt.
-db::Database::Setup playerTables() {
+db::Database::Setup playerTables(db::Database::ScriptReader readScript) {
     db::Database::Setup setup;
+    setup.readScript = std::move(readScript);
     setup.carried = {{QStringLiteral("PROFILES"), QStringLiteral("PRF_ID")},
                      {QStringLiteral("AVATAR_PROFILE"), QString()},
                      {QStringLiteral("ACHIEVEMENTS"), QString()},
@@ -59,7 +61,85 @@ QStringList column(const RowSet& rows, const QString& name) {
     return values;
 }
 
+// What a stored number may be for the game to use it: anything else is damaged input.
+struct Range {
+    const char* column;
+    long long least;
+    long long most;
+    bool fraction = false;
+};
+
+constexpr long long kLargestId = 1'000'000;
+constexpr long long kLargestCount = 1'000'000'000; // games played, a free-play score
+constexpr long long kPlace = board::kLargestPlace;
+
+const Range kProfileNumbers[] = {
+    {"PRF_ID", 1, kLargestId},
+    {"SCORE", 0, board::kLargestTotal},
+    {"PLAYTIME", 0, board::kLargestTotal},
+    {"STORY", -1, 1},
+    {"SOUND", 0, 1},
+    {"EFFECT", 0, 1},
+    {"TIMED", 0, 1},
+    {"MISTAKES", 0, 1},
+    {"MULTI", 0, 1},
+    {"CLOCKS", 0, 1},
+    {"HINTS", 0, 1},
+    {"DOLL_ID", 0, 99},
+    {"PCT", 0, 100, true},
+};
+const Range kLevelNumbers[] = {{"LVL_ID", 1, kLargestId},
+                               {"LVL_DIM", 1, 100},
+                               {"LVL_X", -kPlace, kPlace},
+                               {"LVL_Y", -kPlace, kPlace},
+                               {"NBR", 0, 999}};
+const Range kBossNumbers[] = {{"LVL_ID", 1, kLargestId},   {"LVL_DIM", 1, 100},
+                              {"LVL_X", -kPlace, kPlace},  {"LVL_Y", -kPlace, kPlace},
+                              {"GRID_X", -kPlace, kPlace}, {"GRID_Y", -kPlace, kPlace}};
+const Range kGearNumbers[] = {{"GEAR_ID", 1, kLargestId},
+                              {"X", -kPlace, kPlace},
+                              {"Y", -kPlace, kPlace},
+                              {"W", 0, kPlace},
+                              {"H", 0, kPlace}};
+const Range kFreeKeyNumbers[] = {
+    {"GAME", int(freeplay::Game::Binary), int(freeplay::Game::Sliding)},
+    {"DIM", 1, 100},
+    {"DIFFICULTY", int(freeplay::Difficulty::Easy), int(freeplay::Difficulty::Hard)},
+};
+const Range kFreeBestNumbers[] = {
+    {"PLAYED", 0, kLargestCount},
+    {"WON", 0, kLargestCount},
+    {"BEST_TIME", 0, board::kLargestTotal},
+    {"BEST_SCORE", 0, kLargestCount},
+};
+
+enum class Empty { Allowed, Damaged };
+
+// Throws std::invalid_argument when a number of the row (of the columns it has) is out
+// of its range. An empty value, a NULL in the store, may stand for "not set".
+template <std::size_t N>
+void checkNumbers(const Row& row, const char* table, const Range (&ranges)[N], Empty empty) {
+    for (const Range& r : ranges) {
+        const QString column = QLatin1String(r.column);
+        if (!row.has(column) || (empty == Empty::Allowed && row.get(column).trimmed().isEmpty()))
+            continue;
+        const std::string what = std::string(table) + "." + r.column;
+        if (r.fraction)
+            board::fractionIn(row.get(column), double(r.least), double(r.most), what);
+        else
+            board::wholeIn(row.get(column), r.least, r.most, what);
+    }
+}
+
+template <std::size_t N>
+RowSet checkedRows(RowSet rows, const char* table, const Range (&ranges)[N]) {
+    for (const Row& row : rows)
+        checkNumbers(row, table, ranges, Empty::Damaged);
+    return rows;
+}
+
 ProfileMap toProfile(const Row& row) {
+    checkNumbers(row, "PROFILES", kProfileNumbers, Empty::Allowed);
     const auto v = [&row](const char* columnName) { return row.get(QLatin1String(columnName)); };
     ProfileMap p;
     p.insert(QStringLiteral("id"), v("PRF_ID"));
@@ -90,8 +170,8 @@ ProfileMap toProfile(const Row& row) {
 
 } // namespace
 
-DaoService::DaoService(const QString& version)
-    : database_(version, playerTables()), random_(std::random_device{}()) {}
+DaoService::DaoService(const QString& version, db::Database::ScriptReader readScript)
+    : database_(version, playerTables(std::move(readScript))), random_(std::random_device{}()) {}
 
 ProfileMap DaoService::blankProfile() {
     return {{QStringLiteral("id"), QStringLiteral("-1")},
@@ -155,9 +235,10 @@ void DaoService::saveSettings(bool fullScreen, bool customMouse) {
 
 RowSet DaoService::getLevels() {
     return reading(RowSet(), [this] {
-        return table().query(
-            QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, "
-                           "LVL_DIM, LVL_X, LVL_Y, NBR FROM LEVELS ORDER BY LVL_ID"));
+        return checkedRows(
+            table().query(QStringLiteral("SELECT LVL_ID, LVL_SKIN, BIN_DATA, BIN_SOLUTION, "
+                                         "LVL_DIM, LVL_X, LVL_Y, NBR FROM LEVELS ORDER BY LVL_ID")),
+            "LEVELS", kLevelNumbers);
     });
 }
 
@@ -182,12 +263,9 @@ std::shared_ptr<level::gBoss> DaoService::getBoss(int lvlId) {
         QStringLiteral("SELECT LVL_ID, LVL_NAME, LVL_TYPE, LVL_SKIN, LVL_DIM, LVL_X, LVL_Y, "
                        "GRID_X, GRID_Y FROM BOSS WHERE LVL_ID = ?"),
         {num(lvlId)});
+    checkNumbers(row, "BOSS", kBossNumbers, Empty::Damaged);
     const auto whole = [&row](const char* columnName) {
-        bool ok = false;
-        const int value = row.get(QLatin1String(columnName)).trimmed().toInt(&ok);
-        if (!ok)
-            throw std::invalid_argument(std::string("BOSS.") + columnName + " is not a number");
-        return value;
+        return int(row.get(QLatin1String(columnName)).trimmed().toLongLong());
     };
     auto boss = std::make_shared<level::gBoss>();
     boss->LVL_ID = whole("LVL_ID");
@@ -373,13 +451,15 @@ void DaoService::setMulti(int prfId) {
 
 RowSet DaoService::getProfileGear(int prfId) {
     return reading(RowSet(), [this, prfId] {
-        return table().query(
-            QStringLiteral("SELECT G.GEAR_ID, G.DOLL_ITEM, G.X, G.Y, G.W, G.H FROM PROFILES P, "
-                           "AVATAR_DOLLS D, AVATAR_PROFILE AP, AVATAR_GEAR G WHERE P.PRF_ID = ? "
-                           "AND P.DOLL_ID = D.DOLL_ID AND D.DOLL_ID = G.DOLL_ID "
-                           "AND G.GEAR_ID = AP.GEAR_ID AND P.PRF_ID = AP.PRF_ID "
-                           "ORDER BY G.O ASC"),
-            {num(prfId)});
+        return checkedRows(
+            table().query(QStringLiteral(
+                              "SELECT G.GEAR_ID, G.DOLL_ITEM, G.X, G.Y, G.W, G.H FROM PROFILES P, "
+                              "AVATAR_DOLLS D, AVATAR_PROFILE AP, AVATAR_GEAR G WHERE P.PRF_ID = ? "
+                              "AND P.DOLL_ID = D.DOLL_ID AND D.DOLL_ID = G.DOLL_ID "
+                              "AND G.GEAR_ID = AP.GEAR_ID AND P.PRF_ID = AP.PRF_ID "
+                              "ORDER BY G.O ASC"),
+                          {num(prfId)}),
+            "AVATAR_GEAR", kGearNumbers);
     });
 }
 
@@ -436,8 +516,12 @@ QStringList DaoService::getPuzzlePieces(int prfId, const QString& skin) {
 
 RowSet DaoService::getHighScores() {
     return reading(RowSet(), [this] {
-        return table().query(QStringLiteral("SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE "
-                                            "NAME <>  '?' ORDER BY SCORE desc"));
+        const RowSet rows =
+            table().query(QStringLiteral("SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE "
+                                         "NAME <>  '?' ORDER BY SCORE desc"));
+        for (const Row& row : rows)
+            checkNumbers(row, "PROFILES", kProfileNumbers, Empty::Allowed);
+        return rows;
     });
 }
 
@@ -453,16 +537,19 @@ QStringList freeKey(int prfId, const freeplay::Puzzle& p) {
     return freeKey(prfId, p.game, p.size, p.difficulty);
 }
 
+// A record's counts, whose two bests are NULL until a game is won.
 freeplay::Best toBest(const Row& row) {
+    checkNumbers(row, "FREE_BESTS", kFreeBestNumbers, Empty::Allowed);
+    const auto whole = [&row](const char* column) {
+        return row.get(QLatin1String(column)).trimmed().toLongLong();
+    };
     freeplay::Best best;
-    best.played = row.get(QStringLiteral("PLAYED")).toInt();
-    best.won = row.get(QStringLiteral("WON")).toInt();
-    const QString time = row.get(QStringLiteral("BEST_TIME"));
-    if (!time.isEmpty())
-        best.seconds = time.toLongLong();
-    const QString score = row.get(QStringLiteral("BEST_SCORE"));
-    if (!score.isEmpty())
-        best.score = score.toInt();
+    best.played = int(whole("PLAYED"));
+    best.won = int(whole("WON"));
+    if (!row.get(QStringLiteral("BEST_TIME")).trimmed().isEmpty())
+        best.seconds = whole("BEST_TIME");
+    if (!row.get(QStringLiteral("BEST_SCORE")).trimmed().isEmpty())
+        best.score = int(whole("BEST_SCORE"));
     return best;
 }
 
@@ -509,12 +596,15 @@ std::vector<freeplay::Record> DaoService::getFreeBests(int prfId) {
     for (const Row& row : database_.query(
              QStringLiteral("SELECT * FROM FREE_BESTS WHERE PRF_ID = ? ORDER BY GAME, DIM, "
                             "DIFFICULTY"),
-             {num(prfId)}))
+             {num(prfId)})) {
+        checkNumbers(row, "FREE_BESTS", kFreeKeyNumbers, Empty::Damaged);
         records.push_back(
-            {static_cast<freeplay::Game>(row.get(QStringLiteral("GAME")).toInt()),
-             row.get(QStringLiteral("DIM")).toInt(),
-             static_cast<freeplay::Difficulty>(row.get(QStringLiteral("DIFFICULTY")).toInt()),
+            {static_cast<freeplay::Game>(row.get(QStringLiteral("GAME")).trimmed().toInt()),
+             row.get(QStringLiteral("DIM")).trimmed().toInt(),
+             static_cast<freeplay::Difficulty>(
+                 row.get(QStringLiteral("DIFFICULTY")).trimmed().toInt()),
              toBest(row)});
+    }
     return records;
 }
 
@@ -522,8 +612,9 @@ std::vector<freeplay::Record> DaoService::getFreeBests(int prfId) {
 
 namespace {
 
+// A number the checks of its row let through.
 qint64 wholeNumber(const QString& text) {
-    return qint64(text.trimmed().toDouble());
+    return text.trimmed().toLongLong();
 }
 
 } // namespace
@@ -533,6 +624,7 @@ PlayerRecord DaoService::getPlayer(int prfId) {
     database_.transaction([&] {
         const Row row = table().queryFirst(
             QStringLiteral("SELECT * FROM PROFILES WHERE PRF_ID = ?"), {num(prfId)});
+        checkNumbers(row, "PROFILES", kProfileNumbers, Empty::Allowed);
         const auto v = [&row](const char* c) { return row.get(QLatin1String(c)).trimmed(); };
         if (v("NAME") == QLatin1String("?") || v("SEQ").isEmpty())
             throw std::invalid_argument("slot " + std::to_string(prfId) + " holds no player");
@@ -557,10 +649,11 @@ PlayerRecord DaoService::getPlayer(int prfId) {
         p.cmp = v("CMP");
         p.boss = v("BOSS");
         p.found = v("FND");
-        for (const Row& r :
-             table().query(QStringLiteral("SELECT DISTINCT GEAR_ID FROM AVATAR_PROFILE WHERE "
-                                          "PRF_ID = ? ORDER BY GEAR_ID"),
-                           {num(prfId)}))
+        for (const Row& r : checkedRows(
+                 table().query(QStringLiteral("SELECT DISTINCT GEAR_ID FROM AVATAR_PROFILE WHERE "
+                                              "PRF_ID = ? ORDER BY GEAR_ID"),
+                               {num(prfId)}),
+                 "AVATAR_PROFILE", kGearNumbers))
             p.gear << int(wholeNumber(r.get(QStringLiteral("GEAR_ID"))));
         for (const Row& r : table().query(QStringLiteral("SELECT DISTINCT ACH_ID FROM "
                                                          "ACHIEVEMENTS WHERE PRF_ID = ? ORDER BY "
@@ -580,7 +673,9 @@ PlayerRecord DaoService::getPlayer(int prfId) {
 
 PlayerCatalogue DaoService::getPlayerCatalogue() {
     PlayerCatalogue c;
-    for (const Row& r : table().query(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR")))
+    for (const Row& r :
+         checkedRows(table().query(QStringLiteral("SELECT GEAR_ID FROM AVATAR_GEAR")),
+                     "AVATAR_GEAR", kGearNumbers))
         c.gear.insert(int(wholeNumber(r.get(QStringLiteral("GEAR_ID")))));
     for (const Row& r : table().query(
              QStringLiteral("SELECT LVL_SKIN FROM LEVELS UNION SELECT LVL_SKIN FROM BOSS")))

@@ -29,7 +29,9 @@ using ProfileMap = QMap<QString, QString>;
 // holding an empty record would only fail later, and worse.
 class DaoService {
 public:
-    explicit DaoService(const QString& version);
+    // readScript: where the database's scripts come from, the program's own when empty
+    // (a test opens a file as an older release would, with that release's scripts).
+    explicit DaoService(const QString& version, db::Database::ScriptReader readScript = {});
 
     static ProfileMap blankProfile();
 

@@ -1,5 +1,7 @@
 #include "services/PlayerFile.h"
 
+#include "rules/board/Whole.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
@@ -17,7 +19,6 @@ namespace services {
 namespace {
 
 const QByteArray kFirstLine = QByteArrayLiteral("Cindermoor player");
-constexpr double kLargestWhole = 9007199254740992.0; // 2^53: JSON numbers stay exact below
 
 const char* const kProgressKeys[] = {"seq", "prc", "puzz", "cmp", "boss", "found"};
 
@@ -266,8 +267,9 @@ PlayerFile::Reading decodeBody(const QByteArray& body, int version,
     p.doll = int(c.whole(QStringLiteral("doll"), 1, 2));
     p.started = c.text(QStringLiteral("started"), yesNo);
     p.story = c.text(QStringLiteral("story"), {QStringLiteral("-1"), QStringLiteral("1")});
-    p.score = c.whole(QStringLiteral("score"), 0, kLargestWhole);
-    p.playTime = c.whole(QStringLiteral("playTime"), 0, kLargestWhole);
+    // What the store takes: a total it would refuse later must not come in.
+    p.score = c.whole(QStringLiteral("score"), 0, double(board::kLargestTotal));
+    p.playTime = c.whole(QStringLiteral("playTime"), 0, double(board::kLargestTotal));
     p.sound = int(c.whole(QStringLiteral("sound"), 0, 1));
     p.effect = int(c.whole(QStringLiteral("effect"), 0, 1));
     p.timed = int(c.whole(QStringLiteral("timed"), 0, 1));
@@ -277,10 +279,11 @@ PlayerFile::Reading decodeBody(const QByteArray& body, int version,
     p.hints = c.text(QStringLiteral("hints"), zeroOne);
     p.hintsSeen = c.text(QStringLiteral("hintsSeen"), yesNo);
     p.pct = c.text(QStringLiteral("pct"));
-    bool number = false;
-    const double pct = p.pct.toDouble(&number);
-    if (!number || pct < 0 || pct > 100)
+    try {
+        board::fractionIn(p.pct, 0, 100, "pct");
+    } catch (const std::invalid_argument&) {
         c.fail(QStringLiteral("pct is not a share"));
+    }
 
     const QJsonObject progress = o.value(QStringLiteral("progress")).toObject();
     QStringList progressKeys;

@@ -436,3 +436,71 @@ TEST_F(DaoServiceTest, FreePlayRecordsKeepTheBestsOfWinsPerBoardKind) {
     EXPECT_TRUE(dao.getFreeBests(2).empty());
     EXPECT_EQ(dao.getFreeBests(3).size(), 1U);
 }
+
+// A stored number the game would count or place with, out of what it can be: each read
+// that decodes it refuses the row as damaged (it throws, or says so once and answers
+// with its neutral value) instead of handing on a number that overflows later.
+TEST(DaoServiceRanges, NumbersOutOfTheirRangeAreDamagedInput) {
+    const freeplay::Puzzle pipes{freeplay::Game::Pipes, 8, freeplay::Difficulty::Normal, 3};
+    using Read = std::function<bool(DaoService&)>; // true: the read gave the stored rows
+    const Read profile = [](DaoService& d) { return d.getProfile(2).value("name") == "Ana"; };
+    const Read current = [](DaoService& d) { return d.getDefaultProfile().value("name") == "Ana"; };
+    const Read scores = [](DaoService& d) { return !d.getHighScores().isEmpty(); };
+    const Read player = [](DaoService& d) { return d.getPlayer(2).name == "Ana"; };
+    const Read levels = [](DaoService& d) { return d.getLevels().size() == 80; };
+    const Read level = [](DaoService& d) { return d.getLevel(5)->levelId == 5; };
+    const Read boss = [](DaoService& d) { return d.getBoss(10)->LVL_ID == 10; };
+    const Read gear = [](DaoService& d) { return !d.getProfileGear(2).isEmpty(); };
+    const Read best = [pipes](DaoService& d) { return d.getFreeBest(2, pipes).played == 1; };
+    const Read bests = [](DaoService& d) { return d.getFreeBests(2).size() == 1; };
+    const Read freeGame = [pipes](DaoService& d) {
+        return d.saveFreeResult(2, pipes, true, 80, 500).played >= 1;
+    };
+    const struct {
+        const char* spoil;
+        Read read;
+        const char* column; // named in what the read says
+    } cases[] = {
+        {"UPDATE PROFILES SET SCORE = '99999999999999999999' WHERE PRF_ID = 2", profile, "SCORE"},
+        {"UPDATE PROFILES SET PLAYTIME = -5 WHERE PRF_ID = 2", profile, "PLAYTIME"},
+        {"UPDATE PROFILES SET STORY = 7 WHERE PRF_ID = 2", current, "STORY"},
+        {"UPDATE PROFILES SET PCT = 'nan' WHERE PRF_ID = 2", scores, "PCT"},
+        {"UPDATE PROFILES SET SCORE = 1e300 WHERE PRF_ID = 2", scores, "SCORE"},
+        {"UPDATE PROFILES SET DOLL_ID = 2147483648 WHERE PRF_ID = 2", player, "DOLL_ID"},
+        {"UPDATE AVATAR_PROFILE SET GEAR_ID = -3 WHERE PRF_ID = 2", player, "GEAR_ID"},
+        {"UPDATE LEVELS SET LVL_X = 2147483648 WHERE LVL_ID = 5", levels, "LVL_X"},
+        {"UPDATE LEVELS SET NBR = -1 WHERE LVL_ID = 5", levels, "NBR"},
+        {"UPDATE LEVELS SET GRID_T = 5000 WHERE LVL_ID = 5", level, "GRID_T"},
+        {"UPDATE LEVELS SET NBR = 4294967296 WHERE LVL_ID = 5", level, "NBR"},
+        {"UPDATE BOSS SET GRID_X = 99999 WHERE LVL_ID = 10", boss, "GRID_X"},
+        {"UPDATE AVATAR_GEAR SET W = 10000000000", gear, "W"},
+        {"UPDATE FREE_BESTS SET PLAYED = 3000000000", best, "PLAYED"},
+        {"UPDATE FREE_BESTS SET BEST_TIME = -1", freeGame, "BEST_TIME"},
+        {"UPDATE FREE_BESTS SET GAME = 9", bests, "GAME"},
+        {"UPDATE FREE_BESTS SET DIM = 1e400", bests, "DIM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        testing_support::ScopedDataHome home;
+        DaoService dao{QStringLiteral("1.39")};
+        ProfileMap slot = dao.getProfile(2);
+        dao.saveProfile(slot, QStringLiteral("Ana"), 1);
+        dao.setDefaultProfile(2);
+        dao.addGear(2, 1, QStringLiteral("body"));
+        dao.saveFreeResult(2, pipes, false, 120, 0);
+        ASSERT_TRUE(c.read(dao)) << "read before the spoil";
+
+        dao.database().execute(QString::fromLatin1(c.spoil));
+        console::Capture capture;
+        bool gave = false;
+        try {
+            gave = c.read(dao);
+            ASSERT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+            EXPECT_TRUE(capture.errLines()[0].contains(QLatin1String(c.column)))
+                << capture.errLines()[0].toStdString();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_TRUE(std::string(e.what()).find(c.column) != std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(gave);
+    }
+}

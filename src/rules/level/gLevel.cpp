@@ -2,6 +2,7 @@
 
 #include "rules/binary/Grid.h"
 #include "rules/board/BoardList.h"
+#include "rules/board/Whole.h"
 #include "rules/pipes/Grid.h"
 
 #include <stdexcept>
@@ -21,6 +22,16 @@ int columnNumber(const QMap<QString, QString>& row, const char* column) {
     }
 }
 
+// A number the game places or counts with: out of its range, the row is broken.
+int columnIn(const QMap<QString, QString>& row, const char* column, int least, int most) {
+    const int value = columnNumber(row, column);
+    if (value < least || value > most)
+        throw std::invalid_argument(std::string(column) + ": " + std::to_string(value) +
+                                    " is not from " + std::to_string(least) + " to " +
+                                    std::to_string(most));
+    return value;
+}
+
 std::vector<std::vector<int>> columnBoard(const QMap<QString, QString>& row, const char* column,
                                           int rows, int cols) {
     try {
@@ -38,12 +49,13 @@ gLevel::gLevel(int requested, const QMap<QString, QString>& row) : requestedId(r
     rows = cols = columnNumber(row, "LVL_DIM");
     if (rows < 1 || rows > kLargestBoard)
         throw std::invalid_argument("LVL_DIM: no board of size " + std::to_string(rows));
-    number = columnNumber(row, "NBR");
-    levelId = columnNumber(row, "LVL_ID");
-    gridX = columnNumber(row, "GRID_X");
-    gridY = columnNumber(row, "GRID_Y");
-    gridP = columnNumber(row, "GRID_P");
-    gridT = columnNumber(row, "GRID_T");
+    constexpr int place = board::kLargestPlace;
+    number = columnIn(row, "NBR", 0, 999);
+    levelId = columnIn(row, "LVL_ID", 0, 1'000'000); // 0: a free-play board
+    gridX = columnIn(row, "GRID_X", -place, place);
+    gridY = columnIn(row, "GRID_Y", -place, place);
+    gridP = columnIn(row, "GRID_P", -place, place);
+    gridT = columnIn(row, "GRID_T", -place, place);
     binSolution = row.value(QStringLiteral("BIN_SOLUTION"));
     pipSolution = row.value(QStringLiteral("PIP_SOLUTION"));
     mthSolution = row.value(QStringLiteral("MTH_SOLUTION"));

@@ -85,8 +85,14 @@ QString Progress::entry(const QStringList& list, int index) {
     return index >= 0 && index < list.size() ? list[index] : QString();
 }
 
+int Progress::numberIn(const QString& entry, int most) {
+    bool ok = false;
+    const int value = entry.toInt(&ok);
+    return ok && value >= 0 && value <= most ? value : 0;
+}
+
 int Progress::gameBehind(int level, int chest) const {
-    return entry(seq_, game(level, chest)).toInt();
+    return numberIn(entry(seq_, game(level, chest)), kChests);
 }
 
 bool Progress::won(int level, int chest) const {
@@ -111,7 +117,7 @@ bool Progress::allBossesBeaten() const {
 }
 
 int Progress::piecesFound(int world) const {
-    return entry(found_, world - 1).toInt();
+    return numberIn(entry(found_, world - 1), kChests * kLevelsPerWorld);
 }
 
 int Progress::piecesShown(int world) const {

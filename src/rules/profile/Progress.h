@@ -86,6 +86,9 @@ public:
 
 private:
     static QString entry(const QStringList& list, int index);
+    // An entry as a number from 0 to most; anything else, like text that is no number,
+    // counts as 0.
+    static int numberIn(const QString& entry, int most);
     int ones(int from, int count) const;
     void recountFound();
 

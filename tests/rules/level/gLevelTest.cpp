@@ -71,6 +71,13 @@ TEST(gLevel, BrokenListsMakeTheLevelImpossibleToBuild) {
         {"LVL_DIM", "-8"},
         {"NBR", ""},
         {"GRID_X", "373 "},
+        // Numbers beyond anything the map or the screen can place.
+        {"NBR", "1000"},
+        {"LVL_ID", "-5"},
+        {"GRID_X", "2000000000"},
+        {"GRID_Y", "-2147483648"},
+        {"GRID_P", "4097"},
+        {"GRID_T", "99999999"},
     };
     for (const auto& c : cases) {
         QMap<QString, QString> row = levelOneRow();

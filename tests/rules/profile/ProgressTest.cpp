@@ -232,16 +232,21 @@ TEST(Progress, TypedReadsFollowTheStoredLists) {
 TEST(Progress, AWorldsPieceCountNeverReadsAboveWhatItIsShownAgainst) {
     const struct {
         const char* found;
+        int counted;
         int shown;
-    } cases[] = {{"0,0,0,0,0,0,0,0", 0},
-                 {"23,0,0,0,0,0,0,0", 23},
-                 {"24,0,0,0,0,0,0,0", 24},
-                 {"25,0,0,0,0,0,0,0", 24}};
+    } cases[] = {{"0,0,0,0,0,0,0,0", 0, 0},
+                 {"23,0,0,0,0,0,0,0", 23, 23},
+                 {"24,0,0,0,0,0,0,0", 24, 24},
+                 {"25,0,0,0,0,0,0,0", 25, 24},
+                 // More pieces than a world's games can give, or none at all: damaged, none.
+                 {"31,0,0,0,0,0,0,0", 0, 0},
+                 {"2147483647,0,0,0,0,0,0,0", 0, 0},
+                 {"-5,0,0,0,0,0,0,0", 0, 0}};
     for (const auto& c : cases) {
         QMap<QString, QString> profile = player(QStringLiteral("1,2,3"));
         profile["found"] = QLatin1String(c.found);
         const Progress progress(profile);
         EXPECT_EQ(progress.piecesShown(1), c.shown) << c.found;
-        EXPECT_EQ(progress.piecesFound(1), QString::fromLatin1(c.found).section(',', 0, 0).toInt());
+        EXPECT_EQ(progress.piecesFound(1), c.counted) << c.found;
     }
 }

@@ -4,6 +4,7 @@
 #include "layout/games/level/gGift.h"
 #include "layout/games/level/gStatus.h"
 #include "layout/items/gLabel.h"
+#include "rules/board/Whole.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
@@ -26,20 +27,12 @@ long long profileNumber(const services::AppService& s, const QString& key) {
     return s.profile.value(key).trimmed().toLongLong();
 }
 
-// Far beyond any real total (a century of play, every level won many times over).
-constexpr long long kLargestTotal = 1'000'000'000'000LL;
-
 // A stored total the result adds to: a damaged one must not be taken for 0.
 long long storedTotal(const services::ProfileMap& row, const QString& key) {
     const QString text = row.value(key).trimmed();
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const long long value = text.toLongLong(&ok);
-    if (!ok || value < 0 || value > kLargestTotal)
-        throw std::invalid_argument("the stored " + key.toStdString() +
-                                    " is damaged: " + text.left(40).toStdString());
-    return value;
+    return text.isEmpty()
+               ? 0
+               : board::wholeIn(text, 0, board::kLargestTotal, "the stored " + key.toStdString());
 }
 
 // "reactor3" keeps its pieces in the folder of element 3.
