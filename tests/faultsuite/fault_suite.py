@@ -262,6 +262,32 @@ def damaged_database(case):
     return shown and len(kept) == 1 and case.integrity(), f"window={shown}, kept={kept}"
 
 
+def store_change(sql):
+    def spoil(case):
+        with sqlite3.connect(case.db) as c:
+            c.execute(sql)
+    return spoil
+
+
+def score_out_of_range(case):
+    """A total far beyond any real one: told as damaged, and left as it was, not counted."""
+    case.make_player()
+    huge = "99999999999999999999"
+    store_change(f"UPDATE PROFILES SET SCORE = '{huge}' WHERE PRF_ID = 1")(case)
+    proc = case.start()
+    shown = wait_for(case.window_shown, START_WAIT)
+    alive = proc.poll() is None
+    lines = case.lines(proc)
+    if not shown or not alive:
+        return False, f"no window (alive={alive}): {lines}"
+    ok, why = one_line(lines, "PROFILES.SCORE is damaged")
+    if not ok:
+        return ok, why
+    with sqlite3.connect(case.db) as c:
+        score = c.execute("SELECT SCORE FROM PROFILES WHERE PRF_ID = 1").fetchone()[0]
+    return str(score) == huge and case.integrity(), f"stored score now {score}"
+
+
 def props_folder(case):
     os.remove(case.program.props)
     os.mkdir(case.program.props)
@@ -286,6 +312,12 @@ CASES = [
     ("a folder in place of props.xml",
      lambda c: runs_and_says(c, "node not found: settings/", spoil=props_folder)),
     ("a quote in the level data", lambda c: runs_and_says(c, None, spoil=quote_in_level)),
+    ("a table missing from the store",
+     lambda c: runs_and_says(c, "lacks LEVELS;", spoil=store_change("DROP TABLE LEVELS"))),
+    ("a column missing from the store",
+     lambda c: runs_and_says(c, "lacks PROFILES.MISTAKES;",
+                             spoil=store_change("ALTER TABLE PROFILES DROP COLUMN MISTAKES"))),
+    ("a score out of range in the store", score_out_of_range),
 ]
 
 

@@ -100,12 +100,14 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3_busy_timeout(handle, 5000);
 
     const QString uri =
-        QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+        mode == Mode::Scratch
+            ? QStringLiteral(":memory:")
+            : QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
     connection->execute(QStringLiteral("ATTACH DATABASE ?1 AS APP"), {uri});
     if (mode == Mode::Draft) {
         connection->execute(QStringLiteral("PRAGMA APP.journal_mode = OFF"));
         connection->execute(QStringLiteral("PRAGMA APP.synchronous = OFF"));
-    } else {
+    } else if (mode == Mode::OpenExisting) {
         connection->execute(QStringLiteral("PRAGMA APP.synchronous = FULL"));
     }
     return connection;

@@ -18,7 +18,8 @@ class Connection {
 public:
     // Draft: a file being built aside, without journal or flushes; whoever builds it
     // makes it durable before it takes the game's name, and drops it on any failure.
-    enum class Mode { OpenExisting, Draft };
+    // Scratch: an empty APP in memory (the file is not used), gone with the connection.
+    enum class Mode { OpenExisting, Draft, Scratch };
 
     // Throws DbError when the file cannot be opened or is no database.
     static std::unique_ptr<Connection> open(const QString& file, Mode mode);

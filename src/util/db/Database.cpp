@@ -79,9 +79,9 @@ std::unique_ptr<Connection> Database::getConnection() {
         if (!e.isCorruption())
             throw;
         logKeeper_.reset();
-        const QString aside = DatabaseFiles::setAside(file());
+        damagedCopy_ = DatabaseFiles::setAside(file());
         console::err(QStringLiteral("The database is damaged (%1); kept as %2, starting a new one")
-                         .arg(QString::fromUtf8(e.what()), aside));
+                         .arg(QString::fromUtf8(e.what()), damagedCopy_));
         return openChecked();
     }
 }
@@ -219,24 +219,56 @@ void Database::checkVersion(Connection& connection) {
         console::out(QStringLiteral("prob"));
         known = false;
     }
-    if (stored == version_) {
+    const QStringList missing = stored == version_ ? missingFromSchema(connection) : QStringList();
+    if (stored == version_ && missing.isEmpty()) {
         versionChecked_ = true;
         return;
     }
     // A database just made from the script holds the empty version and no player yet;
     // anything else may hold someone's progress, so a copy is kept first.
     if ((!known || !stored.isEmpty()) && !backedUp_) {
-        const QString label = known ? QStringLiteral("v") + stored : QStringLiteral("unversioned");
+        const QString label = !known              ? QStringLiteral("unversioned")
+                              : missing.isEmpty() ? QStringLiteral("v") + stored
+                                                  : QStringLiteral("incomplete");
         const QString copy = DatabaseFiles::backup(connection, file(), label);
         backedUp_ = true;
-        console::out(QStringLiteral(
-                         "Rebuilding the game data for version %1; the old database is kept as %2")
-                         .arg(version_, copy));
+        if (missing.isEmpty())
+            console::out(
+                QStringLiteral(
+                    "Rebuilding the game data for version %1; the old database is kept as %2")
+                    .arg(version_, copy));
+        else
+            console::out(QStringLiteral("The game data lacks %1; rebuilding it, the old database "
+                                        "is kept as %2")
+                             .arg(missing.join(QStringLiteral(", ")), copy));
     }
     rebuild(connection);
     // Copies a start killed halfway left as drafts.
     DatabaseFiles::removeDrafts(file());
     versionChecked_ = true;
+}
+
+QStringList Database::missingFromSchema(Connection& connection) {
+    // The script's tables, made empty in memory: what the store should hold.
+    const auto expected = Connection::open(QString(), Connection::Mode::Scratch);
+    for (const QString& statement : statements(setup_.readScript(QLatin1String(kCreationScript))))
+        if (statement.trimmed().startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive))
+            expected->execute(statement);
+    QStringList missing;
+    for (const Row& row : expected->query(QStringLiteral(
+             "SELECT name FROM APP.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+             "'sqlite_%' ORDER BY name"))) {
+        const QString table = row.get(QStringLiteral("name"));
+        const QStringList stored = connection.columns(QStringLiteral("APP"), table);
+        if (stored.isEmpty()) {
+            missing << table;
+            continue;
+        }
+        for (const QString& column : expected->columns(QStringLiteral("APP"), table))
+            if (!stored.contains(column, Qt::CaseInsensitive))
+                missing << table + QLatin1Char('.') + column;
+    }
+    return missing;
 }
 
 void Database::rebuild(Connection& connection) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace db {
 
@@ -53,8 +54,12 @@ public:
 
     // Runs the creation script on the connection (the caller holds the transaction).
     void createTables(Connection& connection);
-    // Compares the stored data version with ours and rebuilds when they differ.
+    // Compares the stored data version with ours and rebuilds when they differ, or when
+    // a table or column the creation script makes is missing.
     void checkVersion(Connection& connection);
+    // The tables ("LEVELS") and columns ("LEVELS.GIFT") the creation script makes that
+    // the connection's database lacks.
+    QStringList missingFromSchema(Connection& connection);
 
     // The whole text of a resource compiled into the program (":/" + name), as UTF-8.
     static QString readResource(const QString& name);
@@ -69,6 +74,10 @@ public:
     QString databaseFolder() const;
     QString file() const;
     const QString& version() const { return version_; }
+
+    // Where a damaged database found in this run was set aside, handed out once so the
+    // player is told once; empty when there is none or it was taken.
+    QString takeDamagedCopy() { return std::exchange(damagedCopy_, QString()); }
 
 private:
     // Builds the database under a draft name and gives it the file's name only once it
@@ -85,6 +94,7 @@ private:
     QString version_;
     bool versionChecked_ = false;
     bool backedUp_ = false; // one copy per run, even when rebuilds keep failing
+    QString damagedCopy_;
     // Never used for a statement. While one connection stays open the engine keeps its
     // index of the write-ahead log, so each short connection neither rebuilds it from the
     // log nor makes every later commit copy the whole log back.

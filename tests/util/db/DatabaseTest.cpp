@@ -239,8 +239,8 @@ TEST_F(DatabaseTest, A137DatabaseKeepsEveryPlayerRowAndGetsShowMistakesOn) {
         columns << cell.section(QLatin1Char('='), 0, 0);
     ASSERT_EQ(columns.join(','), kProfileColumns137) << "not the table 1.37 made";
     {
-        // The same version opens it as it is; only writes the last release had are used.
-        DaoService dao(QStringLiteral("1.37"));
+        // That release opens it as it is; only writes the last release had are used.
+        DaoService dao(QStringLiteral("1.37"), &scriptOf137);
         Database& database = dao.database();
         database.execute(QStringLiteral("UPDATE PROFILES SET NAME = 'Mira', SOUND = 0, EFFECT = 1, "
                                         "TIMED = 0, DOLL_ID = 2, PRC = '1,0,0', SEQ = '2,1,3', "
@@ -327,7 +327,7 @@ TEST_F(DatabaseTest, A138DatabaseGetsFreePlayRecordsAndKeepsEveryPlayerRow) {
               QStringLiteral("0"))
         << "not the tables 1.38 made";
     {
-        DaoService dao(QStringLiteral("1.38"));
+        DaoService dao(QStringLiteral("1.38"), &scriptOf138);
         createPlayer(dao);
     }
     const QStringList tables = {"PROFILES", "AVATAR_PROFILE", "ACHIEVEMENTS", "PUZZLEPIECES",
@@ -369,6 +369,91 @@ TEST_F(DatabaseTest, MissingVersionTablePrintsProbAndRebuilds) {
     EXPECT_EQ(valueIn(file(), "SELECT INFO_VALUE FROM APP.VERSION_INFO"), QStringLiteral("1.37"));
     expectPlayerKept(dao);
     EXPECT_EQ(filesBeside(file(), QStringLiteral("unversioned")).size(), 1);
+}
+
+// The rows of a table with one column's values left out.
+QList<QStringList> without(QList<QStringList> rows, const QString& column) {
+    for (QStringList& row : rows)
+        row.removeIf([&](const QString& value) { return value.startsWith(column + '='); });
+    return rows;
+}
+
+TEST_F(DatabaseTest, AStoreLackingATableOrColumnIsRebuiltKeepingWhatIsLeft) {
+    struct Case {
+        QString table;
+        QString column; // empty: the whole table goes
+    };
+    QList<Case> cases;
+    const QRegularExpression created(QStringLiteral("CREATE TABLE APP\\.([A-Z_]+) \\("));
+    for (const QRegularExpressionMatch& m :
+         created.globalMatch(Database::readResource(QLatin1String(Database::kCreationScript))))
+        cases.append({m.captured(1), QString()});
+    ASSERT_GE(cases.size(), 10);
+    cases.append({QStringLiteral("PROFILES"), QStringLiteral("MISTAKES")});
+    cases.append({QStringLiteral("LEVELS"), QStringLiteral("GIFT")});
+    cases.append({QStringLiteral("FREE_BESTS"), QStringLiteral("BEST_SCORE")});
+
+    for (const Case& c : cases) {
+        const QString part = c.column.isEmpty() ? c.table : c.table + '.' + c.column;
+        SCOPED_TRACE(part.toStdString());
+        testing_support::ScopedDataHome fresh;
+        const QString path = fresh.databaseFolder() + QStringLiteral("/cindermoor.db");
+        QMap<QString, QList<QStringList>> before;
+        {
+            DaoService dao(QStringLiteral("1.39"));
+            createPlayer(dao);
+            dao.saveFreeResult(4, {freeplay::Game::Pipes, 8, freeplay::Difficulty::Normal, 3}, true,
+                               95, 640);
+            const auto tables = dao.database().getConnection()->query(
+                QStringLiteral("SELECT name FROM APP.sqlite_master WHERE type = 'table' AND "
+                               "name NOT LIKE 'sqlite_%'"));
+            for (const db::Row& row : tables)
+                before.insert(row.get("name"), rowsIn(path, row.get("name")));
+            dao.database().execute(
+                c.column.isEmpty()
+                    ? QStringLiteral("DROP TABLE APP.") + c.table
+                    : QStringLiteral("ALTER TABLE APP.%1 DROP COLUMN %2").arg(c.table, c.column));
+        }
+        ASSERT_TRUE(before.contains(c.table));
+
+        console::Capture capture;
+        DaoService dao(QStringLiteral("1.39"));
+        EXPECT_TRUE(dao.database().missingFromSchema(*dao.database().getConnection()).isEmpty());
+        for (auto table = before.cbegin(); table != before.cend(); ++table) {
+            if (table.key() == c.table && c.column.isEmpty())
+                continue;
+            const QList<QStringList> now = rowsIn(path, table.key());
+            if (table.key() == c.table) {
+                EXPECT_EQ(without(now, c.column), without(table.value(), c.column));
+            } else {
+                EXPECT_EQ(now, table.value()) << table.key().toStdString();
+            }
+        }
+        // A copy of the store as it was is kept, and the console says which part was missing
+        // (without its version table the store's version is unknown, which says as much).
+        const bool unversioned = c.table == QLatin1String("VERSION_INFO") && c.column.isEmpty();
+        const QStringList copies = filesBeside(path, unversioned ? QStringLiteral(".unversioned-")
+                                                                 : QStringLiteral(".incomplete-"));
+        ASSERT_EQ(copies.size(), 1);
+        const QString copy = fresh.databaseFolder() + QLatin1Char('/') + copies[0];
+        const QString kept = c.table == QLatin1String("PROFILES") ? QStringLiteral("ACHIEVEMENTS")
+                                                                  : QStringLiteral("PROFILES");
+        EXPECT_EQ(rowsIn(copy, kept), before.value(kept));
+        ASSERT_FALSE(capture.lines().isEmpty());
+        const QString said = capture.lines().last();
+        EXPECT_EQ(capture.lines().size(), unversioned ? 2 : 1)
+            << capture.lines().join('\n').toStdString();
+        if (!unversioned) {
+            EXPECT_TRUE(said.contains(QStringLiteral("lacks ") + part + QLatin1Char(';')))
+                << said.toStdString();
+        }
+        EXPECT_TRUE(said.contains(copies[0])) << said.toStdString();
+
+        // Whole again: the next start finds nothing to rebuild.
+        console::Capture next;
+        DaoService again(QStringLiteral("1.39"));
+        EXPECT_TRUE(next.lines().isEmpty()) << next.lines().join('\n').toStdString();
+    }
 }
 
 TEST_F(DatabaseTest, DamagedFileIsSetAsideAndTheGameStillOpens) {
