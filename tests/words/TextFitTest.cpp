@@ -205,6 +205,9 @@ QList<ZoneBox> zoneBoxes() {
         {{"save.busy"}, "", "", 16, 250, 100},
         {{"save.nofolder"}, "", "", 16, 250, 100},
         {{"save.other"}, "", "", 16, 250, 100},
+        // the title screen's card after a damaged progress file was replaced
+        {{"damaged.title"}, "", "", 20, 250, 64},
+        {{"damaged.told"}, "", "", 16, 250, 108},
         // the story screen
         {{"info.story1"}, "", "", 14, 300, 370},
         {{"info.story2"}, "", "", 14, 300, 212},

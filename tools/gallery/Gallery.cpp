@@ -222,6 +222,14 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     files::setProgramDir(folder.path());
     QDir().mkpath(out);
+    // A damaged progress file to begin with: the first title screen tells of it, and a
+    // fresh store starts full screen.
+    if (full) {
+        QDir(data.path()).mkpath(QStringLiteral("Cindermoor"));
+        QFile damaged(QDir(data.path()).filePath(QStringLiteral("Cindermoor/cindermoor.db")));
+        damaged.open(QIODevice::WriteOnly);
+        damaged.write(QByteArray(8192, 'x'));
+    }
 
     cindermoor::Start window;
     services::AppService& s = *cindermoor::Start::service();
@@ -229,8 +237,10 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     // The same pictures every run: the same draws, and game time only as handed in.
     s.fixSeeds(1);
     s.realGameTime = false;
-    window.listener().perform(QStringLiteral("BOOK"));
     Gallery g(out, window);
+    if (full)
+        g.shoot(QStringLiteral("00-book-damaged"));
+    window.listener().perform(QStringLiteral("BOOK"));
     g.shoot(QStringLiteral("01-book"));
     g.go(QStringLiteral("MAIN"), QStringLiteral("02-main-nobody"));
     g.go(QStringLiteral("PROFILES"), QStringLiteral("03-profiles-empty"));

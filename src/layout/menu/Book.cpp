@@ -4,7 +4,9 @@
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Controls.h"
+#include "layout/menu/DamagedNote.h"
 #include "services/AppService.h"
+#include "services/DaoService.h"
 
 namespace menu {
 namespace {
@@ -20,6 +22,13 @@ Book::Book(services::AppService& s)
 
     exitDialog_->hide();
     add(exitDialog_, 270, 290, 500, 150);
+    // Told once: the next title screen of this run, and the next start, say nothing.
+    const QString damaged = s.dao ? s.dao->database().takeDamagedCopy() : QString();
+    if (!damaged.isEmpty()) {
+        damagedNote_ = new DamagedNote(s, damaged, &listener_);
+        add(damagedNote_, (s.width - DamagedNote::width) / 2, y(s.y0 + 210, s.y0 + 190),
+            DamagedNote::width, DamagedNote::height);
+    }
     add(Controls::button(s, &listener_, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.open")), 24),
         430, y(s.y0 + 578, s.y0 + 553), 190, 45);
@@ -32,6 +41,11 @@ Book::Book(services::AppService& s)
                y(s.y0 + 647, s.y0 + 622), QStringLiteral("fullscreen"));
     addSetting(QStringLiteral("MOUSE"), s.customMouse, y(s.y0 + 678, s.y0 + 653),
                y(s.y0 + 672, s.y0 + 644), QStringLiteral("mouse"));
+}
+
+void Book::closeDamagedNote() {
+    if (damagedNote_)
+        damagedNote_->hide();
 }
 
 int Book::y(int fullScreenY, int windowY) const {

@@ -9,6 +9,8 @@ class gDialog;
 
 namespace menu {
 
+class DamagedNote;
+
 // The title screen: the way into the game, the exit and the two display settings.
 class Book : public items::gPanel {
     Q_OBJECT
@@ -17,6 +19,9 @@ public:
 
     void showExitDialog(bool visible);
     items::gDialog* exitDialog() const { return exitDialog_; }
+    // The card telling of a damaged progress file, null when there is none to tell.
+    DamagedNote* damagedNote() const { return damagedNote_; }
+    void closeDamagedNote();
 
 private:
     // The full-screen layout sits lower; a window loses the height of its frame.
@@ -25,6 +30,7 @@ private:
 
     BookListener listener_;
     items::gDialog* exitDialog_;
+    DamagedNote* damagedNote_ = nullptr;
 };
 
 } // namespace menu

@@ -50,6 +50,8 @@ void BookListener::act(const gui::MouseEvent& e) {
         }
     } else if (name == QLatin1String("NO")) {
         book_.showExitDialog(false);
+    } else if (name == QLatin1String("CLOSENOTE")) {
+        book_.closeDamagedNote();
     } else if (name == QLatin1String("MAIN") || name == QLatin1String("FULLSCREEN") ||
                name == QLatin1String("MOUSE")) {
         book_.showExitDialog(false);

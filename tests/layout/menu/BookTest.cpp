@@ -1,7 +1,12 @@
 #include "MenuFixture.h"
 
 #include "layout/items/gDialog.h"
+#include "layout/items/gTextZone.h"
 #include "layout/menu/Book.h"
+#include "layout/menu/DamagedNote.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTimer>
 
@@ -119,4 +124,50 @@ TEST_F(BookTest, AWindowLiftsTheLayout) {
         EXPECT_EQ(part(QStringLiteral("MOUSE"), true)->geometry(), c.mouseBox);
         EXPECT_EQ(part(QStringLiteral("MOUSE"), false)->geometry(), c.mouseCaption);
     }
+}
+
+TEST_F(BookTest, ADamagedProgressFileIsToldOnceWithWhereItWasKept) {
+    EXPECT_EQ(book()->damagedNote(), nullptr) << "nothing to tell on a fresh start";
+    window.reset();
+    const QString store = home->databaseFolder() + QStringLiteral("/cindermoor.db");
+    {
+        QFile spoilt(store);
+        ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        spoilt.write(QByteArray(8192, 'x'));
+    }
+    const auto keptFiles = [this] {
+        QStringList files =
+            QDir(home->databaseFolder())
+                .entryList({QStringLiteral("cindermoor.db.damaged-*")}, QDir::Files);
+        files.removeIf([](const QString& f) { return f.endsWith("-wal") || f.endsWith("-shm"); });
+        return files;
+    };
+
+    window = std::make_unique<cindermoor::Start>();
+    ASSERT_NE(book(), nullptr);
+    menu::DamagedNote* note = book()->damagedNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(book()));
+    const QStringList kept = keptFiles();
+    ASSERT_EQ(kept.size(), 1);
+    QString shown = note->place()->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, QDir::toNativeSeparators(home->databaseFolder() + '/' + kept[0]));
+    EXPECT_TRUE(note->geometry().bottom() < label(QStringLiteral("MAIN"))->geometry().top())
+        << "the way into the game stays free";
+
+    click(QStringLiteral("CLOSENOTE"));
+    EXPECT_FALSE(note->isVisibleTo(book()));
+    EXPECT_NE(book(), nullptr);
+
+    // Told once: neither the next title screen of this run nor the next start says it again.
+    go(QStringLiteral("MAIN"));
+    go(QStringLiteral("BOOK"));
+    ASSERT_NE(book(), nullptr);
+    EXPECT_EQ(book()->damagedNote(), nullptr);
+    window.reset();
+    window = std::make_unique<cindermoor::Start>();
+    ASSERT_NE(book(), nullptr);
+    EXPECT_EQ(book()->damagedNote(), nullptr);
+    EXPECT_EQ(keptFiles(), kept);
 }
