@@ -285,7 +285,8 @@ def score_out_of_range(case):
         return ok, why
     with sqlite3.connect(case.db) as c:
         score = c.execute("SELECT SCORE FROM PROFILES WHERE PRF_ID = 1").fetchone()[0]
-    return str(score) == huge and case.integrity(), f"stored score now {score}"
+    # The store keeps it as a real number (1e20): the game must not have written over it.
+    return float(score) == float(huge) and case.integrity(), f"stored score now {score}"
 
 
 def props_folder(case):

@@ -20,8 +20,7 @@ public:
     static constexpr int width = 298;
     static constexpr int height = 350;
 
-    DamagedNote(services::AppService& service, const QString& keptAs,
-                gui::MouseListener* listener);
+    DamagedNote(services::AppService& service, const QString& keptAs, gui::MouseListener* listener);
 
     items::gTextZone* place() const { return place_; }
 

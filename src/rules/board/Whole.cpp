@@ -27,7 +27,8 @@ double fractionIn(const QString& text, double least, double most, const std::str
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < least || value > most)
-        damaged(text, what, "a number from " + std::to_string(least) + " to " + std::to_string(most));
+        damaged(text, what,
+                "a number from " + std::to_string(least) + " to " + std::to_string(most));
     return value;
 }
 
