@@ -70,7 +70,6 @@ struct Range {
 };
 
 constexpr long long kLargestId = 1'000'000;
-constexpr long long kLargestCount = 1'000'000'000; // games played, a free-play score
 constexpr long long kPlace = board::kLargestPlace;
 
 const Range kProfileNumbers[] = {
@@ -107,10 +106,10 @@ const Range kFreeKeyNumbers[] = {
     {"DIFFICULTY", int(freeplay::Difficulty::Easy), int(freeplay::Difficulty::Hard)},
 };
 const Range kFreeBestNumbers[] = {
-    {"PLAYED", 0, kLargestCount},
-    {"WON", 0, kLargestCount},
+    {"PLAYED", 0, board::kLargestCount},
+    {"WON", 0, board::kLargestCount},
     {"BEST_TIME", 0, board::kLargestTotal},
-    {"BEST_SCORE", 0, kLargestCount},
+    {"BEST_SCORE", 0, board::kLargestCount},
 };
 
 enum class Empty { Allowed, Damaged };

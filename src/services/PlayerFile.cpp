@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -208,10 +207,10 @@ std::vector<freeplay::Record> checkedBests(Check& c) {
         r.size = int(b.whole(QStringLiteral("size"), 1, 99));
         r.difficulty =
             static_cast<freeplay::Difficulty>(b.whole(QStringLiteral("difficulty"), 0, 2));
-        r.best.played = int(b.whole(QStringLiteral("played"), 0, INT_MAX));
+        r.best.played = int(b.whole(QStringLiteral("played"), 0, double(board::kLargestCount)));
         r.best.won = int(b.whole(QStringLiteral("won"), 0, r.best.played));
-        r.best.seconds = b.wholeOrNone(QStringLiteral("bestTime"), 0, kLargestWhole);
-        r.best.score = b.wholeOrNone(QStringLiteral("bestScore"), 0, INT_MAX);
+        r.best.seconds = b.wholeOrNone(QStringLiteral("bestTime"), 0, double(board::kLargestTotal));
+        r.best.score = b.wholeOrNone(QStringLiteral("bestScore"), 0, double(board::kLargestCount));
         c.fail(b.why());
         if (!freeplay::Puzzle::offers(r.game, r.size))
             c.fail(QStringLiteral("a best of a board this game does not offer"));

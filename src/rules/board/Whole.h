@@ -10,6 +10,9 @@ namespace board {
 // times over), and far from where adding a game's result to it could overflow.
 constexpr long long kLargestTotal = 1'000'000'000'000LL;
 
+// Games played, a free-play score: far from where counting one more could overflow an int.
+constexpr long long kLargestCount = 1'000'000'000LL;
+
 // Where anything is drawn: a position or size beyond it means a broken row.
 constexpr int kLargestPlace = 4096;
 
