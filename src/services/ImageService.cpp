@@ -9,9 +9,12 @@
 #include <QImageReader>
 #include <QResource>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifndef _WIN32
 #include <sys/mman.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -42,9 +45,11 @@ MappedSet& mappedSet(int ratio) {
 }
 
 void releaseFileBytes() {
+#ifndef _WIN32
     for (int ratio : {1, 2})
         if (MappedSet& set = mappedSet(ratio); set.bytes)
             madvise(set.bytes, size_t(set.file.size()), MADV_DONTNEED);
+#endif
 }
 
 // Through QImage: QPixmap::load would keep a second copy of every picture loaded by
@@ -116,8 +121,10 @@ PictureCache& decoded() {
 ImageService::ImageService() {
     // Decoded pictures are large and come and go with the screens: in mappings of their
     // own they go back to the system when freed, rather than leaving holes in the heap.
+#ifdef __GLIBC__
     static const bool mapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     (void)mapped;
+#endif
     registerPictures();
 }
 
