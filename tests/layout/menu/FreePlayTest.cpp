@@ -69,6 +69,24 @@ protected:
         }
         return rows;
     }
+
+    // The won free game's end: its own panel, no campaign one, and the win stored as the
+    // first record of its puzzle. Null (with a failure) when the panel is missing.
+    template <class Game>
+    level::gFreeEnd* expectFirstWinStored(Game& game, const freeplay::Puzzle& puzzle) {
+        level::gFreeEnd* end = game.freeEndPanel();
+        EXPECT_NE(end, nullptr);
+        if (!end)
+            return nullptr;
+        EXPECT_EQ(game.endPanel(), nullptr) << "a campaign result for a free board";
+        EXPECT_TRUE(end->stored());
+        const freeplay::Best best = dao().getFreeBest(1, puzzle);
+        EXPECT_EQ(best.played, 1);
+        EXPECT_EQ(best.won, 1);
+        EXPECT_EQ(best.seconds, game.playSeconds());
+        EXPECT_EQ(best.score, game.score());
+        return end;
+    }
 };
 
 } // namespace
@@ -192,15 +210,8 @@ TEST_F(FreePlayTest, ACodesBoardIsPlayedWonAndRecordedWithoutTouchingTheCampaign
     ASSERT_TRUE(game_testing::playBinary(*game));
     game_testing::playOut(*game);
     ASSERT_TRUE(game->victory());
-    level::gFreeEnd* end = game->freeEndPanel();
+    level::gFreeEnd* end = expectFirstWinStored(*game, puzzle);
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(game->endPanel(), nullptr) << "a campaign result for a free board";
-    EXPECT_TRUE(end->stored());
-    const freeplay::Best best = dao().getFreeBest(1, puzzle);
-    EXPECT_EQ(best.played, 1);
-    EXPECT_EQ(best.won, 1);
-    EXPECT_EQ(best.seconds, game->playSeconds());
-    EXPECT_EQ(best.score, game->score());
     EXPECT_NE(labelWithText(end, service().getText(QStringLiteral("free.newbest"))), nullptr);
     EXPECT_EQ(campaignRows(), campaignBefore);
 
@@ -316,15 +327,8 @@ TEST_F(FreePlayTest, AFreeSlidingWinIsRecordedAndLeavesTheCampaign) {
     game_testing::playOut(*game);
     ASSERT_TRUE(game->victory());
 
-    level::gFreeEnd* end = game->freeEndPanel();
+    level::gFreeEnd* end = expectFirstWinStored(*game, puzzle);
     ASSERT_NE(end, nullptr);
-    EXPECT_EQ(game->endPanel(), nullptr) << "a boss result for a free board";
-    EXPECT_TRUE(end->stored());
-    const freeplay::Best best = dao().getFreeBest(1, puzzle);
-    EXPECT_EQ(best.played, 1);
-    EXPECT_EQ(best.won, 1);
-    EXPECT_EQ(best.seconds, game->playSeconds());
-    EXPECT_EQ(best.score, game->score());
     const auto rows = dao().database().query(
         QStringLiteral("SELECT GAME, DIM, DIFFICULTY FROM FREE_BESTS WHERE PRF_ID = 1"));
     ASSERT_EQ(rows.size(), 1);
