@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file lintian appstream
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libpugixml-dev libsndfile1-dev libsdl2-dev
+  libsqlite3-dev sqlite3 libpugixml-dev libsndfile1-dev libsdl2-dev libwebp-dev
   libgtest-dev libgmock-dev
   fonts-cardo
   xvfb xauth x11-utils imagemagick sox

@@ -205,26 +205,9 @@ void AppService::initCursors() {
     }
 }
 
-const AppService::Icon& AppService::held(std::optional<Icon>& picture, const QString& name) {
-    if (!picture)
-        picture = images.getIcon(name);
-    return *picture;
-}
-
-const AppService::Icon& AppService::bookBackground() {
-    return held(bookBackground_, QStringLiteral("book"));
-}
-
-const AppService::Icon& AppService::levelsBackground() {
-    return held(levelsBackground_, QStringLiteral("levels"));
-}
-
 void AppService::usePixelRatios(PixelRatios ratios) {
     if (!images.setPixelRatios(ratios))
         return;
-    // decoded again from the other set when next drawn
-    bookBackground_.reset();
-    levelsBackground_.reset();
     initCursors();
 }
 

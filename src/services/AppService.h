@@ -70,8 +70,8 @@ public:
     void initCursors();
     void toggleCustomMouse();
 
-    // Takes the pictures of the sharper or the plain set from now on, and reloads
-    // the ones held here. Screens built afterwards get the new set.
+    // Takes the pictures of the sharper or the plain set from now on, the cursors'
+    // at once. Screens built afterwards get the new set.
     void usePixelRatios(PixelRatios ratios);
 
     // Looks of action labels and board tiles: state "on", "off" or "down".
@@ -153,16 +153,11 @@ public:
     std::shared_ptr<level::gLevel> freeLevel;
 
     ImageService images;
-    // The two backgrounds the service holds for the rest of the run, each decoded when
-    // a screen first draws it: the title screen never shows the level map.
-    const Icon& bookBackground();
-    const Icon& levelsBackground();
     QString title;
 
     gui::MouseListener* actionListener = nullptr;
 
 private:
-    const Icon& held(std::optional<Icon>& picture, const QString& name);
     // The dictionary has texts in this language (a code such as "FR").
     bool hasLanguage(const QString& code) const;
     // The desktop's language when the dictionary has it, else English.
@@ -172,8 +167,6 @@ private:
     xml::XlmLibReader dictionaryReader_;
     xml::XlmLibReader propsReader_;
     QCursor cursors_[3];
-    std::optional<Icon> bookBackground_;
-    std::optional<Icon> levelsBackground_;
     std::vector<QFont> fonts_;
     std::mt19937 seeds_{std::random_device{}()};
 };

@@ -1,6 +1,7 @@
 #include "services/ImageService.h"
 
 #include "services/PictureCache.h"
+#include "services/WebpShrink.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
@@ -52,15 +53,38 @@ void releaseFileBytes() {
 #endif
 }
 
+QSize keptSize(const QSizeF& logical, double scale) {
+    // Rounded to whole device pixels; at a scale above 1 the layout size still rounds
+    // back to the plain picture's.
+    return {std::max(1, qRound(logical.width() * scale)),
+            std::max(1, qRound(logical.height() * scale))};
+}
+
+// A sharper-set WebP picture kept smaller comes straight at that size, with no
+// full-size copy in between (Qt's reader gives the full size only). Empty otherwise.
+QImage decodeShrunk(const QString& file, int ratio, double scale) {
+    if (scale <= 0 || scale >= ratio || !file.endsWith(QLatin1String(".webp")))
+        return {};
+    QFile f(file);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return decodeWebpShrunk(bytes, keptSize(QSizeF(webpSize(bytes)) / ratio, scale))
+        .value_or(QImage());
+}
+
 // Through QImage: QPixmap::load would keep a second copy of every picture loaded by
-// name in Qt's own pixmap cache, out of reach of ours.
-bool decode(QPixmap& picture, const QString& file) {
-    QImage image;
-    const bool loaded = image.load(file);
+// name in Qt's own pixmap cache, out of reach of ours. Pictures that do not come at
+// `scale` here are scaled to it by keptAt.
+bool decode(QPixmap& picture, const QString& file, int ratio, double scale) {
+    QImage image = decodeShrunk(file, ratio, scale);
+    const double pixelRatio = image.isNull() ? ratio : scale;
+    if (image.isNull())
+        image.load(file);
     releaseFileBytes();
-    if (loaded)
-        picture = QPixmap::fromImage(std::move(image));
-    return loaded;
+    if (image.isNull())
+        return false;
+    picture = QPixmap::fromImage(std::move(image));
+    picture.setDevicePixelRatio(pixelRatio);
+    return true;
 }
 
 } // namespace
@@ -79,12 +103,9 @@ QString storedPicture(const QString& path) {
     return path;
 }
 
-bool loadAtRatio(QPixmap& picture, const QString& path, int ratio) {
-    if (ratio > 1 && decode(picture, storedPicture(pathAtRatio(path, ratio)))) {
-        picture.setDevicePixelRatio(ratio);
-        return true;
-    }
-    return decode(picture, storedPicture(path));
+bool loadAtRatio(QPixmap& picture, const QString& path, int ratio, double scale) {
+    return (ratio > 1 && decode(picture, storedPicture(pathAtRatio(path, ratio)), ratio, scale)) ||
+           decode(picture, storedPicture(path), 1, scale);
 }
 
 double keptScale(int set, double drawn) {
@@ -94,12 +115,8 @@ double keptScale(int set, double drawn) {
 QPixmap keptAt(const QPixmap& picture, double scale) {
     if (picture.isNull() || picture.devicePixelRatio() <= scale + 1e-6)
         return picture;
-    const QSizeF logical = picture.deviceIndependentSize();
-    // Rounded to whole device pixels; at a scale above 1 the layout size still rounds
-    // back to the plain picture's.
-    const QSize size(std::max(1, qRound(logical.width() * scale)),
-                     std::max(1, qRound(logical.height() * scale)));
-    QPixmap kept = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap kept = picture.scaled(keptSize(picture.deviceIndependentSize(), scale),
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     kept.setDevicePixelRatio(scale);
     return kept;
 }
@@ -226,10 +243,12 @@ ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath,
         pathAtRatio(relativePath, ratio) + QLatin1Char(' ') + QString::number(scale);
     if (auto hit = decoded().find(key))
         return hit;
+    if (onlyDecoded_)
+        return std::nullopt;
     // Room first: a new screen's pictures come while the last one's may be let go.
     decoded().trim();
     QPixmap picture;
-    if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio)) {
+    if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio, scale)) {
         console::out(QStringLiteral("Couldn't find file: ") + relativePath);
         return std::nullopt;
     }
@@ -239,12 +258,15 @@ ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath,
 }
 
 ImageService::Icon ImageService::loadFileIcon(const QString& filePath) {
+    if (onlyDecoded_)
+        return std::nullopt;
     QPixmap picture;
-    if (!loadAtRatio(picture, files::beside(filePath), ratios_.pictures)) {
+    const double scale = keptScale(ratios_.pictures, ratios_.drawn);
+    if (!loadAtRatio(picture, files::beside(filePath), ratios_.pictures, scale)) {
         console::out(QStringLiteral("Couldn't find file: ") + filePath);
         return std::nullopt;
     }
-    return keptAt(picture, keptScale(ratios_.pictures, ratios_.drawn));
+    return keptAt(picture, scale);
 }
 
 void ImageService::letGoOfUnused() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace services {
 
@@ -24,8 +25,10 @@ QString pathAtRatio(const QString& path, int ratio);
 // The file a picture is kept in: path itself, or the same name as WebP (how the set
 // keeps its pictures) or JPEG (its large opaque ones); path when there is none.
 QString storedPicture(const QString& path);
-// Loads the sharper form of path when there is one, else path itself.
-bool loadAtRatio(QPixmap& picture, const QString& path, int ratio);
+// Loads the sharper form of path when there is one, else path itself. Given the scale
+// it is to be kept at (see keptAt), a picture whose decoder can shrink it as it reads
+// comes at that scale already.
+bool loadAtRatio(QPixmap& picture, const QString& path, int ratio, double scale = 0);
 
 // Scale at which a picture of the set of ratio `set` is kept when the screens are
 // drawn at `drawn`: never enlarged, never below the plain set.
@@ -73,9 +76,24 @@ public:
     // Lets the pictures of screens that are gone go, beyond what the budget keeps.
     static void letGoOfUnused();
 
+    // While one lives, the getters hand out only pictures decoded already and decode
+    // nothing: a screen being built takes what it shares with the one still shown and
+    // leaves the rest until that one has gone.
+    class OnlyDecoded {
+    public:
+        OnlyDecoded() : was_(std::exchange(onlyDecoded_, true)) {}
+        ~OnlyDecoded() { onlyDecoded_ = was_; }
+        OnlyDecoded(const OnlyDecoded&) = delete;
+        OnlyDecoded& operator=(const OnlyDecoded&) = delete;
+
+    private:
+        bool was_;
+    };
+
 private:
     Icon loadResourceIconAt(const QString& relativePath, int ratio, double scale);
 
+    static inline bool onlyDecoded_ = false;
     PixelRatios ratios_;
 };
 

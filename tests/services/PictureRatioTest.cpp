@@ -204,7 +204,7 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     testing_support::ScopedDataHome home;
     services::AppService service(1024, 768, nullptr);
     const auto plainButton = service.images.getIcon(QStringLiteral("btn"));
-    const auto plainBook = service.bookBackground();
+    const auto plainBook = service.images.getIcon(QStringLiteral("book"));
     ASSERT_TRUE(plainButton && plainBook);
 
     console::Capture console;
@@ -212,11 +212,11 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     const auto sharpButton = service.images.getIcon(QStringLiteral("btn"));
     const auto sharpPiece =
         service.images.getPieceIcon(QStringLiteral("elem_1"), QStringLiteral("p_r3_c4"));
-    ASSERT_TRUE(sharpButton && service.bookBackground() && sharpPiece);
+    ASSERT_TRUE(sharpButton && service.images.getIcon(QStringLiteral("book")) && sharpPiece);
     EXPECT_EQ(sharpButton->devicePixelRatio(), 2.0);
     EXPECT_EQ(sharpButton->deviceIndependentSize(), plainButton->deviceIndependentSize());
-    EXPECT_EQ(service.bookBackground()->devicePixelRatio(), 2.0);
-    EXPECT_EQ(service.bookBackground()->deviceIndependentSize(),
+    EXPECT_EQ(service.images.getIcon(QStringLiteral("book"))->devicePixelRatio(), 2.0);
+    EXPECT_EQ(service.images.getIcon(QStringLiteral("book"))->deviceIndependentSize(),
               plainBook->deviceIndependentSize());
     EXPECT_EQ(sharpPiece->devicePixelRatio(), 2.0);
     EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
@@ -225,14 +225,14 @@ TEST(PictureRatio, TheServiceSwitchesItsWholeSet) {
     const double fullHd = 1080.0 / 768;
     service.usePixelRatios({2, 1, fullHd});
     const auto drawnButton = service.images.getIcon(QStringLiteral("btn"));
-    ASSERT_TRUE(drawnButton && service.bookBackground());
+    ASSERT_TRUE(drawnButton && service.images.getIcon(QStringLiteral("book")));
     EXPECT_DOUBLE_EQ(drawnButton->devicePixelRatio(), fullHd);
     EXPECT_EQ(drawnButton->deviceIndependentSize().toSize(),
               plainButton->deviceIndependentSize().toSize());
-    EXPECT_EQ(service.bookBackground()->size(), QSize(1440, 1080));
+    EXPECT_EQ(service.images.getIcon(QStringLiteral("book"))->size(), QSize(1440, 1080));
     EXPECT_EQ(service.images.getCursorIcon(QStringLiteral("cursor"))->devicePixelRatio(), 1.0);
 
     service.usePixelRatios({1, 1});
     EXPECT_EQ(service.images.getIcon(QStringLiteral("btn"))->devicePixelRatio(), 1.0);
-    EXPECT_EQ(service.bookBackground()->devicePixelRatio(), 1.0);
+    EXPECT_EQ(service.images.getIcon(QStringLiteral("book"))->devicePixelRatio(), 1.0);
 }

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace items {
 
 gPanel::gPanel(services::AppService& service, QWidget* parent)
@@ -21,12 +23,27 @@ void gPanel::addChild(QWidget* w) {
 
 void gPanel::addBackground(const std::optional<QPixmap>& picture, const QRect& target) {
     if (picture)
-        backgrounds_.push_back({*picture, target});
+        backgrounds_.push_back({*picture, target, Fetch()});
     update();
 }
 
+void gPanel::addBackground(const Fetch& fetch, const QRect& target) {
+    std::optional<QPixmap> shared;
+    {
+        const services::ImageService::OnlyDecoded onlyDecoded;
+        shared = fetch();
+    }
+    backgrounds_.push_back({shared.value_or(QPixmap()), target, shared ? Fetch() : fetch});
+    update();
+}
+
+void gPanel::addBackground(const QString& name, const QRect& target) {
+    services::AppService& s = service_;
+    addBackground([&s, name] { return s.images.getIcon(name); }, target);
+}
+
 void gPanel::addLevelsBackground() {
-    addBackground(service_.levelsBackground(), QRect(0, 0, service_.width, service_.height));
+    addBackground(QStringLiteral("levels"), QRect(0, 0, service_.width, service_.height));
 }
 
 void gPanel::paintEvent(QPaintEvent*) {
@@ -34,8 +51,11 @@ void gPanel::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     services::AppService::setQualityHints(painter);
-    for (const Background& b : backgrounds_)
+    for (Background& b : backgrounds_) {
+        if (b.fetch)
+            b.picture = std::exchange(b.fetch, nullptr)().value_or(QPixmap());
         painter.drawPixmap(b.target, b.picture);
+    }
 }
 
 } // namespace items

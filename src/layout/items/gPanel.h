@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,15 @@ public:
         return w;
     }
 
-    // Pictures painted under the children, in the order given.
+    // Pictures painted under the children, in the order given: one at hand, or one
+    // fetched when needed. A fetched picture that is not decoded yet is decoded when the
+    // panel is first painted, by which time the screen it replaces has gone: the two
+    // screens' pictures are never all in memory at once.
+    using Fetch = std::function<std::optional<QPixmap>()>;
     void addBackground(const std::optional<QPixmap>& picture, const QRect& target);
+    void addBackground(const Fetch& fetch, const QRect& target);
+    // A picture of the game's set by name.
+    void addBackground(const QString& name, const QRect& target);
     // The level-map picture stretched over the whole panel.
     void addLevelsBackground();
     void clearBackgrounds() { backgrounds_.clear(); }
@@ -49,6 +57,7 @@ private:
     struct Background {
         QPixmap picture;
         QRect target;
+        Fetch fetch; // until first painted, when the picture was not at hand
     };
     services::AppService& service_;
     std::vector<Background> backgrounds_;

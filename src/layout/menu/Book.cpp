@@ -18,7 +18,7 @@ Book::Book(services::AppService& s)
     : gPanel(s), listener_(s, *this),
       exitDialog_(
           new items::gDialog(s, s.getText(QStringLiteral("confirm.exit")), true, &listener_)) {
-    addBackground(s.bookBackground(), QRect(0, 0, s.width, s.height));
+    addBackground(QStringLiteral("book"), QRect(0, 0, s.width, s.height));
 
     exitDialog_->hide();
     add(exitDialog_, 270, 290, 500, 150);

@@ -42,9 +42,7 @@ QString Controls::playTextId(const services::ProfileMap& profile) {
 void Controls::paintMenuBackground(items::gPanel& panel) {
     services::AppService& s = panel.service();
     panel.addLevelsBackground();
-    const auto page = s.images.getIcon(QStringLiteral("bg"));
-    if (page)
-        panel.addBackground(page, QRect(QPoint(0, 0), page->deviceIndependentSize().toSize()));
+    panel.addBackground(QStringLiteral("bg"), QRect(0, 0, s.width, s.height));
 }
 
 void Controls::addTitle(items::gPanel& panel, const QString& textId) {

@@ -27,7 +27,7 @@ const Column kColumns[4] = {{314, 130, Qt::AlignLeft},
 
 HighScores::HighScores(services::AppService& s) : gPanel(s) {
     Controls::paintMenuBackground(*this);
-    addBackground(s.images.getIcon(QStringLiteral("highscores")), QRect(0, 0, s.width, s.height));
+    addBackground(QStringLiteral("highscores"), QRect(0, 0, s.width, s.height));
 
     add(Controls::caption(s.getText(QStringLiteral("menu.highscores")), s.font(36), s.white),
         s.x0 + 404, s.y0 + 126, 250, 50);

@@ -37,7 +37,8 @@ Profiles::Profiles(services::AppService& s) : gPanel(s), random_(s.seed()) {
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.x0 + 440, s.y0 + 575, 190, 45);
-    add(Controls::picture(s, QStringLiteral("profiles")), 0, 0, s.width, s.height);
+    // over the page, under the texts and buttons
+    addBackground(QStringLiteral("profiles"), QRect(0, 0, s.width, s.height));
 }
 
 } // namespace menu

@@ -44,7 +44,7 @@ PuzzleBag::PuzzleBag(const QString& backAction, std::shared_ptr<level::gLevel> l
                      services::AppService& s, unsigned seed)
     : gPanel(s), random_(seed) {
     addLevelsBackground();
-    addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
+    addBackground(QStringLiteral("panel"), QRect(0, 0, s.width, s.height));
 
     // Opened before any level: an empty bag of the first level.
     const int number = level ? level->number : 0;

@@ -36,7 +36,8 @@ Story::Story(services::AppService& s) : gPanel(s) {
     add(Controls::button(s, nav, QStringLiteral("LEVELS"),
                          s.getText(Controls::playTextId(s.profile))),
         s.x0 + 654, y, 190, 45);
-    add(Controls::picture(s, QStringLiteral("story")), 0, 0, s.width, s.height);
+    // over the page, under the texts and buttons
+    addBackground(QStringLiteral("story"), QRect(0, 0, s.width, s.height));
 }
 
 } // namespace menu

@@ -14,9 +14,8 @@ layout::ScreenRegistration reg("TheEnd",
 
 TheEnd::TheEnd(services::AppService& s) : gPanel(s) {
     const bool male = s.profile.value(QStringLiteral("doll_id")) == QLatin1String("1");
-    addBackground(
-        s.images.getIcon(male ? QStringLiteral("the_end_m") : QStringLiteral("the_end_f")),
-        QRect(0, 0, s.width, s.height));
+    addBackground(male ? QStringLiteral("the_end_m") : QStringLiteral("the_end_f"),
+                  QRect(0, 0, s.width, s.height));
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.fullScreen ? 830 : 820, s.fullScreen ? 720 : 690, 190, 45);

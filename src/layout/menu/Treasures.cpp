@@ -27,9 +27,8 @@ Treasures::Treasures(std::shared_ptr<level::gLevel> level, services::AppService&
     : items::gPanel(service), level_(std::move(level)) {
     auto& s = service;
     addLevelsBackground();
-    addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
-    addBackground(s.images.getIcon(QStringLiteral("boxes")),
-                  QRect(s.x0 + 370, s.y0 + 260, 500, 300));
+    addBackground(QStringLiteral("panel"), QRect(0, 0, s.width, s.height));
+    addBackground(QStringLiteral("boxes"), QRect(s.x0 + 370, s.y0 + 260, 500, 300));
     storyText_ = s.getStoryText(level_->number + 1);
 
     if (!s.progress.anyGameWon() && s.mode != play::Mode::MapDesign)

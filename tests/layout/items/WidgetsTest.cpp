@@ -4,6 +4,7 @@
 #include "services/AppService.h"
 #include "support/MouseRecorder.h"
 #include "support/TestSupport.h"
+#include "util/console/Console.h"
 #include "util/gui/ComponentMover.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +144,35 @@ TEST(gPanel, ChildrenAddedEarlierLieOnTop) {
     panel.add(hidden, 0, 0, 10, 10);
     EXPECT_TRUE(hidden->isHidden());
     EXPECT_EQ(panel.size(), QSize(1024, 768));
+}
+
+// A screen is built while the one it replaces still shows: what it shares with that one
+// it takes at once, what is not decoded yet waits for its first paint.
+TEST(gPanel, BackgroundsNotDecodedYetWaitForThePanelsFirstPaint) {
+    testing_support::ScopedDataHome home;
+    services::AppService service(1024, 768, nullptr);
+    const auto decoded = [&service](const char* name) {
+        const services::ImageService::OnlyDecoded onlyDecoded;
+        return service.images.getIcon(QString::fromLatin1(name));
+    };
+    ASSERT_FALSE(decoded("story"));
+    const auto button = service.images.getIcon(QStringLiteral("btn"));
+    ASSERT_TRUE(button && decoded("btn"));
+
+    console::Capture console;
+    items::gPanel panel(service);
+    panel.addBackground(QStringLiteral("story"), panel.rect());
+    panel.addBackground(QStringLiteral("no_such_picture"), panel.rect());
+    panel.addBackground(QStringLiteral("btn"), QRect(10, 10, 190, 45));
+    EXPECT_FALSE(decoded("story"));
+    EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(' ').toStdString();
+
+    const QImage shown = panel.grab().toImage();
+    const auto story = decoded("story");
+    ASSERT_TRUE(story);
+    // the volcano's disc, opaque, and the button drawn over the page
+    const QImage storyPixels = story->toImage().scaled(panel.size());
+    EXPECT_EQ(shown.pixel(700, 500), storyPixels.pixel(700, 500));
+    EXPECT_EQ(shown.pixel(10 + 95, 10 + 22), button->toImage().pixel(95, 22));
+    EXPECT_EQ(console.lines(), QStringList{"Couldn't find file: icons/no_such_picture.png"});
 }

@@ -101,7 +101,7 @@ void gBoss::buildScreen() {
     if (setup().free)
         cut_ = cutPicture(s.images, boss_->LVL_TYPE, side(), cellSide);
     addPlayfield(boss_->LVL_SKIN);
-    addBackground(s.images.getIcon(QStringLiteral("boss")), area);
+    addBackground(QStringLiteral("boss"), area);
     completeScreen(buildBoard(cellSide), bounds);
 }
 

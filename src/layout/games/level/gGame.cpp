@@ -56,7 +56,7 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
     playMusic();
 
     addLevelsBackground();
-    addBackground(s.images.getIcon(QStringLiteral("panel")), QRect(0, 0, s.width, s.height));
+    addBackground(QStringLiteral("panel"), QRect(0, 0, s.width, s.height));
 
     help_ = add(new gHelp(setup_.helpMode, s));
     // The help panel pauses the game while it is open.
@@ -296,12 +296,14 @@ void gGame::addTimeDisplay() {
 
 void gGame::addPlayfield(const QString& skin) {
     services::AppService& s = app();
-    addBackground(s.images.getSkinIcon(skin, QStringLiteral("bgp")),
+    addBackground([&s, skin] { return s.images.getSkinIcon(skin, QStringLiteral("bgp")); },
                   QRect(s.x0 + 286, s.y0 - 54, 700, 700));
 }
 
 void gGame::addBoardBack(const QString& skin, const QRect& board) {
-    addBackground(app().images.getSkinIcon(skin, QStringLiteral("bgb")), board.translated(-2, -2));
+    services::AppService& s = app();
+    addBackground([&s, skin] { return s.images.getSkinIcon(skin, QStringLiteral("bgb")); },
+                  board.translated(-2, -2));
 }
 
 // ---- Time ---------------------------------------------------------------------------
@@ -429,7 +431,7 @@ void gGame::finished() {
     clearBackgrounds();
     addLevelsBackground();
     // The frame without the level screen's note, which would peek out behind the result.
-    addBackground(s.images.getIcon(QStringLiteral("panel_end")), QRect(0, 0, s.width, s.height));
+    addBackground(QStringLiteral("panel_end"), QRect(0, 0, s.width, s.height));
     update();
 
     const QPoint at(s.x0 + setup_.endPanel.x() - 2, s.y0 + setup_.endPanel.y() - 2);
