@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
+
 namespace cindermoor {
 namespace {
 services::AppService* g_service = nullptr;
@@ -40,23 +42,36 @@ public:
         shown_.start();
     }
 
-    // Returns once the splash has been up for its time, and takes it down.
-    void waitOut() {
-        if (millis_ <= 0)
+    // Calls showNext shortly before the splash's time is up and takes the splash down
+    // when it is. A window mapped over the splash keeps the splash's pixels until it
+    // draws its own: mapping and drawing it take about that lead, so the next screen
+    // replaces the splash in one frame when its time is up.
+    void waitOut(const std::function<void()>& showNext) {
+        if (millis_ <= 0) {
+            showNext();
             return;
-        const qint64 left = millis_ - shown_.elapsed();
-        if (left > 0) {
-            // Waiting without freezing the splash's painting.
-            QEventLoop wait;
-            QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &wait,
-                               &QEventLoop::quit);
-            wait.exec();
         }
+        waitUntil(millis_ - kLeadMillis);
+        showNext();
+        waitUntil(millis_);
         if (splash_)
             splash_->dispose();
     }
 
 private:
+    static constexpr int kLeadMillis = 12;
+
+    // Waiting without freezing the painting of either window.
+    void waitUntil(qint64 millis) const {
+        const qint64 left = millis - shown_.elapsed();
+        if (left <= 0)
+            return;
+        QEventLoop wait;
+        QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &wait,
+                           &QEventLoop::quit);
+        wait.exec();
+    }
+
     const int millis_;
     std::unique_ptr<menu::Splash> splash_;
     QElapsedTimer shown_;
@@ -119,15 +134,13 @@ std::unique_ptr<Start> Start::launchBehindSplash(int splashMillis) {
     SplashTime splash(splashMillis);
     auto window = std::make_unique<Start>();
     window->prepareFirstShow();
-    splash.waitOut();
-    window->showInMode();
+    splash.waitOut([&window] { window->showInMode(); });
     return window;
 }
 
 void Start::launch(int splashMillis) {
     SplashTime splash(splashMillis);
-    splash.waitOut();
-    showInMode();
+    splash.waitOut([this] { showInMode(); });
 }
 
 void Start::prepareFirstShow() {
