@@ -60,6 +60,28 @@ TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileALinePlays) {
     EXPECT_FALSE(capture.contains(QStringLiteral("Audio device stopped")));
 }
 
+// A line that starts soon after the last one ended finds the device still open: a
+// track switch or the next click waits neither for a close nor for a new device.
+TEST_F(MixerTest, ALineSoonAfterTheLastOneFindsTheDeviceOpen) {
+    jsoundsystem::JSound effect(tone("short.wav", 0.05));
+    MixerRecorder recorder;
+    const auto playingDevice = [] {
+        for (SDL_AudioDeviceID id = 1; id < 256; ++id)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+                return id;
+        return SDL_AudioDeviceID(0);
+    };
+    effect.play();
+    ASSERT_TRUE(eventually([&] { return recorder.onsets().size() == 1; }));
+    ASSERT_TRUE(eventually([] { return jsoundsystem::JSoundSystem::active() == 0; }));
+    const SDL_AudioDeviceID device = playingDevice();
+    EXPECT_NE(device, 0u);
+    effect.play();
+    EXPECT_TRUE(eventually([&] { return recorder.onsets().size() == 2; }));
+    EXPECT_EQ(playingDevice(), device);
+    EXPECT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
+}
+
 // Opening the sound device must leave Ctrl+C and a session's SIGTERM to end the game.
 TEST_F(MixerTest, LeavesTheTerminationSignalsAlone) {
     JMusic music(tone("short.wav", 0.05));

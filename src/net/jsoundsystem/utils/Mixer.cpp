@@ -85,11 +85,32 @@ bool Mixer::hasOutput() {
 
 Mixer::Mixer() : scratch_(static_cast<std::size_t>(deviceFrames) * 2) {
     silent_ = silentForced() || !audioOutputExists();
+    closer_ = std::thread([this] { closeWhenIdle(); });
 }
 
 Mixer::~Mixer() {
+    {
+        std::lock_guard device(deviceMutex_);
+        quitting_ = true;
+    }
+    idleChanged_.notify_one();
+    closer_.join();
     std::lock_guard device(deviceMutex_);
     closeDevice();
+}
+
+void Mixer::closeWhenIdle() {
+    std::unique_lock device(deviceMutex_);
+    while (!quitting_) {
+        if (!closeAt_) {
+            idleChanged_.wait(device);
+        } else if (std::chrono::steady_clock::now() < *closeAt_) {
+            idleChanged_.wait_until(device, *closeAt_);
+        } else {
+            closeAt_.reset();
+            closeDevice();
+        }
+    }
 }
 
 void Mixer::openDevice(bool silent) {
@@ -176,6 +197,7 @@ std::uint64_t Mixer::linesOpened() const {
 
 void Mixer::attach(Line* line) {
     std::lock_guard device(deviceMutex_);
+    closeAt_.reset();
     if (device_ == 0)
         openDevice(silentForced() || lost_);
     std::lock_guard lock(mutex_);
@@ -191,7 +213,8 @@ void Mixer::detach(Line* line) {
         if (!lines_.empty())
             return;
     }
-    closeDevice();
+    closeAt_ = std::chrono::steady_clock::now() + closeAfter;
+    idleChanged_.notify_one();
 }
 
 void SDLCALL Mixer::onDevice(void* self, Uint8* stream, int length) {

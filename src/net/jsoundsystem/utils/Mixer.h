@@ -3,11 +3,14 @@
 #include <SDL_audio.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace jsoundsystem::utils {
@@ -15,7 +18,8 @@ namespace jsoundsystem::utils {
 class Line;
 
 // The one device stream all lines play through (SDL audio). The device is open only
-// while some line is: with nothing to play, no thread of the sound library wakes.
+// while some line is, and a little after: with nothing to play, no thread of the sound
+// library wakes.
 // Tests and benchmarks can ask for SDL's "dummy" driver instead, a silent sink that
 // still takes frames at real-time pace; a device that stops pulling is replaced by it.
 class Mixer {
@@ -27,6 +31,10 @@ public:
     // A line that sees no pull for this long declares the device lost; long enough
     // that a busy machine starving the audio thread is not taken for a lost device.
     static constexpr std::chrono::milliseconds stallTimeout{1500};
+    // The device closes this long after its last line, on a thread of its own: closing
+    // waits for the device's thread (some 70 ms), which no player should, and a track
+    // switch or the next click finds the device still open.
+    static constexpr std::chrono::milliseconds closeAfter{400};
 
     // Made on first use, kept for the rest of the run (every line holds it too).
     static std::shared_ptr<Mixer> instance();
@@ -59,9 +67,11 @@ private:
     Mixer();
     static void SDLCALL onDevice(void* self, Uint8* stream, int length);
     void mix(std::int16_t* out, std::size_t frames);
-    // The first line opens the device, the last one closes it.
+    // The first line opens the device; after the last one it closes (closeAfter).
     void attach(Line* line);
     void detach(Line* line);
+    // The closing thread: closes the device once it has been without lines long enough.
+    void closeWhenIdle();
     // Reopens on the silent sink unless the device pulled again since `seen`.
     void recover(std::uint64_t seen);
     void openDevice(bool silent);
@@ -83,6 +93,11 @@ private:
     bool lost_ = false;
     bool complained_ = false;
     std::string driver_;
+    // When the device, left without lines, is to close; none while a line plays.
+    std::optional<std::chrono::steady_clock::time_point> closeAt_;
+    bool quitting_ = false;
+    std::condition_variable idleChanged_;
+    std::thread closer_;
 };
 
 } // namespace jsoundsystem::utils
