@@ -91,6 +91,8 @@ QStringList programTextIds() {
     for (int page = 1; page <= 6; ++page)
         for (const char* ending : {"_1", "_2"})
             ids << QStringLiteral("help") + QString::number(page) + QLatin1String(ending);
+    // the free sliding picture's help panel
+    ids << QStringLiteral("free.sliding_1") << QStringLiteral("free.sliding_2");
     // the description zone at rest and the sixteen achievements
     for (int k = 0; k <= 16; ++k)
         ids << QStringLiteral("achievement") + QString::number(k);

@@ -242,6 +242,7 @@ QList<ZoneBox> zoneBoxes() {
         const QString id = QStringLiteral("help") + QString::number(page);
         boxes.append({{id + "_1", id + "_2"}, "\n\n", "", 14, 228, 400});
     }
+    boxes.append({{"free.sliding_1", "free.sliding_2"}, "\n\n", "", 14, 228, 400});
     return boxes;
 }
 

@@ -372,6 +372,8 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.go(QStringLiteral("FREEPLAY"), QStringLiteral("36-free-play-sliding"));
     playFree(window, {freeplay::Game::Sliding, 3, freeplay::Difficulty::Easy, 303, 1});
     g.shoot(QStringLiteral("38-free-sliding-3"), 15);
+    g.press(QStringLiteral("HELP"));
+    g.shoot(QStringLiteral("38-free-sliding-help"));
     playFree(window, {freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 404, 2});
     g.shoot(QStringLiteral("38-free-sliding-4"), 15);
     s.mode = play::Mode::Test;

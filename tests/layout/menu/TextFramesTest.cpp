@@ -238,6 +238,10 @@ TEST_P(TextFramesTest, EveryGuideStoryHelpAndCreditsTextStaysInItsFrame) {
         for (const char* side : {"_1", "_2"})
             check(&sheet, {"help" + std::to_string(mode) + side, "help sheet", Frame::HelpSheet});
     }
+    level::gHelp sliding(5, service(), nullptr, QStringLiteral("free.sliding"));
+    sliding.setVisible(true);
+    for (const char* side : {"_1", "_2"})
+        check(&sliding, {std::string("free.sliding") + side, "help sheet", Frame::HelpSheet});
     // The guide on the map and on a first game, and then with the hints' manual.
     createPlayer(1, QStringLiteral("Rowan"));
     checkOn({"help4", "LEVELS", Frame::Scroll});

@@ -51,6 +51,8 @@ level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
 level::GameSetup freeSetup(const level::gBoss& world, const level::gLevel& free) {
     level::GameSetup s = bossSetup(world, QStringLiteral("FREEGAME"));
     s.backAction = QStringLiteral("FREEPLAY");
+    // no boss, no bonus, any size: its own help, the boss's tutorial page behind it
+    s.helpTexts = QStringLiteral("free.sliding");
     s.free = free.free;
     return s;
 }

@@ -58,7 +58,7 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
     addLevelsBackground();
     addBackground(QStringLiteral("panel"), QRect(0, 0, s.width, s.height));
 
-    help_ = add(new gHelp(setup_.helpMode, s));
+    help_ = add(new gHelp(setup_.helpMode, s, nullptr, setup_.helpTexts));
     // The help panel pauses the game while it is open.
     help_->onClose([this] { resume(); });
     addFirstTimeOverlay();

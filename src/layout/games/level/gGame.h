@@ -41,6 +41,7 @@ struct GameSetup {
     QString titleId;     // shown before the countdown's first step
     QString music;
     int helpMode = 2;
+    QString helpTexts; // the help panel's texts, when not its tutorial page's
     QString backAction;
     QString resetAction; // the game's own action: a fresh game
     QPoint endPanel;     // where the result goes, before the layout origin

@@ -10,10 +10,10 @@ namespace {
 constexpr QPoint away{2000, 2000};
 }
 
-gHelp::gHelp(int mode, services::AppService& service, QWidget* parent)
+gHelp::gHelp(int mode, services::AppService& service, QWidget* parent, const QString& texts)
     : items::gPanel(service, parent) {
     addBackground(service.images.getIcon(QStringLiteral("info")), QRect(0, 0, width, height));
-    const QString page = QStringLiteral("help") + QString::number(mode);
+    const QString page = texts.isEmpty() ? QStringLiteral("help") + QString::number(mode) : texts;
 
     add(new items::gLabel(Qt::AlignHCenter, service.getText(QStringLiteral("menu.help")),
                           service.font(22), service.darkRed, service.darkRed),

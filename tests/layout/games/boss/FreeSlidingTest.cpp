@@ -4,6 +4,9 @@
 #include "layout/games/boss/BossPlayer.h"
 #include "layout/games/boss/board/PictureCut.h"
 #include "layout/games/boss/board/PicturePreview.h"
+#include "layout/games/level/gHelp.h"
+#include "layout/items/gLabel.h"
+#include "layout/items/gTextZone.h"
 #include "rules/freeplay/PuzzleCode.h"
 #include "rules/level/FreeLevel.h"
 #include "util/console/Console.h"
@@ -67,6 +70,41 @@ TEST(FreeSliding, EveryBoardShowsItsArrangementCutFromTheWorldsPicture) {
             ASSERT_NE(game.codeLabel(), nullptr);
             EXPECT_EQ(game.codeLabel()->text(), freeplay::PuzzleCode::encode(puzzle));
         }
+}
+
+// A free board is no fight and has no bonus: its help speaks of the sliding picture,
+// not of the boss, and its "More" still opens the tutorial's page of the picture.
+TEST(FreeSliding, ItsHelpIsTheSlidingPicturesAndTheCampaignBossKeepsItsOwn) {
+    game_testing::GameWorld world;
+    services::AppService& s = *world.service;
+    const auto helpOf = [](QWidget& game) {
+        QString shown;
+        QStringList actions;
+        for (QWidget* child : game.findChildren<QWidget*>()) {
+            if (!dynamic_cast<level::gHelp*>(child))
+                continue;
+            for (auto* zone : child->findChildren<items::gTextZone*>())
+                shown += zone->text();
+            for (auto* label : child->findChildren<items::gLabel*>())
+                actions << label->objectName();
+        }
+        return std::pair(shown, actions);
+    };
+    const auto said = [&s](const char* id) {
+        return items::gTextZone::stripIndentation(s.getText(QString::fromLatin1(id)));
+    };
+    const Puzzle puzzle{Game::Sliding, 3, Difficulty::Easy, 7, 1};
+    boss::gBoss free(s, s.dao->getBoss(10),
+                     *level::FreeLevel::of(freeplay::FreshBoard::make(puzzle)));
+    boss::gBoss campaign(s, s.dao->getBoss(10), false, QStringLiteral("BOSS_10"));
+    const auto [freeHelp, freeActions] = helpOf(free);
+    const auto [bossHelp, bossActions] = helpOf(campaign);
+    EXPECT_TRUE(freeHelp.contains(said("free.sliding_1"))) << freeHelp.toStdString();
+    EXPECT_TRUE(freeHelp.contains(said("free.sliding_2")));
+    EXPECT_FALSE(freeHelp.contains(said("help5_2")));
+    EXPECT_TRUE(bossHelp.contains(said("help5_2"))) << bossHelp.toStdString();
+    EXPECT_TRUE(freeActions.contains(QStringLiteral("HELP5")));
+    EXPECT_TRUE(bossActions.contains(QStringLiteral("HELP5")));
 }
 
 // The cut follows the world's picture: the middle of an odd board's centre piece is
