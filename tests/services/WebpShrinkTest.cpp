@@ -1,13 +1,12 @@
 // WebP pictures decoded straight to a smaller size look as the full picture scaled
 // down would, and bytes that cannot be shrunk give nothing.
 #include "services/WebpShrink.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
-
-#include <cstdlib>
 
 namespace {
 
@@ -28,19 +27,6 @@ QImage overlay(QSize size) {
             image.setPixel(x, y, qRgba(40 + x % 200, 200 - y % 150, (x * y) % 256, alpha));
         }
     return image;
-}
-
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q),
-                                qAlpha(p) - qAlpha(q)})
-                largest = std::max(largest, std::abs(d));
-        }
-    return largest;
 }
 
 } // namespace
@@ -66,7 +52,7 @@ TEST(WebpShrink, DecodesToTheSizeAskedAndLooksLikeTheFullPictureScaled) {
         const QImage expected = QImage::fromData(bytes).convertToFormat(c.format).scaled(
             kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Both resamplers average the pixels each kept pixel covers; they round apart.
-        EXPECT_LE(largestDifference(*shrunk, expected), 2) << c.what;
+        EXPECT_LE(testing_support::largestChannelDifference(*shrunk, expected), 2) << c.what;
         // The clear band stays clear, not tinted by its hidden colours.
         EXPECT_EQ(qAlpha(shrunk->pixel(10, 10)), c.picture.hasAlphaChannel() ? 0 : 255) << c.what;
         if (c.picture.hasAlphaChannel()) {

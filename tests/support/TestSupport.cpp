@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace testing_support {
 
 ScopedDataHome::ScopedDataHome() {
@@ -84,6 +87,23 @@ void ProgramCopy::remove(const QString& relative) {
 QByteArray ProgramCopy::original(const QString& relative) const {
     QFile f(source_ + QLatin1Char('/') + relative);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace testing_support
+
+namespace testing_support {
+
+int largestChannelDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
 }
 
 } // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -34,6 +35,10 @@ QWidget* findByAction(QWidget* root, const QString& action);
 // CM_GAME_SHOTS names; without it nothing is written, so a test run never leaves files
 // beside the program.
 void keepShot(QWidget* widget, const QString& name);
+
+// The largest difference of one channel (colour or alpha) between two pictures of one
+// size.
+int largestChannelDifference(const QImage& a, const QImage& b);
 
 } // namespace testing_support
 

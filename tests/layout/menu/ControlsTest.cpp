@@ -7,8 +7,6 @@
 
 #include <QImage>
 
-#include <cstdlib>
-
 namespace {
 
 // The menu page as a screen shows it, shrunk far enough that the sharper picture set
@@ -20,19 +18,6 @@ QImage menuPage(services::AppService& s) {
     return panel.grab().toImage().scaled(32, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The largest difference of one colour channel between two pictures of one size.
-int largestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
-                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-        }
-    return largest;
-}
-
 // A sharper picture covers the same part of the screen as the plain one: it is laid
 // out by its size in layout pixels, not by its device pixels.
 TEST(Controls, MenuPageCoversTheScreenAtEitherPixelRatio) {
@@ -42,7 +27,7 @@ TEST(Controls, MenuPageCoversTheScreenAtEitherPixelRatio) {
     s.usePixelRatios({2, 2});
     ASSERT_EQ(s.images.getIcon(QStringLiteral("bg"))->devicePixelRatio(), 2.0);
     const QImage sharp = menuPage(s);
-    EXPECT_LE(largestDifference(plain, sharp), 16);
+    EXPECT_LE(testing_support::largestChannelDifference(plain, sharp), 16);
 }
 
 } // namespace
