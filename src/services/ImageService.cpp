@@ -45,11 +45,26 @@ MappedSet& mappedSet(int ratio) {
     return sets[ratio];
 }
 
-void releaseFileBytes() {
+// The pages of one picture's bytes, if they lie in a mapped set: a whole set's range
+// would cost a walk over all its pages for every picture decoded.
+void releaseFileBytes([[maybe_unused]] const QString& file) {
 #ifndef _WIN32
-    for (int ratio : {1, 2})
-        if (MappedSet& set = mappedSet(ratio); set.bytes)
-            madvise(set.bytes, size_t(set.file.size()), MADV_DONTNEED);
+    const QResource resource(file);
+    const auto* data = resource.data();
+    if (!data)
+        return;
+    for (int ratio : {1, 2}) {
+        const MappedSet& set = mappedSet(ratio);
+        if (!set.bytes || data < set.bytes || data >= set.bytes + set.file.size())
+            continue;
+        // Reading a page maps its neighbours too, within an aligned 64 KiB window.
+        constexpr quintptr window = 64 * 1024;
+        const quintptr from = std::max(quintptr(data) & ~(window - 1), quintptr(set.bytes));
+        const quintptr end = quintptr(set.bytes) + quintptr(set.file.size());
+        const quintptr to = std::min(
+            (quintptr(data) + quintptr(resource.size()) + window - 1) & ~(window - 1), end);
+        madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_DONTNEED);
+    }
 #endif
 }
 
@@ -79,7 +94,7 @@ bool decode(QPixmap& picture, const QString& file, int ratio, double scale) {
     const double pixelRatio = image.isNull() ? ratio : scale;
     if (image.isNull())
         image.load(file);
-    releaseFileBytes();
+    releaseFileBytes(file);
     if (image.isNull())
         return false;
     picture = QPixmap::fromImage(std::move(image));
