@@ -66,12 +66,13 @@ void playing(int seconds) {
 }
 
 // From SoundPlayer::play of an effect (which decodes it) to its first sample leaving
-// the mixer.
-void latency() {
+// the effects' mixer, with `quiet` between plays: a short one finds the device open,
+// a long one lets it close, so the play opens it.
+void latency(std::chrono::milliseconds quiet, int trials, const char* what) {
     auto mixer = utils::Mixer::instance();
     std::atomic<bool> heard{false};
     Clock::time_point heardAt;
-    mixer->setTap([&](const std::int16_t* frames, std::size_t count) {
+    mixer->setTap(utils::Mixer::Kind::Effects, [&](const std::int16_t* frames, std::size_t count) {
         if (heard)
             return;
         for (std::size_t i = 0; i < 2 * count; ++i)
@@ -83,9 +84,9 @@ void latency() {
     });
     sound::SoundPlayer player;
     std::vector<double> delays;
-    for (int trial = 0; trial < 30; ++trial) {
+    for (int trial = 0; trial < trials; ++trial) {
         // Start at different points of the device's period.
-        std::this_thread::sleep_for(std::chrono::microseconds(3100 * (trial % 7)));
+        std::this_thread::sleep_for(quiet + std::chrono::microseconds(3100 * (trial % 7)));
         heard = false;
         const auto playedAt = Clock::now();
         player.play(QStringLiteral("E"), QStringLiteral("sounds/coin.wav"));
@@ -96,11 +97,11 @@ void latency() {
         while (JSoundSystem::active() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    mixer->setTap({});
+    mixer->setTap(utils::Mixer::Kind::Effects, {});
     std::sort(delays.begin(), delays.end());
-    std::printf("latency: play() to first sample out of the mixer: median %.1f ms, worst %.1f ms "
-                "of %zu (target < 30 ms)\n",
-                delays[delays.size() / 2], delays.back(), delays.size());
+    std::printf("latency, %s: play() to first sample out of the mixer: median %.1f ms, worst "
+                "%.1f ms of %zu (target < 30 ms)\n",
+                what, delays[delays.size() / 2], delays.back(), delays.size());
 }
 
 // How long the event thread is held by a track switch (opening the new track and
@@ -138,11 +139,12 @@ int main(int argc, char** argv) {
     }
     if (!device)
         utils::Mixer::useSilentSink();
+    decoding();
+    latency(std::chrono::milliseconds(0), 30, "device open");
     auto mixer = utils::Mixer::instance();
     std::printf("output: %s%s\n", mixer->driverName().c_str(),
                 mixer->isSilent() ? " (silent sink)" : "");
-    decoding();
-    latency();
+    latency(utils::Mixer::closeAfter + std::chrono::milliseconds(200), 10, "device closed");
     switching();
     playing(seconds);
     return 0;

@@ -15,7 +15,9 @@ namespace jsoundsystem {
 // A line counted as active for exactly as long as it is open, and known to the
 // thread's owner meanwhile.
 struct AudioThread::ActiveLine {
-    ActiveLine(AudioThread& owner, utils::AudioFormat format) : owner(owner), line(format) {
+    explicit ActiveLine(AudioThread& owner)
+        : owner(owner), line(owner.format_, owner.streamed() ? utils::Mixer::Kind::Music
+                                                             : utils::Mixer::Kind::Effects) {
         JSoundSystem::lineOpened();
         std::lock_guard lock(owner.mutex_);
         owner.line_ = &line;
@@ -160,7 +162,7 @@ void AudioThread::run() {
     try {
         for (;;) {
             {
-                ActiveLine active(*this, format_);
+                ActiveLine active(*this);
                 playOn(active.line);
                 std::lock_guard lock(mutex_);
                 ending_ = true;

@@ -67,6 +67,8 @@ private:
     // One play on an open line, repeated while loop is set.
     void playOn(utils::Line& line);
     std::unique_ptr<utils::PcmSource> openSource() const;
+    // Decoded from its file while it plays: a track, played on the music's device.
+    bool streamed() const { return !data_ && !clip_; }
     bool stopRequested() const;
     void applyControls(utils::Line& line);
 

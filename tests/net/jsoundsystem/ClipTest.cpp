@@ -55,7 +55,7 @@ TEST_F(ClipTest, AFileNoDecoderTakesFailsWithItsName) {
 // threads decodes, the others wait for it, and every one is heard from its start.
 TEST_F(ClipTest, SoundsSharingAClipAllPlayIt) {
     auto clip = std::make_shared<Clip>(tone("shared.wav", 0.2), "shared.wav", 1u << 20);
-    MixerRecorder recorder;
+    MixerRecorder recorder(jsoundsystem::utils::Mixer::Kind::Effects);
     const auto lines = jsoundsystem::utils::Mixer::instance()->linesOpened();
     std::vector<std::unique_ptr<JSound>> sounds;
     for (int i = 0; i < 4; ++i)

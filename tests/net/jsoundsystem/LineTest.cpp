@@ -22,7 +22,7 @@ TEST_F(LineTest, ClampsEachControlToItsRange) {
         {9.0f, 2.5f, 4.0f, 2.0f, 1.0f, 1.0f},
         {0.25f, 0.5f, 0.75f, 0.25f, 0.5f, 0.75f},
     };
-    Line line(AudioFormat{44100, 2});
+    Line line(AudioFormat{44100, 2}, Mixer::Kind::Effects);
     for (const Case& c : cases) {
         line.setControls(c.gain, c.pan, c.volume);
         EXPECT_EQ(line.gain(), c.wantGain);
@@ -47,22 +47,23 @@ TEST_F(LineTest, AppliesGainVolumeAndPan) {
         std::mutex m;
         int left = 0;
         int right = 0;
-        Mixer::instance()->setTap([&](const std::int16_t* frames, std::size_t count) {
-            std::lock_guard lock(m);
-            for (std::size_t i = 0; i < count; ++i) {
-                left = std::max(left, static_cast<int>(frames[2 * i]));
-                right = std::max(right, static_cast<int>(frames[2 * i + 1]));
-            }
-        });
+        Mixer::instance()->setTap(
+            Mixer::Kind::Effects, [&](const std::int16_t* frames, std::size_t count) {
+                std::lock_guard lock(m);
+                for (std::size_t i = 0; i < count; ++i) {
+                    left = std::max(left, static_cast<int>(frames[2 * i]));
+                    right = std::max(right, static_cast<int>(frames[2 * i + 1]));
+                }
+            });
         {
-            Line line(AudioFormat{44100, 1});
+            Line line(AudioFormat{44100, 1}, Mixer::Kind::Effects);
             line.setControls(c.gain, c.pan, c.volume);
             line.start();
             const std::vector<std::int16_t> level(2048, 16000);
             line.write(level.data(), 2048);
             line.drain();
         }
-        Mixer::instance()->setTap({});
+        Mixer::instance()->setTap(Mixer::Kind::Effects, {});
         std::lock_guard lock(m);
         EXPECT_NEAR(left, c.left, 2);
         EXPECT_NEAR(right, c.right, 2);
@@ -72,8 +73,8 @@ TEST_F(LineTest, AppliesGainVolumeAndPan) {
 // A full line holds its writer back to the pace of the mixer, and drain returns only
 // once the mixer has let everything out.
 TEST_F(LineTest, WritePacesTheWriterAndDrainWaitsForTheMixer) {
-    MixerRecorder recorder;
-    Line line(AudioFormat{44100, 2});
+    MixerRecorder recorder(Mixer::Kind::Effects);
+    Line line(AudioFormat{44100, 2}, Mixer::Kind::Effects);
     line.start();
     // Half a second of sound more than the line holds: that half second is the wait.
     const int frames = static_cast<int>(Line::capacityFrames) + 22050;
@@ -92,7 +93,7 @@ TEST_F(LineTest, WritePacesTheWriterAndDrainWaitsForTheMixer) {
 }
 
 TEST_F(LineTest, DrainOnAStoppedLineReturnsAtOnce) {
-    Line line(AudioFormat{44100, 2});
+    Line line(AudioFormat{44100, 2}, Mixer::Kind::Effects);
     const auto samples = markedTone(1024, 2, 44100);
     line.write(samples.data(), 1024);
     const auto started = std::chrono::steady_clock::now();

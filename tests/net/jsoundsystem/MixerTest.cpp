@@ -22,7 +22,7 @@ class MixerTest : public SoundTest {};
 TEST_F(MixerTest, ADeviceThatStopsIsReplacedByTheSilentSink) {
     console::Capture capture;
     JMusic music(tone("loop.wav", 0.1));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Music);
     music.setLoop(true);
     music.play();
     ASSERT_TRUE(eventually([&] { return recorder.onsets().size() >= 2; }));
@@ -48,7 +48,7 @@ TEST_F(MixerTest, ADeviceThatStopsIsReplacedByTheSilentSink) {
 TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileALinePlays) {
     console::Capture capture;
     jsoundsystem::JSound effect(tone("short.wav", 0.05));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Effects);
     EXPECT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
     for (std::size_t play = 1; play <= 3; ++play) {
         SCOPED_TRACE(play);
@@ -64,7 +64,7 @@ TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileALinePlays) {
 // track switch or the next click waits neither for a close nor for a new device.
 TEST_F(MixerTest, ALineSoonAfterTheLastOneFindsTheDeviceOpen) {
     jsoundsystem::JSound effect(tone("short.wav", 0.05));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Effects);
     const auto playingDevice = [] {
         for (SDL_AudioDeviceID id = 1; id < 256; ++id)
             if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
@@ -82,11 +82,51 @@ TEST_F(MixerTest, ALineSoonAfterTheLastOneFindsTheDeviceOpen) {
     EXPECT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
 }
 
+// Music plays on a device of its own that takes large blocks, so it wakes seldom. A
+// driver that gives one device at a time (SDL's silent sink is one) makes an effect
+// during the music move both onto the effects' device: the effect is heard at once and
+// the music plays on.
+TEST_F(MixerTest, MusicPullsLargeBlocksAndSharesADriverOfOneDevice) {
+    console::Capture capture;
+    JMusic music(tone("loop.wav", 0.1));
+    jsoundsystem::JSound effect(tone("short.wav", 0.05));
+    MixerRecorder heardMusic(Mixer::Kind::Music);
+    MixerRecorder heardEffects(Mixer::Kind::Effects);
+    // Below the recorders' marker level: only the effect's start counts as an onset.
+    music.setGain(0.6f);
+    music.setLoop(true);
+    music.play();
+    ASSERT_TRUE(eventually([&] { return heardMusic.lastSound() > 0; }));
+    EXPECT_EQ(heardMusic.lastBlock(), std::size_t(Mixer::deviceFrames(Mixer::Kind::Music)));
+    EXPECT_EQ(Mixer::instance()->deviceOf(Mixer::Kind::Effects), 0u);
+    EXPECT_EQ(heardEffects.framesSeen(), 0u);
+
+    effect.play();
+    EXPECT_TRUE(eventually([&] { return heardEffects.onsets().size() == 1; }));
+    const auto musicSoFar = heardMusic.lastSound();
+    EXPECT_TRUE(eventually([&] { return heardMusic.lastSound() > musicSoFar + 4410; }));
+    EXPECT_EQ(heardMusic.lastBlock(), std::size_t(Mixer::deviceFrames(Mixer::Kind::Effects)));
+    EXPECT_EQ(Mixer::instance()->deviceOf(Mixer::Kind::Music),
+              Mixer::instance()->deviceOf(Mixer::Kind::Effects));
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FALSE(capture.contains(QStringLiteral("No audio output")));
+    EXPECT_FALSE(capture.contains(QStringLiteral("Audio device stopped")));
+    music.stop();
+
+    // Once nothing is open, the music takes a device of its own again.
+    ASSERT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
+    music.play();
+    EXPECT_TRUE(eventually([&] {
+        return heardMusic.lastBlock() == std::size_t(Mixer::deviceFrames(Mixer::Kind::Music));
+    }));
+    music.stop();
+}
+
 // Opening the sound device must leave Ctrl+C and a session's SIGTERM to end the game.
 TEST_F(MixerTest, LeavesTheTerminationSignalsAlone) {
     JMusic music(tone("short.wav", 0.05));
     music.play();
-    ASSERT_TRUE(eventually([] { return jsoundsystem::JSoundSystem::active() == 1; }));
+    ASSERT_TRUE(eventually([] { return Mixer::instance()->isOpen(); }));
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action {};
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);

@@ -22,7 +22,7 @@ class PlaybackTest : public SoundTest {};
 TEST_F(PlaybackTest, ALoopRestartsFromTheBeginningOnTheSameLine) {
     const int frames = 4410;
     JMusic music(tone("loop.wav", frames / 44100.0));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Music);
     const auto linesBefore = Mixer::instance()->linesOpened();
     music.setLoop(true);
     music.play();
@@ -38,7 +38,7 @@ TEST_F(PlaybackTest, ALoopRestartsFromTheBeginningOnTheSameLine) {
 // A finished sound plays again from its start, each play on a line of its own.
 TEST_F(PlaybackTest, PlayAfterAFinishedPlayStartsFromTheBeginning) {
     JSound effect(tone("effect.wav", 0.05));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Effects);
     const auto linesBefore = Mixer::instance()->linesOpened();
     for (std::size_t play = 1; play <= 3; ++play) {
         effect.play();
@@ -60,7 +60,8 @@ TEST_F(PlaybackTest, StopEndsThePlayAfterTheCurrentBuffer) {
             sound = std::make_unique<JMusic>(tone("long.wav", 5.0));
         else
             sound = std::make_unique<JSound>(tone("long.wav", 5.0));
-        MixerRecorder recorder;
+        const Mixer::Kind kind = streamed ? Mixer::Kind::Music : Mixer::Kind::Effects;
+        MixerRecorder recorder(kind);
         sound->play();
         ASSERT_TRUE(eventually([&] { return recorder.onsets().size() == 1; }));
         std::this_thread::sleep_for(50ms);
@@ -70,7 +71,7 @@ TEST_F(PlaybackTest, StopEndsThePlayAfterTheCurrentBuffer) {
         ASSERT_TRUE(eventually([] { return JSoundSystem::active() == 0; }, 500ms));
         // At most the buffer in hand and the device's block left after the stop.
         EXPECT_LT(recorder.lastSound(),
-                  atStop + jsoundsystem::AudioThread::bufferFrames + 2 * Mixer::deviceFrames);
+                  atStop + jsoundsystem::AudioThread::bufferFrames + 2 * Mixer::deviceFrames(kind));
         sound->play();
         EXPECT_TRUE(eventually([&] { return recorder.onsets().size() == 2; }));
         sound->stop();
@@ -81,7 +82,7 @@ TEST_F(PlaybackTest, StopEndsThePlayAfterTheCurrentBuffer) {
 // plays: the request is not lost.
 TEST_F(PlaybackTest, PlayRightAfterStopPlaysAgain) {
     JMusic music(tone("music.wav", 2.0));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Music);
     music.setLoop(true);
     music.play();
     ASSERT_TRUE(eventually([&] { return recorder.onsets().size() == 1; }));
@@ -96,7 +97,7 @@ TEST_F(PlaybackTest, PlayRightAfterStopPlaysAgain) {
 // A file at another rate is resampled: 0.1 s at 22050 Hz still lasts 0.1 s.
 TEST_F(PlaybackTest, ResamplesToTheDeviceRate) {
     JSound effect(tone("slow.wav", 0.1, 22050, 1));
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Effects);
     effect.play();
     ASSERT_TRUE(eventually([&] { return !effect.isPlaying(); }));
     ASSERT_EQ(recorder.onsets().size(), 1u);
@@ -119,7 +120,7 @@ TEST_F(PlaybackTest, NoThreadOutlivesItsSound) {
     }
     EXPECT_EQ(JSoundSystem::threads(), before);
 
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Effects);
     {
         JSound effect(tone("dropped.wav", 0.2));
         effect.play();

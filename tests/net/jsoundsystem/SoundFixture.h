@@ -54,13 +54,15 @@ inline bool writeFile(const std::string& path, int format, int rate, int channel
     return ok;
 }
 
-// Everything the mixer lets out, frame by frame, and where each play's marker shows.
+// Everything the device of one kind of sound lets out, frame by frame, and where each play's marker
+// shows.
 class MixerRecorder {
 public:
-    MixerRecorder() {
+    explicit MixerRecorder(jsoundsystem::utils::Mixer::Kind kind) : kind_(kind) {
         jsoundsystem::utils::Mixer::instance()->setTap(
-            [this](const std::int16_t* frames, std::size_t count) {
+            kind_, [this](const std::int16_t* frames, std::size_t count) {
                 std::lock_guard lock(mutex_);
+                lastBlock_ = count;
                 for (std::size_t i = 0; i < count; ++i) {
                     const bool loud = frames[2 * i] > 20000;
                     if (loud && !loud_)
@@ -72,7 +74,7 @@ public:
                 }
             });
     }
-    ~MixerRecorder() { jsoundsystem::utils::Mixer::instance()->setTap({}); }
+    ~MixerRecorder() { jsoundsystem::utils::Mixer::instance()->setTap(kind_, {}); }
     MixerRecorder(const MixerRecorder&) = delete;
     MixerRecorder& operator=(const MixerRecorder&) = delete;
 
@@ -84,6 +86,11 @@ public:
         std::lock_guard lock(mutex_);
         return total_;
     }
+    // Frames of the block seen last: the device's pull.
+    std::size_t lastBlock() const {
+        std::lock_guard lock(mutex_);
+        return lastBlock_;
+    }
     // Index of the last frame that was not silence.
     std::uint64_t lastSound() const {
         std::lock_guard lock(mutex_);
@@ -91,10 +98,12 @@ public:
     }
 
 private:
+    const jsoundsystem::utils::Mixer::Kind kind_;
     mutable std::mutex mutex_;
     std::vector<std::uint64_t> onsets_;
     std::uint64_t total_ = 0;
     std::uint64_t lastSound_ = 0;
+    std::size_t lastBlock_ = 0;
     bool loud_ = false;
 };
 
@@ -115,8 +124,10 @@ protected:
     static void SetUpTestSuite() { jsoundsystem::utils::Mixer::useSilentSink(); }
 
     void TearDown() override {
-        // Whatever a test played must be over before the next one counts.
+        // Whatever a test played must be over before the next one counts, and the
+        // devices closed: the next test starts as a fresh run would.
         EXPECT_TRUE(eventually([] { return jsoundsystem::JSoundSystem::active() == 0; }));
+        EXPECT_TRUE(eventually([] { return !jsoundsystem::utils::Mixer::instance()->isOpen(); }));
     }
 
     std::string path(const std::string& name) const {

@@ -125,7 +125,7 @@ TEST_F(SoundPlayerTest, MusicFollowsTheSwitchAndTheTrackSwitches) {
 // Switching to the track that plays leaves it playing where it is; switching back to
 // the main track and into a game starts the game's track from its beginning.
 TEST_F(SoundPlayerTest, SwitchingKeepsTheSameTrackAndRestartsAnother) {
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Music);
     player_->setSwitches(1, 1);
     ASSERT_TRUE(eventually([&] { return recorder.onsets().size() == 1; }));
     const auto lines = Mixer::instance()->linesOpened();
@@ -162,6 +162,8 @@ TEST_F(SoundPlayerTest, EffectsPlayOnlyWithTheirSwitchOnAndBelowTheLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
+        const auto mixer = Mixer::instance();
+        const auto linesBefore = mixer->linesOpened();
         std::vector<std::unique_ptr<jsoundsystem::JSound>> busy;
         for (int i = 0; i < c.busy; ++i) {
             busy.push_back(std::make_unique<jsoundsystem::JSound>(path("sounds/coin.wav")));
@@ -169,12 +171,12 @@ TEST_F(SoundPlayerTest, EffectsPlayOnlyWithTheirSwitchOnAndBelowTheLimit) {
             busy.back()->play();
         }
         ASSERT_TRUE(eventually([&] { return JSoundSystem::active() == c.busy; }));
+        // A line reaches the mixer once its buffer is full.
+        ASSERT_TRUE(eventually([&] { return mixer->linesOpened() == linesBefore + c.busy; }));
         player_->setSwitches(0, c.effects);
-        MixerRecorder recorder;
-        const auto lines = Mixer::instance()->linesOpened();
+        const auto lines = mixer->linesOpened();
         player_->play(QStringLiteral("E"), coin);
-        EXPECT_EQ(eventually([&] { return Mixer::instance()->linesOpened() > lines; }, 300ms),
-                  c.plays);
+        EXPECT_EQ(eventually([&] { return mixer->linesOpened() > lines; }, 300ms), c.plays);
         busy.clear();
         player_->stopAll();
         ASSERT_TRUE(eventually([] { return JSoundSystem::active() == 0; }));
@@ -212,7 +214,7 @@ TEST_F(SoundPlayerTest, AFileThatCannotBeOpenedFailsTheActionOnly) {
 // it is asked for, opens no line, and leaves the other effects playing.
 TEST_F(SoundPlayerTest, EffectsAreReadOnceAndAHugeFileIsRefused) {
     console::Capture capture;
-    MixerRecorder recorder;
+    MixerRecorder recorder(Mixer::Kind::Effects);
     player_->setSwitches(0, 1);
     player_->play(QStringLiteral("E"), coin);
     ASSERT_TRUE(eventually([&] { return recorder.onsets().size() == 1; }));
@@ -239,9 +241,10 @@ TEST_F(SoundPlayerTest, EffectsAreReadOnceAndAHugeFileIsRefused) {
     EXPECT_TRUE(eventually([&] { return recorder.onsets().size() == 3; }));
 }
 
-// With both switches off nothing holds the sound device open, whatever played before.
-TEST_F(SoundPlayerTest, SwitchedOffTheDeviceCloses) {
+// With both switches off nothing holds a sound device open, whatever played before.
+TEST_F(SoundPlayerTest, SwitchedOffTheDevicesClose) {
     player_->setSwitches(1, 1);
+    player_->switchMusic(QStringLiteral("S"), type1);
     player_->play(QStringLiteral("E"), coin);
     ASSERT_TRUE(eventually([] { return Mixer::instance()->isOpen(); }));
     player_->setSwitches(0, 0);

@@ -6,8 +6,19 @@
 
 namespace jsoundsystem::utils {
 
+void Line::join(std::unique_lock<std::mutex>& lock) {
+    if (joined_)
+        return;
+    // The mixer's device lock is never taken inside its line lock.
+    lock.unlock();
+    mixer_->attach(this);
+    lock.lock();
+    joined_ = true;
+}
+
 template <class Done>
 void Line::waitForLevel(std::unique_lock<std::mutex>& lock, std::size_t level, Done done) {
+    join(lock);
     const std::uint64_t seen = mixer_->pulls_;
     wakeLevel_ = level;
     waiting_ = true;
@@ -22,13 +33,13 @@ void Line::waitForLevel(std::unique_lock<std::mutex>& lock, std::size_t level, D
     }
 }
 
-Line::Line(AudioFormat format)
-    : mixer_(Mixer::instance()), resampler_(format, Mixer::sampleRate), ring_(capacityFrames * 2) {
-    mixer_->attach(this);
-}
+Line::Line(AudioFormat format, Mixer::Kind kind)
+    : kind_(kind), mixer_(Mixer::instance()), resampler_(format, Mixer::sampleRate),
+      ring_(capacityFrames * 2) {}
 
 Line::~Line() {
-    mixer_->detach(this);
+    if (joined_)
+        mixer_->detach(this);
 }
 
 void Line::start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/jsoundsystem/utils/AudioFormat.h"
+#include "net/jsoundsystem/utils/Mixer.h"
 #include "net/jsoundsystem/utils/Resampler.h"
 
 #include <condition_variable>
@@ -11,16 +12,16 @@
 
 namespace jsoundsystem::utils {
 
-class Mixer;
-
-// One sound's output line: a bounded buffer the mixer plays from. It lives while its
-// sound plays (open on construction, closed on destruction, dropping what was not
-// played). write() blocks while the buffer is full, so a line paces its writer as a
-// device would.
+// One sound's output line: a bounded buffer the mixer plays from on the device of its
+// kind. It lives while its sound plays (closed on destruction, dropping what was not
+// played). The mixer takes it once its buffer is full or drained: a device opened for
+// it, or a large pull, finds the sound's start whole. write() then blocks while the
+// buffer is full, so a line paces its writer as a device would.
 class Line {
 public:
-    // About 370 ms at the device rate. A stop drops what is queued, so the size costs
-    // no delay; what it buys is a writer that sleeps for long stretches.
+    // About 370 ms at the device rate, two pulls of the music's device. A stop drops
+    // what is queued, so the size costs no delay; what it buys is a writer that sleeps
+    // for long stretches.
     static constexpr std::size_t capacityFrames = 16384;
     // A blocked writer is woken once this much is free again, not on every pull:
     // each wake-up of a thread costs more than the frames it moves.
@@ -33,7 +34,7 @@ public:
     static constexpr float minVolume = 0.0f;
     static constexpr float maxVolume = 1.0f;
 
-    explicit Line(AudioFormat format);
+    Line(AudioFormat format, Mixer::Kind kind);
     ~Line();
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
@@ -54,6 +55,7 @@ public:
     float gain() const;
     float pan() const;
     float volume() const;
+    Mixer::Kind kind() const { return kind_; }
 
 private:
     friend class Mixer;
@@ -66,8 +68,13 @@ private:
     // frames, or until done() holds; gives the device up when it stops pulling.
     template <class Done>
     void waitForLevel(std::unique_lock<std::mutex>& lock, std::size_t level, Done done);
+    // Hands the line to its mixer, once (lock held, let go meanwhile).
+    void join(std::unique_lock<std::mutex>& lock);
 
+    const Mixer::Kind kind_;
     std::shared_ptr<Mixer> mixer_;
+    // Touched only by the line's writer.
+    bool joined_ = false;
     Resampler resampler_;
     std::vector<float> converted_;
 

@@ -53,6 +53,10 @@ std::shared_ptr<Mixer>& instanceSlot() {
     return slot;
 }
 
+constexpr std::size_t indexOf(Mixer::Kind kind) {
+    return kind == Mixer::Kind::Music ? 1 : 0;
+}
+
 } // namespace
 
 std::shared_ptr<Mixer> Mixer::instance() {
@@ -73,17 +77,21 @@ void Mixer::useSilentSink() {
     if (!mixer)
         return;
     std::lock_guard device(mixer->deviceMutex_);
-    if (mixer->device_ != 0 && !mixer->silent_) {
-        mixer->closeDevice();
-        mixer->openDevice(true);
-    }
+    if (mixer->isOpenLocked() && !mixer->silent_)
+        mixer->reopenSilent();
 }
 
 bool Mixer::hasOutput() {
     return silentForced() || audioOutputExists();
 }
 
-Mixer::Mixer() : scratch_(static_cast<std::size_t>(deviceFrames) * 2) {
+Mixer::Mixer() {
+    for (Kind kind : {Kind::Effects, Kind::Music}) {
+        Output& output = outputs_[indexOf(kind)];
+        output.mixer = this;
+        output.kind = kind;
+        output.scratch.resize(static_cast<std::size_t>(deviceFrames(kind)) * 2);
+    }
     silent_ = silentForced() || !audioOutputExists();
     closer_ = std::thread([this] { closeWhenIdle(); });
 }
@@ -96,65 +104,133 @@ Mixer::~Mixer() {
     idleChanged_.notify_one();
     closer_.join();
     std::lock_guard device(deviceMutex_);
-    closeDevice();
+    closeAll();
+}
+
+std::size_t Mixer::routeOf(Kind kind) const {
+    return indexOf(shared_ ? Kind::Effects : kind);
+}
+
+Mixer::Output& Mixer::outputFor(Kind kind) {
+    return outputs_[routeOf(kind)];
+}
+
+bool Mixer::playsOn(const Output& output) {
+    std::lock_guard lock(mutex_);
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](Line* line) { return &outputFor(line->kind()) == &output; });
 }
 
 void Mixer::closeWhenIdle() {
     std::unique_lock device(deviceMutex_);
     while (!quitting_) {
-        if (!closeAt_) {
+        std::optional<std::chrono::steady_clock::time_point> next;
+        for (const Output& output : outputs_)
+            if (output.closeAt && (!next || *output.closeAt < *next))
+                next = output.closeAt;
+        const auto now = std::chrono::steady_clock::now();
+        if (!next) {
             idleChanged_.wait(device);
-        } else if (std::chrono::steady_clock::now() < *closeAt_) {
-            idleChanged_.wait_until(device, *closeAt_);
+        } else if (now < *next) {
+            idleChanged_.wait_until(device, *next);
         } else {
-            closeAt_.reset();
-            closeDevice();
+            for (Output& output : outputs_)
+                if (output.closeAt && *output.closeAt <= now)
+                    close(output);
         }
     }
 }
 
-void Mixer::openDevice(bool silent) {
+SDL_AudioDeviceID Mixer::openDevice(Output& output, bool silent) {
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
-    wanted.samples = deviceFrames;
+    wanted.samples = static_cast<Uint16>(deviceFrames(output.kind));
     wanted.callback = &Mixer::onDevice;
-    wanted.userdata = this;
+    wanted.userdata = &output;
     // SDL's audio brings up its event system, which would otherwise take SIGINT and
     // SIGTERM for itself and leave the game deaf to them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
+    SDL_AudioDeviceID device = 0;
     if (!silent && audioOutputExists() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (device_ == 0)
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (device_ == 0) {
+    if (device == 0) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            if (device == 0)
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         silent = true;
     }
-    if (device_ == 0) {
+    if (device != 0) {
+        silent_ = silent;
+        const char* name = SDL_GetCurrentAudioDriver();
+        driver_ = name ? name : "";
+    }
+    return device;
+}
+
+void Mixer::open(Output& output, bool silent) {
+    Output& effects = outputs_[indexOf(Kind::Effects)];
+    Output& music = outputs_[indexOf(Kind::Music)];
+    output.device = openDevice(output, silent);
+    if (output.device == 0 && (&output == &effects ? music : effects).device != 0) {
+        // The driver gives one device at a time (SDL's silent sink does): until both
+        // are closed, both kinds play on the effects' device, as prompt as effects need.
+        if (&output == &effects) {
+            close(music);
+            effects.device = openDevice(effects, silent);
+        }
+        std::lock_guard lock(mutex_);
+        shared_ = true;
+    }
+    if (effects.device == 0 && music.device == 0) {
         // Said once: every later play would only repeat it.
         if (!complained_)
             console::err(QStringLiteral("No audio output: ") + QString::fromUtf8(SDL_GetError()));
         complained_ = true;
         return;
     }
-    silent_ = silent;
-    const char* name = SDL_GetCurrentAudioDriver();
-    driver_ = name ? name : "";
-    SDL_PauseAudioDevice(device_, 0);
+    if (output.device != 0)
+        SDL_PauseAudioDevice(output.device, 0);
 }
 
-void Mixer::closeDevice() {
-    if (device_ == 0)
+void Mixer::close(Output& output) {
+    output.closeAt.reset();
+    if (output.device == 0)
         return;
-    SDL_CloseAudioDevice(device_);
+    SDL_CloseAudioDevice(output.device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = 0;
+    output.device = 0;
+    if (!isOpenLocked()) {
+        // With nothing open the next play asks for two devices again.
+        std::lock_guard lock(mutex_);
+        shared_ = false;
+    }
+}
+
+void Mixer::closeAll() {
+    for (Output& output : outputs_)
+        close(output);
+}
+
+bool Mixer::isOpenLocked() const {
+    return std::any_of(outputs_.begin(), outputs_.end(),
+                       [](const Output& output) { return output.device != 0; });
+}
+
+void Mixer::reopenSilent() {
+    // Both close before either opens: SDL runs one driver at a time.
+    closeAll();
+    for (Output& output : outputs_)
+        if (output.device == 0 && playsOn(output))
+            open(output, true);
 }
 
 void Mixer::recover(std::uint64_t seen) {
@@ -166,8 +242,7 @@ void Mixer::recover(std::uint64_t seen) {
     }
     console::err(QStringLiteral("Audio device stopped; sound continues silently"));
     lost_ = true;
-    closeDevice();
-    openDevice(true);
+    reopenSilent();
 }
 
 bool Mixer::isSilent() const {
@@ -182,12 +257,17 @@ std::string Mixer::driverName() const {
 
 bool Mixer::isOpen() const {
     std::lock_guard device(deviceMutex_);
-    return device_ != 0;
+    return isOpenLocked();
 }
 
-void Mixer::setTap(Tap tap) {
+SDL_AudioDeviceID Mixer::deviceOf(Kind kind) const {
+    std::lock_guard device(deviceMutex_);
+    return outputs_[routeOf(kind)].device;
+}
+
+void Mixer::setTap(Kind kind, Tap tap) {
     std::lock_guard lock(mutex_);
-    tap_ = std::move(tap);
+    outputs_[indexOf(kind)].tap = std::move(tap);
 }
 
 std::uint64_t Mixer::linesOpened() const {
@@ -197,9 +277,10 @@ std::uint64_t Mixer::linesOpened() const {
 
 void Mixer::attach(Line* line) {
     std::lock_guard device(deviceMutex_);
-    closeAt_.reset();
-    if (device_ == 0)
-        openDevice(silentForced() || lost_);
+    Output& output = outputFor(line->kind());
+    output.closeAt.reset();
+    if (output.device == 0)
+        open(output, silentForced() || lost_);
     std::lock_guard lock(mutex_);
     lines_.push_back(line);
     ++opened_;
@@ -210,27 +291,31 @@ void Mixer::detach(Line* line) {
     {
         std::lock_guard lock(mutex_);
         lines_.erase(std::remove(lines_.begin(), lines_.end(), line), lines_.end());
-        if (!lines_.empty())
-            return;
     }
-    closeAt_ = std::chrono::steady_clock::now() + closeAfter;
+    Output& output = outputFor(line->kind());
+    if (playsOn(output))
+        return;
+    output.closeAt = std::chrono::steady_clock::now() + closeAfter;
     idleChanged_.notify_one();
 }
 
-void SDLCALL Mixer::onDevice(void* self, Uint8* stream, int length) {
-    static_cast<Mixer*>(self)->mix(reinterpret_cast<std::int16_t*>(stream),
-                                   static_cast<std::size_t>(length) / 4);
+void SDLCALL Mixer::onDevice(void* output, Uint8* stream, int length) {
+    auto& out = *static_cast<Output*>(output);
+    out.mixer->mix(out, reinterpret_cast<std::int16_t*>(stream),
+                   static_cast<std::size_t>(length) / 4);
 }
 
-void Mixer::mix(std::int16_t* out, std::size_t frames) {
+void Mixer::mix(Output& output, std::int16_t* out, std::size_t frames) {
     std::lock_guard lock(mutex_);
-    scratch_.assign(frames * 2, 0.0f);
+    output.scratch.assign(frames * 2, 0.0f);
     for (Line* line : lines_)
-        line->mixInto(scratch_.data(), frames);
+        if (&outputFor(line->kind()) == &output)
+            line->mixInto(output.scratch.data(), frames);
     for (std::size_t i = 0; i < frames * 2; ++i)
-        out[i] = toSample(scratch_[i]);
-    if (tap_)
-        tap_(out, frames);
+        out[i] = toSample(output.scratch[i]);
+    for (const Output& tapped : outputs_)
+        if (tapped.tap && &outputFor(tapped.kind) == &output)
+            tapped.tap(out, frames);
     ++pulls_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_audio.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -17,21 +18,27 @@ namespace jsoundsystem::utils {
 
 class Line;
 
-// The one device stream all lines play through (SDL audio). The device is open only
-// while some line is, and a little after: with nothing to play, no thread of the sound
+// Mixes every line into the device streams (SDL audio): one for effects, one for
+// music. An effect must be heard within a short pull of its play; a track plays just
+// as well a fifth of a second late, and a device that takes it in large blocks wakes
+// an eighth as often. A driver that gives only one device at a time plays both kinds
+// on the effects' one while both are wanted. Each device is open only while some
+// line plays on it, and a little after: with nothing to play, no thread of the sound
 // library wakes.
 // Tests and benchmarks can ask for SDL's "dummy" driver instead, a silent sink that
 // still takes frames at real-time pace; a device that stops pulling is replaced by it.
 class Mixer {
 public:
+    enum class Kind { Effects, Music };
+
     static constexpr int sampleRate = 44100;
-    // One pull every 23 ms: an effect is heard within that of its play, and the
-    // device thread wakes half as often as with 512.
-    static constexpr int deviceFrames = 1024;
+    // Frames a device takes per pull. Effects: one pull every 23 ms, so an effect is
+    // heard within that of its play. Music: every 186 ms, half a line's buffer.
+    static constexpr int deviceFrames(Kind kind) { return kind == Kind::Music ? 8192 : 1024; }
     // A line that sees no pull for this long declares the device lost; long enough
     // that a busy machine starving the audio thread is not taken for a lost device.
     static constexpr std::chrono::milliseconds stallTimeout{1500};
-    // The device closes this long after its last line, on a thread of its own: closing
+    // A device closes this long after its last line, on a thread of its own: closing
     // waits for the device's thread (some 70 ms), which no player should, and a track
     // switch or the next click finds the device still open.
     static constexpr std::chrono::milliseconds closeAfter{400};
@@ -51,50 +58,78 @@ public:
     // Of the device opened last (none yet: the silent sink when nothing is there).
     bool isSilent() const;
     std::string driverName() const;
+    // Some device is open.
     bool isOpen() const;
+    // The device lines of this kind play on: their own, or the effects' one.
+    SDL_AudioDeviceID deviceOf(Kind kind) const;
 
-    // Sees every block of mixed frames (stereo) as it leaves the mixer, on the
-    // device's thread. An empty tap removes it.
+    // Sees every block of mixed frames (stereo) as it leaves the device lines of this
+    // kind play on, on that device's thread. An empty tap removes it.
     using Tap = std::function<void(const std::int16_t* frames, std::size_t count)>;
-    void setTap(Tap tap);
+    void setTap(Kind kind, Tap tap);
 
-    // Lines opened since start-up.
+    // Lines taken to play since start-up.
     std::uint64_t linesOpened() const;
 
 private:
     friend class Line;
 
+    struct Output {
+        Mixer* mixer = nullptr;
+        Kind kind = Kind::Effects;
+        // Guarded by deviceMutex_.
+        SDL_AudioDeviceID device = 0;
+        // When the device, left without lines, is to close; none while a line plays.
+        std::optional<std::chrono::steady_clock::time_point> closeAt;
+        // Guarded by mutex_.
+        std::vector<float> scratch;
+        Tap tap;
+    };
+
     Mixer();
-    static void SDLCALL onDevice(void* self, Uint8* stream, int length);
-    void mix(std::int16_t* out, std::size_t frames);
-    // The first line opens the device; after the last one it closes (closeAfter).
+    static void SDLCALL onDevice(void* output, Uint8* stream, int length);
+    void mix(Output& output, std::int16_t* out, std::size_t frames);
+    // The output lines of this kind play on (either lock held).
+    std::size_t routeOf(Kind kind) const;
+    Output& outputFor(Kind kind);
+    // A line's first play opens its device; after the last one it closes (closeAfter).
     void attach(Line* line);
     void detach(Line* line);
-    // The closing thread: closes the device once it has been without lines long enough.
+    // Some line plays on this output (deviceMutex_ held).
+    bool playsOn(const Output& output);
+    // The closing thread: closes a device once it has been without lines long enough.
     void closeWhenIdle();
-    // Reopens on the silent sink unless the device pulled again since `seen`.
+    // Moves to the silent sink unless a device pulled again since `seen`.
     void recover(std::uint64_t seen);
-    void openDevice(bool silent);
-    void closeDevice();
+    // With deviceMutex_ held: opens the output's device, or plays its kind on the other
+    // one when the driver will not give two.
+    void open(Output& output, bool silent);
+    SDL_AudioDeviceID openDevice(Output& output, bool silent);
+    void close(Output& output);
+    void closeAll();
+    bool isOpenLocked() const;
+    // Closes every device and opens the silent sink for what still plays.
+    void reopenSilent();
 
-    // Guards the lines, their buffers and the tap; the device thread takes it per block.
+    // Guards the lines, their buffers, the outputs' taps and pulls, and shared_; each
+    // device thread takes it per block.
     mutable std::mutex mutex_;
     std::vector<Line*> lines_;
-    std::vector<float> scratch_;
+    // Blocks mixed by any device: what the lines' stall watch counts.
     std::uint64_t pulls_ = 0;
     std::uint64_t opened_ = 0;
-    Tap tap_;
 
-    // Guards the device itself; never taken inside mutex_.
+    // Guards the devices; never taken inside mutex_.
     mutable std::mutex deviceMutex_;
-    SDL_AudioDeviceID device_ = 0;
+    std::array<Output, 2> outputs_;
+    // Music plays on the effects' device, until no device is open (written with both
+    // locks held).
+    bool shared_ = false;
     bool silent_ = false;
     // The real device stopped once: from then on only the silent sink.
     bool lost_ = false;
     bool complained_ = false;
     std::string driver_;
-    // When the device, left without lines, is to close; none while a line plays.
-    std::optional<std::chrono::steady_clock::time_point> closeAt_;
     bool quitting_ = false;
     std::condition_variable idleChanged_;
     std::thread closer_;
