@@ -277,7 +277,8 @@ QImage treasureFloor(QSize size) {
     return img;
 }
 
-QImage bossSlab(QSize size) {
+// The sliding picture's board, its lines at `cells` a side.
+QImage bossSlab(QSize size, int cells) {
     QImage img = newCanvas(size, Qt::black);
     QPainter p(&img);
     setHints(p);
@@ -286,9 +287,11 @@ QImage bossSlab(QSize size) {
     all.addRect(r);
     fillStone(p, all, 495, QColor(60, 50, 46));
     p.setPen(QPen(QColor(0, 0, 0, 160), 2));
-    for (int i = 1; i < 5; ++i) {
-        p.drawLine(QPointF(r.width() * i / 5, 0), QPointF(r.width() * i / 5, r.height()));
-        p.drawLine(QPointF(0, r.height() * i / 5), QPointF(r.width(), r.height() * i / 5));
+    for (int i = 1; i < cells; ++i) {
+        const qreal x = r.width() * i / cells;
+        const qreal y = r.height() * i / cells;
+        p.drawLine(QPointF(x, 0), QPointF(x, r.height()));
+        p.drawLine(QPointF(0, y), QPointF(r.width(), y));
     }
     QRadialGradient g(r.center(), r.width() * 0.7);
     g.setColorAt(0, QColor(255, 200, 120, 30));
@@ -347,7 +350,8 @@ QImage paintFrame(const QString& name, QSize size) {
         return timeOverlay(size);
     if (name == QLatin1String("clock"))
         return clockBar(size);
-    return bossSlab(size);
+    // "boss" is the boss's 5 x 5 board; "boss3", "boss4" the smaller free boards.
+    return bossSlab(size, name.size() > 4 ? name.mid(4).toInt() : 5);
 }
 
 } // namespace imagegen

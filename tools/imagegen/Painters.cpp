@@ -36,7 +36,7 @@ QImage dispatch(const ManifestEntry& e) {
         static const QRegularExpression backdrops(QStringLiteral(
             "^(bg|book|panel|panel_end|highscores|profiles|story|the_end_m|the_end_f)$"));
         static const QRegularExpression frames(QStringLiteral(
-            "^(dialog|info|info2|ach_bg|boxes|game_?|bonus[12]|timeoverlay|clock|boss)$"));
+            "^(dialog|info|info2|ach_bg|boxes|game_?|bonus[12]|timeoverlay|clock|boss[34]?)$"));
         if (const auto m = tutorial.match(name); m.hasMatch())
             return paintTutorialPage(m.captured(1).toInt(), size);
         if (name == QLatin1String("levels"))

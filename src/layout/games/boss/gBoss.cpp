@@ -103,7 +103,10 @@ void gBoss::buildScreen() {
     if (setup().free)
         cut_ = cutPicture(s.images, boss_->LVL_TYPE, side(), cellSide);
     addPlayfield(boss_->LVL_SKIN);
-    addBackground(QStringLiteral("boss"), area);
+    // A free board's lines are its own: "boss3", "boss4" under the smaller boards.
+    addBackground(side() == Grid::bossSize ? QStringLiteral("boss")
+                                           : QStringLiteral("boss%1").arg(side()),
+                  area);
     completeScreen(buildBoard(cellSide), bounds);
 }
 

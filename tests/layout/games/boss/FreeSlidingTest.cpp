@@ -107,6 +107,46 @@ TEST(FreeSliding, ItsHelpIsTheSlidingPicturesAndTheCampaignBossKeepsItsOwn) {
     EXPECT_TRUE(bossActions.contains(QStringLiteral("HELP5")));
 }
 
+// Paused, the board gives way to the slab beneath it, whose lines are those of the
+// board's own size: no 5 x 5 grid under a 3 x 3 board.
+TEST(FreeSliding, PausedTheSlabShowsTheBoardsOwnLines) {
+    game_testing::GameWorld world;
+    services::AppService& s = *world.service;
+    const QRect area(-15 + 380, 60 + 63, 495, 495);
+    // How much darker the slab is on column x than a few pixels beside it, over a band
+    // above the paused card.
+    const auto lineDepth = [&area](const QImage& shot, int x) {
+        int on = 0;
+        int beside = 0;
+        for (int y = area.top() + 10; y < area.top() + 120; ++y) {
+            on += qGray(shot.pixel(area.left() + x, y));
+            beside += qGray(shot.pixel(area.left() + x - 7, y)) +
+                      qGray(shot.pixel(area.left() + x + 7, y));
+        }
+        return (beside / 2 - on) / 110;
+    };
+    for (const int size : Puzzle::sizes(Game::Sliding)) {
+        SCOPED_TRACE(testing::Message() << size << "x" << size);
+        console::Capture console;
+        const Puzzle puzzle{Game::Sliding, size, Difficulty::Easy, 9, 1};
+        boss::gBoss game(s, s.dao->getBoss(10),
+                         *level::FreeLevel::of(freeplay::FreshBoard::make(puzzle)));
+        game_testing::countDown(game);
+        game.pause();
+        ASSERT_TRUE(game.board()->isHidden());
+        const QImage shot = game.grab().toImage();
+        for (int line = 1; line < size; ++line) {
+            EXPECT_GE(lineDepth(shot, 495 * line / size), 8) << "line " << line;
+        }
+        if (size != 5) {
+            for (int line = 1; line < 5; ++line) {
+                EXPECT_LE(lineDepth(shot, 495 * line / 5), 2) << "5 x 5 line " << line;
+            }
+        }
+        EXPECT_FALSE(console.contains(QStringLiteral("Couldn't find file")));
+    }
+}
+
 // The cut follows the world's picture: the middle of an odd board's centre piece is
 // the middle of the picture, which is the middle of the boss's centre piece.
 TEST(FreeSliding, TheCutPiecesAreTheWorldsPicture) {
