@@ -1,6 +1,7 @@
 // Sound figures: the CPU cost of decoding and of playing music with effects, and how
 // soon an effect is heard after play(), all along the game's own path (SoundPlayer).
 //   bench_sound [seconds of play, default 60] [--device: use the sound card if any]
+#include "net/jsoundsystem/JMusic.h"
 #include "net/jsoundsystem/JSoundSystem.h"
 #include "net/jsoundsystem/utils/FileStream.h"
 #include "net/jsoundsystem/utils/Mixer.h"
@@ -67,8 +68,16 @@ void playing(int seconds) {
 
 // From SoundPlayer::play of an effect (which decodes it) to its first sample leaving
 // the effects' mixer, with `quiet` between plays: a short one finds the device open,
-// a long one lets it close, so the play opens it.
-void latency(std::chrono::milliseconds quiet, int trials, const char* what) {
+// a long one lets it close, so the play opens it. With `music`, a track plays all the
+// while, as on a menu, though at no gain, so that only the effect is heard.
+void latency(std::chrono::milliseconds quiet, int trials, bool music, const char* what) {
+    std::unique_ptr<JMusic> track;
+    if (music) {
+        track = std::make_unique<JMusic>(beside("sounds/type1.mp3"), "sounds/type1.mp3");
+        track->setGain(0.0f);
+        track->setLoop(true);
+        track->play();
+    }
     auto mixer = utils::Mixer::instance();
     std::atomic<bool> heard{false};
     Clock::time_point heardAt;
@@ -94,7 +103,7 @@ void latency(std::chrono::milliseconds quiet, int trials, const char* what) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         delays.push_back(std::chrono::duration<double, std::milli>(heardAt - playedAt).count());
         player.stopAll();
-        while (JSoundSystem::active() > 0)
+        while (JSoundSystem::active() > (track ? 1 : 0))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     mixer->setTap(utils::Mixer::Kind::Effects, {});
@@ -140,11 +149,13 @@ int main(int argc, char** argv) {
     if (!device)
         utils::Mixer::useSilentSink();
     decoding();
-    latency(std::chrono::milliseconds(0), 30, "device open");
+    latency(std::chrono::milliseconds(0), 30, false, "device open");
     auto mixer = utils::Mixer::instance();
     std::printf("output: %s%s\n", mixer->driverName().c_str(),
                 mixer->isSilent() ? " (silent sink)" : "");
-    latency(utils::Mixer::closeAfter + std::chrono::milliseconds(200), 10, "device closed");
+    const auto closed = utils::Mixer::closeAfter + std::chrono::milliseconds(200);
+    latency(closed, 10, false, "device closed");
+    latency(closed, 10, true, "effects' device closed, music playing");
     switching();
     playing(seconds);
     return 0;

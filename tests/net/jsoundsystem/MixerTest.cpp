@@ -122,6 +122,25 @@ TEST_F(MixerTest, MusicPullsLargeBlocksAndSharesADriverOfOneDevice) {
     music.stop();
 }
 
+// Music that starts while the effects' device waits to close takes that device on a
+// driver of one device; the device then stays open for the music.
+TEST_F(MixerTest, MusicStartingAsTheEffectsDeviceWaitsToCloseKeepsPlaying) {
+    console::Capture capture;
+    jsoundsystem::JSound effect(tone("short.wav", 0.05));
+    JMusic music(tone("loop.wav", 0.1));
+    MixerRecorder heardMusic(Mixer::Kind::Music);
+    effect.play();
+    ASSERT_TRUE(eventually([&] { return !effect.isPlaying(); }));
+    ASSERT_TRUE(Mixer::instance()->isOpen());
+    music.setLoop(true);
+    music.play();
+    std::this_thread::sleep_for(Mixer::closeAfter + 200ms);
+    const std::size_t before = heardMusic.onsets().size();
+    EXPECT_TRUE(eventually([&] { return heardMusic.onsets().size() >= before + 3; }));
+    EXPECT_FALSE(capture.contains(QStringLiteral("Audio device stopped")));
+    music.stop();
+}
+
 // Opening the sound device must leave Ctrl+C and a session's SIGTERM to end the game.
 TEST_F(MixerTest, LeavesTheTerminationSignalsAlone) {
     JMusic music(tone("short.wav", 0.05));

@@ -134,9 +134,14 @@ void Mixer::closeWhenIdle() {
         } else if (now < *next) {
             idleChanged_.wait_until(device, *next);
         } else {
+            // A device that took another kind's lines since (a driver of one device) stays.
             for (Output& output : outputs_)
-                if (output.closeAt && *output.closeAt <= now)
-                    close(output);
+                if (output.closeAt && *output.closeAt <= now) {
+                    if (playsOn(output))
+                        output.closeAt.reset();
+                    else
+                        close(output);
+                }
         }
     }
 }
