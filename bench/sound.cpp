@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
     auto mixer = utils::Mixer::instance();
     std::printf("output: %s%s\n", mixer->driverName().c_str(),
                 mixer->isSilent() ? " (silent sink)" : "");
-    const auto closed = utils::Mixer::closeAfter + std::chrono::milliseconds(200);
+    const auto closed =
+        utils::Mixer::closeAfter(utils::Mixer::Kind::Effects) + std::chrono::milliseconds(200);
     latency(closed, 10, false, "device closed");
     latency(closed, 10, true, "effects' device closed, music playing");
     switching();

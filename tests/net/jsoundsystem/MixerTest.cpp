@@ -134,7 +134,7 @@ TEST_F(MixerTest, MusicStartingAsTheEffectsDeviceWaitsToCloseKeepsPlaying) {
     ASSERT_TRUE(Mixer::instance()->isOpen());
     music.setLoop(true);
     music.play();
-    std::this_thread::sleep_for(Mixer::closeAfter + 200ms);
+    std::this_thread::sleep_for(Mixer::closeAfter(Mixer::Kind::Effects) + 200ms);
     const std::size_t before = heardMusic.onsets().size();
     EXPECT_TRUE(eventually([&] { return heardMusic.onsets().size() >= before + 3; }));
     EXPECT_FALSE(capture.contains(QStringLiteral("Audio device stopped")));

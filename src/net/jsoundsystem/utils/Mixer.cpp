@@ -300,7 +300,7 @@ void Mixer::detach(Line* line) {
     Output& output = outputFor(line->kind());
     if (playsOn(output))
         return;
-    output.closeAt = std::chrono::steady_clock::now() + closeAfter;
+    output.closeAt = std::chrono::steady_clock::now() + closeAfter(output.kind);
     idleChanged_.notify_one();
 }
 

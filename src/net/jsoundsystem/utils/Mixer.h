@@ -36,12 +36,17 @@ public:
     // heard within that of its play. Music: every 186 ms, half a line's buffer.
     static constexpr int deviceFrames(Kind kind) { return kind == Kind::Music ? 8192 : 1024; }
     // A line that sees no pull for this long declares the device lost; long enough
-    // that a busy machine starving the audio thread is not taken for a lost device.
-    static constexpr std::chrono::milliseconds stallTimeout{1500};
+    // that a busy machine starving the audio thread, or a sound server slow to start a
+    // stream (PulseAudio's null sink renders two seconds ahead), is not taken for one.
+    static constexpr std::chrono::milliseconds stallTimeout{3000};
     // A device closes this long after its last line, on a thread of its own: closing
-    // waits for the device's thread (some 70 ms), which no player should, and a track
-    // switch or the next click finds the device still open.
-    static constexpr std::chrono::milliseconds closeAfter{400};
+    // waits for the device's thread (some 70 ms), which no player should. A track
+    // switch finds the music's device still open, and so does the next click of a
+    // player at play: opening and closing a device for every click costs more than
+    // keeping it, and a menu left alone still goes quiet.
+    static constexpr std::chrono::milliseconds closeAfter(Kind kind) {
+        return std::chrono::milliseconds(kind == Kind::Music ? 400 : 2000);
+    }
 
     // Made on first use, kept for the rest of the run (every line holds it too).
     static std::shared_ptr<Mixer> instance();
