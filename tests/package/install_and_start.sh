@@ -62,7 +62,7 @@ cd "$work/elsewhere"
 export XDG_DATA_HOME="$work/data"
 unset QT_QPA_PLATFORM
 # a display number range of its own: other tests start virtual screens at the same time
-xvfb-run -a -n 200 -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -n 200 -s "-screen 0 1024x768x24 -noreset" bash -c '
   "$1" > "$2" 2>&1 &
   game=$!
   sleep 7
