@@ -85,12 +85,10 @@ bool Mixer::hasOutput() {
     return silentForced() || audioOutputExists();
 }
 
-Mixer::Mixer() {
+Mixer::Mixer() : scratch_(static_cast<std::size_t>(deviceFrames(Kind::Music)) * 2) {
     for (Kind kind : {Kind::Effects, Kind::Music}) {
-        Output& output = outputs_[indexOf(kind)];
-        output.mixer = this;
-        output.kind = kind;
-        output.scratch.resize(static_cast<std::size_t>(deviceFrames(kind)) * 2);
+        outputs_[indexOf(kind)].mixer = this;
+        outputs_[indexOf(kind)].kind = kind;
     }
     silent_ = silentForced() || !audioOutputExists();
     closer_ = std::thread([this] { closeWhenIdle(); });
@@ -184,8 +182,9 @@ SDL_AudioDeviceID Mixer::openDevice(Output& output, bool silent) {
 void Mixer::open(Output& output, bool silent) {
     Output& effects = outputs_[indexOf(Kind::Effects)];
     Output& music = outputs_[indexOf(Kind::Music)];
+    const Output& other = &output == &effects ? music : effects;
     output.device = openDevice(output, silent);
-    if (output.device == 0 && (&output == &effects ? music : effects).device != 0) {
+    if (output.device == 0 && other.device != 0) {
         // The driver gives one device at a time (SDL's silent sink does): until both
         // are closed, both kinds play on the effects' device, as prompt as effects need.
         if (&output == &effects) {
@@ -312,12 +311,12 @@ void SDLCALL Mixer::onDevice(void* output, Uint8* stream, int length) {
 
 void Mixer::mix(Output& output, std::int16_t* out, std::size_t frames) {
     std::lock_guard lock(mutex_);
-    output.scratch.assign(frames * 2, 0.0f);
+    scratch_.assign(frames * 2, 0.0f);
     for (Line* line : lines_)
         if (&outputFor(line->kind()) == &output)
-            line->mixInto(output.scratch.data(), frames);
+            line->mixInto(scratch_.data(), frames);
     for (std::size_t i = 0; i < frames * 2; ++i)
-        out[i] = toSample(output.scratch[i]);
+        out[i] = toSample(scratch_[i]);
     for (const Output& tapped : outputs_)
         if (tapped.tap && &outputFor(tapped.kind) == &output)
             tapped.tap(out, frames);

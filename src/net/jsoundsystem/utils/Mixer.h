@@ -87,7 +87,6 @@ private:
         // When the device, left without lines, is to close; none while a line plays.
         std::optional<std::chrono::steady_clock::time_point> closeAt;
         // Guarded by mutex_.
-        std::vector<float> scratch;
         Tap tap;
     };
 
@@ -120,6 +119,8 @@ private:
     // device thread takes it per block.
     mutable std::mutex mutex_;
     std::vector<Line*> lines_;
+    // The devices take turns at mixing, under mutex_.
+    std::vector<float> scratch_;
     // Blocks mixed by any device: what the lines' stall watch counts.
     std::uint64_t pulls_ = 0;
     std::uint64_t opened_ = 0;
