@@ -1,5 +1,6 @@
 #include "layout/menu/FreePlay.h"
 
+#include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/PictureCut.h"
 #include "layout/items/gLabel.h"
@@ -35,24 +36,15 @@ constexpr int kPictureSide = 42;
 constexpr int kDifficultyRowY = 150;
 constexpr int kFrameMillis = 16;
 
-const struct {
-    Game game;
-    const char* textId;
-} kGames[] = {{Game::Binary, "menu.binary"},
-              {Game::Pipes, "menu.pipes"},
-              {Game::Match, "menu.match"},
-              {Game::Sliding, "menu.sliding"}};
-
 const char* const kDifficultyIds[] = {"free.easy", "free.normal", "free.hard"};
 
 QString sizeText(int size) {
     return QStringLiteral("%1\u00d7%1").arg(size);
 }
 
-// Match has one difficulty: its cards are only ever pairs; the sliding picture's is
-// its size.
 bool hasDifficulties(Game game) {
-    return game != Game::Match && game != Game::Sliding;
+    const freeplay::GameRules* rules = freeplay::GameRules::of(game);
+    return rules && rules->difficulties;
 }
 
 } // namespace
@@ -103,10 +95,10 @@ void FreePlay::addGames() {
         s.x0 + 266, s.y0 + 150, 250, 30);
     gameMark_ = add(Controls::picture(s, QStringLiteral("point_right")), 0, 0, 36, 35);
     int y = 182;
-    for (const auto& g : kGames) {
+    for (const app::GameDescriptor& g : app::GameCatalog::all()) {
         controls_.push_back(
-            add(Controls::entry(s, this, QStringLiteral("GAME_%1").arg(static_cast<int>(g.game)),
-                                s.getText(QString::fromLatin1(g.textId))),
+            add(Controls::entry(s, this, QStringLiteral("GAME_%1").arg(static_cast<int>(g.id)),
+                                s.getText(g.titleId)),
                 s.x0 + 306, s.y0 + y, 200, 37));
         y += 40;
     }
@@ -198,8 +190,8 @@ void FreePlay::addWays() {
 void FreePlay::showChoice() {
     services::AppService& s = service();
     int row = 0;
-    for (const auto& g : kGames) {
-        if (g.game == choice_.game)
+    for (const app::GameDescriptor& g : app::GameCatalog::all()) {
+        if (g.id == choice_.game)
             gameMark_->move(s.x0 + 268, s.y0 + 183 + 40 * row);
         ++row;
     }

@@ -1,5 +1,7 @@
 #include "rules/freeplay/Puzzle.h"
 
+#include "rules/freeplay/GameRules.h"
+
 #include <algorithm>
 
 namespace freeplay {
@@ -16,17 +18,8 @@ std::uint64_t mixed(std::uint64_t x) {
 } // namespace
 
 std::vector<int> Puzzle::sizes(Game game) {
-    switch (game) {
-    case Game::Binary:
-        return {6, 8, 10, 12, 14};
-    case Game::Pipes:
-        return {6, 8, 10};
-    case Game::Match:
-        return {8, 10, 12, 14};
-    case Game::Sliding:
-        return {3, 4, 5};
-    }
-    return {};
+    const GameRules* rules = GameRules::of(game);
+    return rules ? rules->sizes : std::vector<int>{};
 }
 
 bool Puzzle::offers(Game game, int size) {

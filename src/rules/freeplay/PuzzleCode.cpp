@@ -1,5 +1,7 @@
 #include "rules/freeplay/PuzzleCode.h"
 
+#include "rules/freeplay/GameRules.h"
+
 namespace freeplay {
 namespace {
 
@@ -9,17 +11,8 @@ constexpr int headLength = 5;  // version, game, two size digits, difficulty
 constexpr int length = headLength + seedSymbols + 1;
 
 QChar gameLetter(Game game) {
-    switch (game) {
-    case Game::Binary:
-        return QLatin1Char('B');
-    case Game::Pipes:
-        return QLatin1Char('P');
-    case Game::Match:
-        return QLatin1Char('M');
-    case Game::Sliding:
-        return QLatin1Char('S');
-    }
-    return QLatin1Char('?');
+    const GameRules* rules = GameRules::of(game);
+    return rules ? rules->codeLetter : QLatin1Char('?');
 }
 
 QChar difficultyLetter(Difficulty difficulty) {
@@ -89,17 +82,10 @@ std::variant<Puzzle, PuzzleCode::Refusal> PuzzleCode::decode(const QString& text
         return Refusal::Mistyped;
 
     Puzzle puzzle;
-    const QChar game = code[1];
-    if (game == QLatin1Char('B'))
-        puzzle.game = Game::Binary;
-    else if (game == QLatin1Char('P'))
-        puzzle.game = Game::Pipes;
-    else if (game == QLatin1Char('M'))
-        puzzle.game = Game::Match;
-    else if (game == QLatin1Char('S'))
-        puzzle.game = Game::Sliding;
-    else
+    const GameRules* game = GameRules::ofLetter(code[1]);
+    if (!game)
         return Refusal::Game;
+    puzzle.game = game->game;
 
     bool digits = false;
     const int sizeDigits = code.mid(2, 2).toInt(&digits);

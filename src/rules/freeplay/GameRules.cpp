@@ -1,0 +1,30 @@
+#include "rules/freeplay/GameRules.h"
+
+namespace freeplay {
+
+const std::vector<GameRules>& GameRules::all() {
+    // The sliding picture's difficulty is its size; match cards are only ever pairs.
+    static const std::vector<GameRules> games{
+        {Game::Binary, QLatin1Char('B'), {6, 8, 10, 12, 14}, true},
+        {Game::Pipes, QLatin1Char('P'), {6, 8, 10}, true},
+        {Game::Match, QLatin1Char('M'), {8, 10, 12, 14}, false},
+        {Game::Sliding, QLatin1Char('S'), {3, 4, 5}, false},
+    };
+    return games;
+}
+
+const GameRules* GameRules::of(Game game) {
+    for (const GameRules& rules : all())
+        if (rules.game == game)
+            return &rules;
+    return nullptr;
+}
+
+const GameRules* GameRules::ofLetter(QChar letter) {
+    for (const GameRules& rules : all())
+        if (rules.codeLetter == letter)
+            return &rules;
+    return nullptr;
+}
+
+} // namespace freeplay

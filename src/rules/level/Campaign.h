@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/freeplay/Puzzle.h"
+
+#include <array>
+
+namespace level {
+
+// The campaign's shape: the games hidden behind every level's chests. A level's chest
+// k shows the game its player's seq list puts there, one of these.
+struct Campaign {
+    static constexpr std::array<freeplay::Game, 3> chestGames{
+        freeplay::Game::Binary, freeplay::Game::Pipes, freeplay::Game::Match};
+    static constexpr int chests = static_cast<int>(chestGames.size());
+    // Each world ends with a sliding picture.
+    static constexpr freeplay::Game bossGame = freeplay::Game::Sliding;
+    static constexpr int bossNumber = -1;
+
+    // The number a game carries in the progress lists, its chest action and its result:
+    // a chest game its own id, the boss -1, a game of free play alone 0.
+    static constexpr int number(freeplay::Game game) {
+        for (const freeplay::Game chest : chestGames)
+            if (chest == game)
+                return static_cast<int>(game);
+        return game == bossGame ? bossNumber : 0;
+    }
+};
+
+} // namespace level
