@@ -7,6 +7,7 @@
 #include "rules/level/gBoss.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
+#include "util/gui/Stage.h"
 
 #include <QMessageBox>
 
@@ -191,7 +192,8 @@ void Levels::released(const gui::MouseEvent& e) {
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Save"),
-                                QStringLiteral("All positions are saved"), QMessageBox::Ok, this);
+                                QStringLiteral("All positions are saved"), QMessageBox::Ok,
+                                gui::Stage::hostWindow(this));
     box->setObjectName(QStringLiteral("savedMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

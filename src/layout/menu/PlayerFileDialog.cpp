@@ -1,6 +1,7 @@
 #include "layout/menu/PlayerFileDialog.h"
 
 #include "services/AppService.h"
+#include "util/gui/Stage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,8 +48,9 @@ QString PlayerFileDialog::choose(services::AppService& s, QWidget* parent, Purpo
                             QCoreApplication::installTranslator(&qtWords);
 
     const bool saving = purpose == Purpose::Save;
-    QFileDialog dialog(parent, s.getText(saving ? QStringLiteral("transfer.saveTitle")
-                                                : QStringLiteral("transfer.openTitle")));
+    QFileDialog dialog(gui::Stage::hostWindow(parent),
+                       s.getText(saving ? QStringLiteral("transfer.saveTitle")
+                                        : QStringLiteral("transfer.openTitle")));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Room for the folder and its files beside each other.
     dialog.setMinimumSize(760, 480);

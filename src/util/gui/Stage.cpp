@@ -1,6 +1,7 @@
 #include "util/gui/Stage.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -19,6 +20,17 @@ Stage::Stage(int width, int height, QWidget* parent) : QGraphicsView(parent) {
                    QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setOptimizationFlags(QGraphicsView::DontSavePainterState);
+}
+
+QWidget* Stage::hostWindow(QWidget* widget) {
+    while (widget) {
+        QWidget* top = widget->window();
+        const QGraphicsProxyWidget* proxy = top->graphicsProxyWidget();
+        if (!proxy || !proxy->scene() || proxy->scene()->views().isEmpty())
+            return top;
+        widget = proxy->scene()->views().constFirst();
+    }
+    return nullptr;
 }
 
 void Stage::drop(QGraphicsProxyWidget*& proxy, QPointer<QWidget>& screen) {

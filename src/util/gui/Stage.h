@@ -21,6 +21,11 @@ public:
 
     // Shows screen over the current one, which is kept, hidden, until uncover().
     void cover(QWidget* screen);
+    // The window a dialog opened from widget belongs to: the real one holding the stage,
+    // not the screen. A window parented inside the scene is taken into the scene too,
+    // where nothing draws it as a window of its own.
+    static QWidget* hostWindow(QWidget* widget);
+
     // The screen kept under the current one, or null.
     QWidget* covered() const { return covered_; }
     // Drops the current screen and shows the covered one again; false when none is kept.
