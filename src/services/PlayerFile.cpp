@@ -10,6 +10,16 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#ifdef _WIN32
+#include <QFileInfo>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -377,16 +387,60 @@ PlayerFile::Reading PlayerFile::decode(const QByteArray& bytes, const PlayerCata
 }
 
 void PlayerFile::write(const QString& path, const PlayerRecord& player) {
+    const QByteArray bytes = encode(player);
+    const auto fail = [&path](const QString& why) {
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + why.toStdString());
+    };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encode(player)) < 0 || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
-                                 file.errorString().toStdString());
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    // The bytes sit in Qt's buffer until flushed: a full disk shows only then, and the
+    // commit that follows would publish what did reach the file.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        fail(why);
+    }
+    if (!file.commit())
+        fail(file.errorString());
+    // What the disk gives back is what the player will carry away.
+    QFile published(path);
+    const QByteArray back =
+        published.open(QIODevice::ReadOnly) ? published.read(bytes.size() + 1) : QByteArray();
+    if (back.size() != bytes.size() || digest(back) != digest(bytes)) {
+        published.close();
+        QFile::remove(path);
+        fail(QStringLiteral("the file read back holds %1 of the %2 bytes written")
+                 .arg(back.size())
+                 .arg(bytes.size()));
+    }
 }
 
 PlayerFile::Reading PlayerFile::read(const QString& path, const PlayerCatalogue& catalogue) {
-    QFile file(path);
+    QFile file;
+#ifdef _WIN32
+    if (!QFileInfo(path).isFile())
+        return refused(Refusal::Unreadable, QStringLiteral("not a regular file"));
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(Refusal::Unreadable, file.errorString());
+#else
+    // Opened without waiting: a named pipe or a device must not hold the screen until
+    // something writes to it. Only a regular file is read, and only once its size is known.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refused(Refusal::Unreadable, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refused(Refusal::Unreadable, QStringLiteral("not a regular file"));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refused(Refusal::Unreadable, file.errorString());
+    }
+#endif
     if (file.size() > kLargest)
         return refused(Refusal::Foreign, QStringLiteral("%1 bytes").arg(file.size()));
     const QByteArray bytes = file.read(kLargest + 1);

@@ -45,8 +45,12 @@ public:
     static QByteArray encode(const PlayerRecord& player);
     static Reading decode(const QByteArray& bytes, const PlayerCatalogue& catalogue);
 
-    // Writes the file whole or leaves what was there; throws std::runtime_error.
+    // Writes the file and reads it back; throws std::runtime_error unless the disk holds
+    // it whole. A write that fails leaves what was there; a published file that does not
+    // read back as written is removed.
     static void write(const QString& path, const PlayerRecord& player);
+    // Reads a regular file of at most kLargest bytes; anything else is refused before a
+    // byte of it is read.
     static Reading read(const QString& path, const PlayerCatalogue& catalogue);
 
     // The text id of the message telling the player why a file was refused.

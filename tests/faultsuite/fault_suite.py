@@ -262,6 +262,30 @@ def damaged_database(case):
     return shown and len(kept) == 1 and case.integrity(), f"window={shown}, kept={kept}"
 
 
+def damaged_with_copies_ahead(case):
+    """Three earlier damaged copies stamped years ahead of the clock: the copy made now
+    is the one named, and it is there."""
+    case.make_player()
+    for stamp in ("20990101-000000", "20990102-000000", "20990103-000000"):
+        shutil.copy2(case.db, f"{case.db}.damaged-{stamp}")
+    with open(case.db, "r+b") as f:
+        f.write(b"no database at all " * 20)
+    for log in ("-wal", "-shm"):
+        if os.path.exists(case.db + log):
+            os.remove(case.db + log)
+    proc = case.start()
+    shown = wait_for(case.window_shown, START_WAIT)
+    lines = case.lines(proc)
+    said = [l for l in lines if "kept as " in l]
+    if len(said) != 1 or not shown:
+        return False, f"window={shown}, said {lines}"
+    kept = said[0].split("kept as ", 1)[1].split(", starting", 1)[0]
+    with open(kept, "rb") as f:
+        held = f.read(len(b"no database at all "))
+    copies = [n for n in case.files(".damaged-") if not n.endswith(("-wal", "-shm"))]
+    return held == b"no database at all " and len(copies) == 3, f"kept={kept}, copies={copies}"
+
+
 def store_change(sql):
     def spoil(case):
         with sqlite3.connect(case.db) as c:
@@ -306,6 +330,7 @@ CASES = [
     ("three copies at once on a version change", lambda c: copies_at_once(c, True)),
     ("a copy killed, then a new start", killed_then_started),
     ("a damaged database", damaged_database),
+    ("a damaged database, older copies stamped ahead", damaged_with_copies_ahead),
     ("LANGUAGE=XX", lambda c: runs_and_says(c, "LANGUAGE", settings={"language": "XX"})),
     ("MODE=99", lambda c: runs_and_says(c, "MODE", settings={"mode": "99"})),
     ("SPEED=2000000000", lambda c: runs_and_says(c, "SPEED", settings={"speed": "2000000000"})),

@@ -1,13 +1,20 @@
 #include "services/PlayerFile.h"
+#include "support/FullDisk.h"
 #include "support/PlayerRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <future>
+#include <sys/stat.h>
 
 using services::PlayerFile;
 using services::PlayerRecord;
@@ -243,4 +250,50 @@ TEST(PlayerFile, AFileThatCannotBeWrittenIsAnError) {
     EXPECT_THROW(PlayerFile::write(dir.filePath(QStringLiteral("no/such/folder/x")), champion()),
                  std::runtime_error);
     EXPECT_THROW(PlayerFile::write(dir.path(), champion()), std::runtime_error) << "a folder";
+}
+
+// A full disk takes the bytes into the writer's buffer and refuses them when they are
+// flushed: the write must fail there, and never leave an empty or short file named as
+// the player's, nor spoil the file that was there before.
+TEST(PlayerFile, AWriteToAFullDiskFailsAndLeavesWhatWasThere) {
+    testing_support::FullDisk disk;
+    const QString earlier = disk.path() + QStringLiteral("/earlier.cindermoor-player");
+    const QString fresh = disk.path() + QStringLiteral("/fresh.cindermoor-player");
+    PlayerRecord before = champion();
+    before.name = QStringLiteral("Before");
+    PlayerFile::write(earlier, before);
+    disk.fill();
+    EXPECT_THROW(PlayerFile::write(earlier, champion()), std::runtime_error);
+    EXPECT_THROW(PlayerFile::write(fresh, champion()), std::runtime_error);
+    disk.free();
+    const PlayerFile::Reading kept = PlayerFile::read(earlier, catalogue());
+    EXPECT_EQ(kept.refusal, Refusal::None) << kept.why.toStdString();
+    EXPECT_EQ(kept.player, before);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter("cindermoor"),
+              QStringList{QStringLiteral("earlier.cindermoor-player")})
+        << "no temporary file left";
+}
+
+// What is not a regular file is refused at once: a named pipe would otherwise hold the
+// screen until something wrote to it, a device would be read without end.
+TEST(PlayerFile, OnlyARegularFileIsRead) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.cindermoor-player"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        auto reading =
+            std::async(std::launch::async, [&path] { return PlayerFile::read(path, catalogue()); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the reader go before failing, or the test would hang with it.
+            QFile writer(pipe);
+            if (writer.open(QIODevice::WriteOnly))
+                writer.close();
+            ADD_FAILURE() << "the read blocked";
+            reading.wait();
+            continue;
+        }
+        EXPECT_EQ(reading.get().refusal, Refusal::Unreadable);
+    }
 }

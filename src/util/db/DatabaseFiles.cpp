@@ -37,17 +37,18 @@ const char* const kDraftMark = ".draft-";
 const char* const kDamagedLabel = "damaged";
 const char* const kStampFormat = "yyyyMMdd-HHmmss";
 
-// A copy's name beside the file: "<file>.<label>-<stamp>", "-<n>" added when that name
-// was taken already.
+// A copy's name beside the file: "<file>.<label>-<stamp>-<n>". The stamp is for the
+// reader; n counts the copies of its kind, so their order holds whatever the clock said
+// when each was made. Copies of older games have no n and count as the first.
 struct CopyName {
     QString label;
     QString stamp;
-    int number = 1;
+    qint64 number = 1;
 };
 
 std::optional<CopyName> parseCopyName(const QString& fileName, const QString& name) {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\.([A-Za-z0-9._-]+)-(\\d{8}-\\d{6})(?:-(\\d+))?$"));
+        QStringLiteral("^\\.([A-Za-z0-9._-]+)-(\\d{8}-\\d{6})(?:-(\\d{1,15}))?$"));
     if (!name.startsWith(fileName))
         return std::nullopt;
     const QRegularExpressionMatch match = pattern.match(name.mid(fileName.size()));
@@ -55,7 +56,7 @@ std::optional<CopyName> parseCopyName(const QString& fileName, const QString& na
         return std::nullopt;
     CopyName copy{match.captured(1), match.captured(2)};
     if (match.hasCaptured(3))
-        copy.number = match.captured(3).toInt();
+        copy.number = match.captured(3).toLongLong();
     return copy;
 }
 
@@ -179,19 +180,23 @@ void DatabaseFiles::removeDrafts(const QString& file) {
         folder.remove(name);
 }
 
-QString DatabaseFiles::freeName(const QString& file, const QString& label) {
+QString DatabaseFiles::freeName(const QString& file, const QString& label, Copies kind) {
     const QString stamp = QDateTime::currentDateTime().toString(QLatin1String(kStampFormat));
     QString safe = label;
     safe.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
-    const QString base = file + QLatin1Char('.') + safe + QLatin1Char('-') + stamp;
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = base + QLatin1Char('-') + QString::number(n);
+    const QString base =
+        file + QLatin1Char('.') + safe + QLatin1Char('-') + stamp + QLatin1Char('-');
+    qint64 number = 1;
+    for (const Copy& copy : copiesOf(file, kind))
+        number = std::max(number, copy.number + 1);
+    QString name = base + QString::number(number);
+    while (QFileInfo::exists(name))
+        name = base + QString::number(++number);
     return name;
 }
 
 QString DatabaseFiles::backup(Connection& connection, const QString& file, const QString& label) {
-    const QString target = freeName(file, label);
+    const QString target = freeName(file, label, Copies::Version);
     // Written under a draft name and named only once whole, as the database itself: a
     // kill halfway leaves no file that looks like a copy and is not one.
     const QString draft = draftName(target);
@@ -206,43 +211,48 @@ QString DatabaseFiles::backup(Connection& connection, const QString& file, const
         QFile::remove(draft);
         throw;
     }
-    removeOldCopies(file, Copies::Version);
+    removeOldCopies(file, Copies::Version, target);
     return target;
 }
 
 QString DatabaseFiles::setAside(const QString& file) {
-    const QString aside = freeName(file, QLatin1String(kDamagedLabel));
+    const QString aside = freeName(file, QLatin1String(kDamagedLabel), Copies::Damaged);
     if (!QFile::rename(file, aside))
         throw DbError("cannot move the damaged database " + file.toStdString() + " aside");
     for (const char* suffix : kLogSuffixes)
         if (QFileInfo::exists(file + QLatin1String(suffix)))
             QFile::rename(file + QLatin1String(suffix), aside + QLatin1String(suffix));
-    removeOldCopies(file, Copies::Damaged);
+    removeOldCopies(file, Copies::Damaged, aside);
     return aside;
 }
 
-QStringList DatabaseFiles::removeOldCopies(const QString& file, Copies kind) {
+std::vector<DatabaseFiles::Copy> DatabaseFiles::copiesOf(const QString& file, Copies kind) {
     const QFileInfo info(file);
     const QDir folder(info.path());
-    struct Found {
-        QString path;
-        CopyName name;
-        QDateTime written;
-    };
-    std::vector<Found> copies;
+    std::vector<Copy> copies;
     for (const QFileInfo& entry :
          folder.entryInfoList({info.fileName() + QStringLiteral(".*")}, QDir::Files)) {
         const std::optional<CopyName> name = parseCopyName(info.fileName(), entry.fileName());
         if (!name || (name->label == QLatin1String(kDamagedLabel)) != (kind == Copies::Damaged))
             continue;
-        copies.push_back({entry.filePath(), *name, entry.lastModified()});
+        copies.push_back({entry.filePath(), name->number, name->stamp});
     }
-    // Newest first: by the stamp in the name, as a damaged file keeps the time it was
-    // last written; copies made within one second by their number, then by their time.
-    std::sort(copies.begin(), copies.end(), [](const Found& a, const Found& b) {
-        return std::tie(a.name.stamp, a.name.number, a.written) >
-               std::tie(b.name.stamp, b.name.number, b.written);
+    // Newest first: by their count; among the uncounted copies of older games, by stamp.
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return std::tie(a.number, a.stamp) > std::tie(b.number, b.stamp);
     });
+    return copies;
+}
+
+QStringList DatabaseFiles::removeOldCopies(const QString& file, Copies kind,
+                                           const QString& justMade) {
+    std::vector<Copy> copies = copiesOf(file, kind);
+    // The copy just made is kept first, whatever its name says.
+    const auto made = std::find_if(copies.begin(), copies.end(), [&justMade](const Copy& c) {
+        return !justMade.isEmpty() && QFileInfo(c.path) == QFileInfo(justMade);
+    });
+    if (made != copies.end())
+        std::rotate(copies.begin(), made, made + 1);
     QStringList removed;
     for (std::size_t i = kKeptCopies; i < copies.size(); ++i) {
         const QString& path = copies[i].path;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace db {
 
 class Connection;
@@ -38,11 +40,20 @@ public:
     // newest kKeptCopies damaged files stay.
     static QString setAside(const QString& file);
     // Removes all but the newest kKeptCopies copies of one kind (a damaged one with its
-    // logs), saying on the console which; returns their paths.
-    static QStringList removeOldCopies(const QString& file, Copies kind);
+    // logs), saying on the console which; returns their paths. Newest by the order they
+    // were made in, not by the clock; justMade, when given, stays whatever the order.
+    static QStringList removeOldCopies(const QString& file, Copies kind,
+                                       const QString& justMade = QString());
 
 private:
-    static QString freeName(const QString& file, const QString& label);
+    struct Copy {
+        QString path;
+        qint64 number;
+        QString stamp;
+    };
+    // The copies of one kind beside the file, newest first.
+    static std::vector<Copy> copiesOf(const QString& file, Copies kind);
+    static QString freeName(const QString& file, const QString& label, Copies kind);
 };
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "util/db/Database.h"
 #include "services/DaoService.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
 #include "util/db/DatabaseFiles.h"
@@ -786,4 +787,87 @@ TEST_F(DatabaseTest, ManyVersionChangesKeepTheNewestCopies) {
                         "SELECT INFO_VALUE FROM APP.VERSION_INFO");
     held.sort();
     EXPECT_EQ(held, (QStringList{"1.32", "1.33", "1.34"})) << copies.join(' ').toStdString();
+}
+
+// Copies made when the clock stood years ahead (a fast machine, a clock set by hand)
+// carry later stamps than the one made now: the copy made now is still the one kept,
+// and what the game says it kept is there, whole.
+TEST_F(DatabaseTest, ACopyMadeWhileOlderOnesAreStampedAheadIsKept) {
+    const struct {
+        const char* name;
+        const char* label;
+        std::function<void(const QString&)> spoil;
+    } cases[] = {
+        {"damaged store", "damaged",
+         [](const QString& path) {
+             QFile bad(path);
+             ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             bad.write(QByteArray(8192, 'x'));
+         }},
+        {"version change", "v1.30",
+         [](const QString& path) {
+             valueIn(path, "UPDATE APP.VERSION_INFO SET INFO_VALUE = '1.30' WHERE INFO_KEY = "
+                           "'VERSION'");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScopedDataHome fresh;
+        const QString path = fresh.databaseFolder() + QStringLiteral("/cindermoor.db");
+        { DaoService made(QStringLiteral("1.37")); }
+        const QStringList ahead = {QStringLiteral("20990101-000000"),
+                                   QStringLiteral("20990102-000000"),
+                                   QStringLiteral("20990103-000000")};
+        for (const QString& stamp : ahead)
+            ASSERT_TRUE(QFile::copy(path, path + "." + c.label + "-" + stamp));
+        c.spoil(path);
+
+        console::Capture capture;
+        DaoService dao(QStringLiteral("1.37"));
+        QStringList copies = filesBeside(path, QString::fromLatin1(c.label));
+        copies.removeIf([](const QString& n) { return n.endsWith("-wal") || n.endsWith("-shm"); });
+        EXPECT_EQ(copies.size(), db::DatabaseFiles::kKeptCopies) << copies.join(' ').toStdString();
+        // The one made now, named in the console's "kept as", is among them.
+        const QStringList said = capture.lines().filter(QStringLiteral("kept as "));
+        ASSERT_EQ(said.size(), 1) << capture.lines().join('\n').toStdString();
+        const QString kept = said[0]
+                                 .mid(said[0].indexOf(QStringLiteral("kept as ")) + 8)
+                                 .section(QLatin1Char(','), 0, 0);
+        EXPECT_TRUE(QFileInfo::exists(kept)) << said[0].toStdString();
+        EXPECT_FALSE(capture.contains(QStringLiteral("Removed the old database copy ") + kept));
+        // The oldest of the three ahead went, not the new one.
+        EXPECT_FALSE(QFileInfo::exists(path + "." + c.label + "-" + ahead[0]));
+        if (QString::fromLatin1(c.label) == QLatin1String("damaged")) {
+            EXPECT_EQ(dao.database().takeDamagedCopy(), kept);
+            QFile copy(kept);
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copy.readAll(), QByteArray(8192, 'x'));
+        } else {
+            EXPECT_EQ(valueIn(kept, "SELECT INFO_VALUE FROM APP.VERSION_INFO"),
+                      QStringLiteral("1.30"));
+        }
+    }
+}
+
+// A copy that does not fit on the disk is no copy: the write fails, nothing named like
+// a copy is left, and the older copies, the only ones there are, stay.
+TEST_F(DatabaseTest, ACopyThatDoesNotFitFailsAndKeepsTheOlderCopies) {
+    { DaoService made(QStringLiteral("1.37")); }
+    testing_support::FullDisk disk;
+    const QString store = disk.path() + QStringLiteral("/cindermoor.db");
+    ASSERT_TRUE(QFile::copy(file(), store));
+    QStringList older;
+    for (int n = 1; n <= db::DatabaseFiles::kKeptCopies; ++n) {
+        older << QStringLiteral("cindermoor.db.v1.3%1-20250101-00000%1").arg(n);
+        ASSERT_TRUE(QFile::copy(file(), disk.path() + QLatin1Char('/') + older.last()));
+    }
+    older.sort();
+    auto connection = Connection::open(store, Connection::Mode::OpenExisting);
+    disk.fill();
+    EXPECT_THROW(db::DatabaseFiles::backup(*connection, store, QStringLiteral("v1.37")),
+                 db::DbError);
+    disk.free();
+    QStringList left = filesBeside(store, QStringLiteral("."));
+    left.removeIf([](const QString& n) { return !n.startsWith("cindermoor.db."); });
+    EXPECT_EQ(left, older);
 }
