@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -73,21 +74,49 @@ void ScreenManager::leaveFullScreen() {
     showWindowed();
 }
 
+QSize ScreenManager::windowedSize(QSize content, QSize area, QMargins frame) {
+    const QSize room = area.shrunkBy(frame);
+    if (content.isEmpty() || room.isEmpty())
+        return content;
+    const double scale = std::min(
+        {1.0, double(room.width()) / content.width(), double(room.height()) / content.height()});
+    return QSize(int(content.width() * scale), int(content.height() * scale));
+}
+
+void ScreenManager::fitWindow() {
+    const QScreen* screen = screenOf(window_);
+    const QSize content(service_.width, service_.height);
+    if (!screen) {
+        window_.setFixedSize(content);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QWindow* handle = window_.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const QSize size = windowedSize(content, area.size(), frame);
+    window_.setFixedSize(size);
+    // Always the middle of the free area, so a window left off screen comes back on.
+    const QSize outer = size.grownBy(frame);
+    window_.move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
+}
+
 void ScreenManager::arrangeWindowed() {
     adaptPictures(false);
     if (window_.isFullScreen())
         window_.showNormal();
-    window_.setFixedSize(service_.width, service_.height);
-    if (const QScreen* screen = screenOf(window_)) {
-        const QRect area = screen->availableGeometry();
-        window_.move(area.center() - QPoint(service_.width / 2, service_.height / 2));
-    }
+    fitWindow();
 }
 
 void ScreenManager::showWindowed() {
     arrangeWindowed();
     window_.show();
     followScreenChanges();
+    // The frame a window manager puts around the window is known once it is shown.
+    QTimer::singleShot(0, &window_, [this] {
+        if (!window_.isFullScreen() && window_.isVisible())
+            fitWindow();
+    });
 }
 
 } // namespace cindermoor

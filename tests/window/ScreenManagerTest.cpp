@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 // Which picture set a display gets: anything the player sees enlarged (a dense display,
@@ -67,4 +68,52 @@ TEST(ProgramName, IsCindermoorInEveryDisplayMode) {
         EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("Cindermoor"));
         EXPECT_EQ(s.dao->database().databaseFolder(), home.databaseFolder());
     }
+}
+
+// A window never needs more room than its screen has free: the content keeps its shape
+// and shrinks, frame included, to the free area; where there is room it keeps its size.
+TEST(WindowFit, TheWindowFitsTheFreeAreaOfItsScreen) {
+    const QSize game(1024, 768);
+    const struct {
+        QSize area;
+        QMargins frame;
+        QSize inner;
+    } cases[] = {
+        {{1920, 1050}, {1, 30, 1, 1}, {1024, 768}}, // room to spare
+        {{1026, 799}, {1, 30, 1, 1}, {1024, 768}},  // just room
+        {{1366, 738}, {1, 30, 1, 1}, {942, 707}},   // a laptop's panel and title bar
+        {{800, 570}, {1, 30, 1, 1}, {718, 539}},    // the height decides
+        {{800, 600}, {}, {800, 600}},               // no frame: the width decides
+        {{640, 900}, {}, {640, 480}},
+        {{}, {}, {1024, 768}}, // no screen known
+    };
+    for (const auto& c : cases) {
+        const QSize inner = cindermoor::ScreenManager::windowedSize(game, c.area, c.frame);
+        EXPECT_EQ(inner, c.inner) << c.area.width() << "x" << c.area.height() << " gives "
+                                  << inner.width() << "x" << inner.height();
+        if (!c.area.isEmpty()) {
+            EXPECT_LE(inner.width() + c.frame.left() + c.frame.right(), c.area.width());
+            EXPECT_LE(inner.height() + c.frame.top() + c.frame.bottom(), c.area.height());
+        }
+    }
+}
+
+// On a display smaller than the game the window and the screen in it shrink to fit, in
+// the middle of the display, wherever the window was left.
+TEST(WindowFit, AWindowOnASmallDisplayIsWhollyOnIt) {
+    testing_support::ScopedDataHome home;
+    cindermoor::Start window;
+    cindermoor::Start::service()->fullScreen = false;
+    window.launch(0);
+    ASSERT_FALSE(window.isFullScreen());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window.move(area.right() - 20, area.bottom() - 20);
+    window.screenManager().showWindowed();
+    QCoreApplication::processEvents();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " on "
+        << area.width() << "x" << area.height();
+    // The game's shape is kept.
+    EXPECT_NEAR(double(window.width()) / window.height(), 1024.0 / 768, 0.01);
 }
