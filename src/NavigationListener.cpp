@@ -2,6 +2,7 @@
 
 #include "ScreenManager.h"
 #include "Start.h"
+#include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/gGame.h"
 #include "layout/items/gLabel.h"
@@ -113,12 +114,8 @@ void NavigationListener::dispatch(const QString& name) {
     } else if (name.startsWith(QLatin1String("CHEST_"))) {
         if (name.size() > 6)
             window_.chestCode = name.mid(6);
-        if (window_.chestCode == QLatin1String("1"))
-            show(QStringLiteral("gBinary"), 1);
-        else if (window_.chestCode == QLatin1String("2"))
-            show(QStringLiteral("gPipes"), 2);
-        else if (window_.chestCode == QLatin1String("3"))
-            show(QStringLiteral("gMatch"), 3);
+        if (const app::GameDescriptor* game = app::GameCatalog::ofChestCode(window_.chestCode))
+            show(game->screen, game->campaignNumber());
     } else if (name == QLatin1String("BOSS_") && freeSliding()) {
         // The way back from a free sliding picture's help: its board afresh.
         show(QStringLiteral("gBoss"), static_cast<int>(freeplay::Game::Sliding));
@@ -174,7 +171,10 @@ void NavigationListener::dispatch(const QString& name) {
         window_.currentLevelAction = name;
         // A fresh game of the same board, as a level's chest gives one.
         window_.chestCode = QString::number(game);
-        show(level::FreeLevel::screen(service.freeLevel->free->game), game);
+        const app::GameDescriptor* described = app::GameCatalog::of(service.freeLevel->free->game);
+        if (!described)
+            throw BadArgument(name);
+        show(described->screen, game);
     } else if (name == QLatin1String("MAIN")) {
         show(QStringLiteral("Main"));
     } else if (name == QLatin1String("ACHIEVEMENTS")) {

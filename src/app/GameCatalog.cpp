@@ -1,6 +1,6 @@
 #include "app/GameCatalog.h"
 
-#include "rules/level/Campaign.h"
+#include "rules/profile/Campaign.h"
 
 #include <stdexcept>
 
@@ -16,7 +16,7 @@ const freeplay::GameRules& GameDescriptor::rules() const {
 }
 
 int GameDescriptor::campaignNumber() const {
-    return level::Campaign::number(id);
+    return profile::Campaign::number(id);
 }
 
 QString GameDescriptor::chestAction() const {
@@ -62,7 +62,7 @@ const GameDescriptor* GameCatalog::ofChestCode(const QString& code) {
 }
 
 const GameDescriptor& GameCatalog::boss() {
-    const GameDescriptor* game = of(level::Campaign::bossGame);
+    const GameDescriptor* game = of(profile::Campaign::bossGame);
     if (!game)
         throw std::logic_error("a campaign without a boss");
     return *game;
@@ -70,7 +70,7 @@ const GameDescriptor& GameCatalog::boss() {
 
 std::vector<const GameDescriptor*> GameCatalog::chestGames() {
     std::vector<const GameDescriptor*> games;
-    for (const Game id : level::Campaign::chestGames)
+    for (const Game id : profile::Campaign::chestGames)
         if (const GameDescriptor* game = of(id))
             games.push_back(game);
     return games;

@@ -1,6 +1,7 @@
 #include "services/DaoService.h"
 
 #include "rules/board/Whole.h"
+#include "rules/freeplay/GameRules.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "rules/profile/Progress.h"
@@ -101,7 +102,7 @@ const Range kGearNumbers[] = {{"GEAR_ID", 1, kLargestId},
                               {"W", 0, kPlace},
                               {"H", 0, kPlace}};
 const Range kFreeKeyNumbers[] = {
-    {"GAME", int(freeplay::Game::Binary), int(freeplay::Game::Sliding)},
+    {"GAME", freeplay::GameRules::lowestId(), freeplay::GameRules::highestId()},
     {"DIM", 1, 100},
     {"DIFFICULTY", int(freeplay::Difficulty::Easy), int(freeplay::Difficulty::Hard)},
 };

@@ -1,6 +1,7 @@
 #include "services/PlayerFile.h"
 
 #include "rules/board/Whole.h"
+#include "rules/profile/Progress.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -170,17 +171,20 @@ bool listOf(const QString& list, int count, const QRegularExpression& entry) {
 
 QString checkProgress(const PlayerRecord& p) {
     static const QRegularExpression flag(QStringLiteral("^[01]$"));
-    static const QRegularExpression game(QStringLiteral("^[123]$"));
+    const QStringList games = profile::Campaign::chestCodes();
+    const QRegularExpression game(QStringLiteral("^(%1)$").arg(games.join(QLatin1Char('|'))));
     static const QRegularExpression medal(QStringLiteral("^(none|bronze|silver|gold)$"));
     // Pieces found in a world: at most one per game of its ten levels.
     static const QRegularExpression found(QStringLiteral("^([0-9]|[12][0-9]|30)$"));
-    if (!listOf(p.seq, 240, game))
+    if (!listOf(p.seq, profile::Progress::kGames, game))
         return QStringLiteral("seq is not 240 games");
     const QStringList seq = p.seq.split(QLatin1Char(','));
-    for (int n = 0; n < 80; ++n) {
-        QStringList three = seq.mid(3 * n, 3);
-        three.sort();
-        if (three != QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}))
+    QStringList each = games;
+    each.sort();
+    for (int n = 0; n < profile::Progress::kLevels; ++n) {
+        QStringList level = seq.mid(profile::Campaign::chests * n, profile::Campaign::chests);
+        level.sort();
+        if (level != each)
             return QStringLiteral("seq of level %1 is not the three games").arg(n + 1);
     }
     if (!listOf(p.prc, 240, flag))

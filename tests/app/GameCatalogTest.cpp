@@ -1,7 +1,7 @@
 #include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "rules/freeplay/PuzzleCode.h"
-#include "rules/level/Campaign.h"
+#include "rules/profile/Campaign.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST(GameCatalog, ChestCodesNameOnlyTheThreeLevelGames) {
 TEST(GameCatalog, TheCampaignHidesThreeGamesPerLevelAndEndsWorldsWithTheBoss) {
     const std::vector<const app::GameDescriptor*> chests = GameCatalog::chestGames();
     ASSERT_EQ(chests.size(), 3U);
-    EXPECT_EQ(level::Campaign::chests, 3);
+    EXPECT_EQ(profile::Campaign::chests, 3);
     EXPECT_EQ(chests[0]->id, Game::Binary);
     EXPECT_EQ(chests[1]->id, Game::Pipes);
     EXPECT_EQ(chests[2]->id, Game::Match);

@@ -1,5 +1,6 @@
 #include "layout/menu/FreeBests.h"
 
+#include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Controls.h"
@@ -26,25 +27,17 @@ const Column kColumns[6] = {{230, 125, Qt::AlignLeft},    {355, 80, Qt::AlignHCe
                             {630, 105, Qt::AlignHCenter}, {735, 105, Qt::AlignHCenter}};
 
 QString gameText(const services::AppService& s, freeplay::Game game) {
-    switch (game) {
-    case freeplay::Game::Binary:
-        return s.getText(QStringLiteral("menu.binary"));
-    case freeplay::Game::Pipes:
-        return s.getText(QStringLiteral("menu.pipes"));
-    case freeplay::Game::Match:
-        return s.getText(QStringLiteral("menu.match"));
-    case freeplay::Game::Sliding:
-        return s.getText(QStringLiteral("menu.sliding"));
-    }
-    return QStringLiteral("-");
+    const app::GameDescriptor* described = app::GameCatalog::of(game);
+    return described ? s.getText(described->titleId) : QStringLiteral("-");
 }
 
 QString difficultyText(const services::AppService& s, freeplay::Game game,
                        freeplay::Difficulty difficulty) {
     const int level = static_cast<int>(difficulty);
-    // Match has none, the sliding picture's is its size; a row the game did not write
-    // (another version, a hand edit) shows as unknown.
-    if (game == freeplay::Game::Match || game == freeplay::Game::Sliding || level < 0 || level > 2)
+    // A game without difficulties shows none; a row the game did not write (another
+    // version, a hand edit) shows as unknown.
+    const freeplay::GameRules* rules = freeplay::GameRules::of(game);
+    if (!rules || !rules->difficulties || level < 0 || level > 2)
         return QStringLiteral("-");
     const char* const ids[] = {"free.easy", "free.normal", "free.hard"};
     return s.getText(QString::fromLatin1(ids[level]));

@@ -282,7 +282,7 @@ void FreePlay::playCode() {
         return;
     }
     const Puzzle puzzle = std::get<Puzzle>(read);
-    if (level::FreeLevel::screen(puzzle.game).isEmpty()) {
+    if (!app::GameCatalog::of(puzzle.game)) {
         message_->setText(service().getText(QStringLiteral("free.code.game")));
         return;
     }

@@ -5,8 +5,10 @@
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "rules/level/gLevel.h"
+#include "rules/profile/Campaign.h"
 #include "services/AppService.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace menu {
@@ -54,8 +56,9 @@ void Treasures::addChests() {
     } chests[] = {{"chest1", {404, 330, 185, 176}},
                   {"chest3", {664, 349, 185, 174}},
                   {"chest2", {573, 228, 138, 168}}};
+    static_assert(std::size(chests) == profile::Campaign::chests);
     const int n = level_->number;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < profile::Campaign::chests; ++k) {
         const QString game = QString::number(s.progress.gameBehind(n, k));
         // In board design mode every game must stay playable.
         if (s.progress.won(n, k) && s.mode != play::Mode::BoardDesign)

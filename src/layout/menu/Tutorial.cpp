@@ -1,5 +1,6 @@
 #include "layout/menu/Tutorial.h"
 
+#include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -12,8 +13,6 @@ layout::ScreenRegistration reg("Tutorial", [](const layout::ScreenArgs& a) {
     return new Tutorial(a.page, *a.service);
 });
 
-// The boss game's help panel opens the fifth page.
-constexpr int kBossPage = 5;
 constexpr int kRightTextWidth = 254;
 
 // Each picture below its page's right text, and right of the spine.
@@ -60,7 +59,8 @@ void Tutorial::addReturnButton() {
     QString textId = Controls::playTextId(s.profile);
     if (entryPage_ > 0) {
         // No suffix: the navigation starts the game of the last chest or boss afresh.
-        action = entryPage_ == kBossPage ? QStringLiteral("BOSS_") : QStringLiteral("CHEST_");
+        action = entryPage_ == app::GameCatalog::boss().helpPage ? QStringLiteral("BOSS_")
+                                                                 : QStringLiteral("CHEST_");
         textId = QStringLiteral("menu.back3");
     }
     add(Controls::button(s, s.actionListener, action, s.getText(textId)), s.x0 + 320, s.y0 + 575,

@@ -1,5 +1,7 @@
 #include "rules/freeplay/GameRules.h"
 
+#include <algorithm>
+
 namespace freeplay {
 
 const std::vector<GameRules>& GameRules::all() {
@@ -25,6 +27,22 @@ const GameRules* GameRules::ofLetter(QChar letter) {
         if (rules.codeLetter == letter)
             return &rules;
     return nullptr;
+}
+
+int GameRules::lowestId() {
+    const auto& games = all();
+    return static_cast<int>(
+        std::min_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
+            return a.game < b.game;
+        })->game);
+}
+
+int GameRules::highestId() {
+    const auto& games = all();
+    return static_cast<int>(
+        std::max_element(games.begin(), games.end(), [](const auto& a, const auto& b) {
+            return a.game < b.game;
+        })->game);
 }
 
 } // namespace freeplay

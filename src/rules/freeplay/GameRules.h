@@ -22,6 +22,9 @@ struct GameRules {
     // Null for a game nobody described.
     static const GameRules* of(Game game);
     static const GameRules* ofLetter(QChar letter);
+    // The smallest and largest id of a described game, as stored records carry them.
+    static int lowestId();
+    static int highestId();
 };
 
 } // namespace freeplay

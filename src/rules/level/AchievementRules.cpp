@@ -1,5 +1,6 @@
 #include "rules/level/AchievementRules.h"
 
+#include "rules/profile/Campaign.h"
 #include "rules/profile/Counting.h"
 
 namespace level {
@@ -19,7 +20,9 @@ QStringList AchievementRules::earned(const Input& in) {
     check(QStringLiteral("12"), gold + silver == levelCount);
     check(QStringLiteral("11"), !in.cmp.isEmpty() && !in.cmp.contains(QLatin1String("none")));
 
-    if (in.gameNumber == 1 || in.gameNumber == 3) {
+    using profile::Campaign;
+    if (in.gameNumber == Campaign::number(freeplay::Game::Binary) ||
+        in.gameNumber == Campaign::number(freeplay::Game::Match)) {
         check(QStringLiteral("14"), in.totalScore > hintsScore);
         check(QStringLiteral("16"), in.totalScore > hundredThousandPoints);
         check(QStringLiteral("15"), in.totalScore > clocksScore);

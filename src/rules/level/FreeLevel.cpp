@@ -30,20 +30,6 @@ int FreeLevel::world(const freeplay::Puzzle& puzzle) {
            1;
 }
 
-QString FreeLevel::screen(freeplay::Game game) {
-    switch (game) {
-    case freeplay::Game::Binary:
-        return QStringLiteral("gBinary");
-    case freeplay::Game::Pipes:
-        return QStringLiteral("gPipes");
-    case freeplay::Game::Match:
-        return QStringLiteral("gMatch");
-    case freeplay::Game::Sliding:
-        return QStringLiteral("gBoss");
-    }
-    return {};
-}
-
 std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
     const freeplay::Puzzle& p = board.puzzle;
     // The binary and match boards take the level's size; the pipes board its own.

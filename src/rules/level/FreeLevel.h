@@ -12,8 +12,6 @@ namespace level {
 class FreeLevel {
 public:
     static std::shared_ptr<gLevel> of(const freeplay::FreshBoard& board);
-    // The screen that plays the game ("gBinary", "gPipes", "gMatch", "gBoss").
-    static QString screen(freeplay::Game game);
     // The world whose looks a free board wears: the sliding picture's own, else it
     // follows the seed.
     static int world(const freeplay::Puzzle& puzzle);

@@ -4,6 +4,7 @@
 #include "rules/board/BoardList.h"
 #include "rules/board/Whole.h"
 #include "rules/pipes/Grid.h"
+#include "rules/profile/Campaign.h"
 
 #include <stdexcept>
 
@@ -69,8 +70,8 @@ gLevel::gLevel(int requested, const QMap<QString, QString>& row) : requestedId(r
     pipesData = columnBoard(row, "PIP_SOLUTION", pipesSide, pipesSide);
     // The solution must decode too, or the level could never be won.
     columnBoard(row, "BIN_SOLUTION", rows, cols);
-    for (const char* game : {"1", "2", "3"})
-        gameStates.insert(QLatin1String(game), QStringLiteral("0"));
+    for (const QString& game : profile::Campaign::chestCodes())
+        gameStates.insert(game, QStringLiteral("0"));
 }
 
 std::unique_ptr<binary::Grid> gLevel::binarySolutionGrid() const {

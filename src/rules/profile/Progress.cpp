@@ -68,7 +68,9 @@ Progress::Progress(const QMap<QString, QString>& profile)
 Progress Progress::fresh(std::mt19937& random) {
     Progress progress;
     for (int level = 0; level < kLevels; ++level) {
-        std::array<int, kChests> order{1, 2, 3};
+        std::array<int, kChests> order{};
+        std::transform(Campaign::chestGames.begin(), Campaign::chestGames.end(), order.begin(),
+                       Campaign::number);
         std::shuffle(order.begin(), order.end(), random);
         for (int type : order)
             progress.seq_ << QString::number(type);

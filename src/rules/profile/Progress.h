@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/profile/Campaign.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,7 @@ public:
     static constexpr int kLevels = 80;
     static constexpr int kWorlds = 8;
     static constexpr int kLevelsPerWorld = 10;
-    static constexpr int kChests = 3;
+    static constexpr int kChests = Campaign::chests;
     static constexpr int kGames = kChests * kLevels;
     static constexpr int kLongestList = 240;
     // The pieces of a world the boss waits for, and the count the screens show them of.

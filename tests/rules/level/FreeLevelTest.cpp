@@ -12,21 +12,20 @@ using freeplay::Game;
 TEST(FreeLevel, EachGamesBoardReadsAsALevelOfItsSize) {
     const struct {
         freeplay::Puzzle puzzle;
-        QString screen;
+        QString name;
     } cases[] = {
-        {{Game::Binary, 6, Difficulty::Easy, 11}, QStringLiteral("gBinary")},
-        {{Game::Binary, 14, Difficulty::Hard, 12}, QStringLiteral("gBinary")},
-        {{Game::Pipes, 6, Difficulty::Normal, 13}, QStringLiteral("gPipes")},
-        {{Game::Pipes, 10, Difficulty::Hard, 14}, QStringLiteral("gPipes")},
-        {{Game::Match, 12, Difficulty::Normal, 15}, QStringLiteral("gMatch")},
+        {{Game::Binary, 6, Difficulty::Easy, 11}, QStringLiteral("binary")},
+        {{Game::Binary, 14, Difficulty::Hard, 12}, QStringLiteral("binary")},
+        {{Game::Pipes, 6, Difficulty::Normal, 13}, QStringLiteral("pipes")},
+        {{Game::Pipes, 10, Difficulty::Hard, 14}, QStringLiteral("pipes")},
+        {{Game::Match, 12, Difficulty::Normal, 15}, QStringLiteral("match")},
     };
     for (const auto& c : cases) {
         const freeplay::FreshBoard board = freeplay::FreshBoard::make(c.puzzle);
         const auto level = level::FreeLevel::of(board);
-        SCOPED_TRACE(c.screen.toStdString() + " " + std::to_string(c.puzzle.size));
+        SCOPED_TRACE(c.name.toStdString() + " " + std::to_string(c.puzzle.size));
         ASSERT_TRUE(level->free);
         EXPECT_EQ(*level->free, c.puzzle);
-        EXPECT_EQ(level::FreeLevel::screen(c.puzzle.game), c.screen);
         EXPECT_EQ(level->number, 0) << "no campaign level, so no mischief either";
         EXPECT_EQ(level->gameStates.value("1"), QStringLiteral("0"));
         const int world = level::FreeLevel::world(c.puzzle);

@@ -18,12 +18,8 @@ using board::TileGeometry;
 constexpr int kMargin = 2; // between the board's edge and its first tiles
 
 level::GameSetup gameSetup() {
-    level::GameSetup s;
-    s.session.gameNumber = 1;
+    level::GameSetup s = level::GameSetup::of(freeplay::Game::Binary);
     s.session.timeLimit = gBinary::timeLimit;
-    s.titleId = QStringLiteral("menu.binary");
-    s.music = QStringLiteral("sounds/type1.mp3");
-    s.helpMode = 2;
     s.hintOverlay = true;
     s.recordsHintManual = false;
     s.hoverLooks = true;

@@ -1,5 +1,6 @@
 #include "layout/games/boss/gBoss.h"
 
+#include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/NamePlate.h"
 #include "layout/games/boss/board/Node.h"
@@ -10,6 +11,7 @@
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
+#include "rules/profile/Campaign.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
@@ -24,14 +26,11 @@ QString key(int n) {
 }
 
 level::GameSetup bossSetup(const level::gBoss& boss, const QString& action) {
-    level::GameSetup s;
-    s.session.gameNumber = -1;
+    level::GameSetup s = level::GameSetup::of(profile::Campaign::bossGame);
     s.session.timeLimit = gBoss::timeLimit;
     s.session.startScore = play::BossSession::startScore;
     s.session.pressCost = play::BossSession::pressCost;
     s.session.firstStep = 1; // one step shorter than the level games'
-    s.music = QStringLiteral("sounds/boss.mp3");
-    s.helpMode = 5;
     s.backAction = QStringLiteral("LEVELS");
     s.resetAction = action;
     s.endPanel = QPoint(boss.GRID_X, boss.GRID_Y);
@@ -52,7 +51,7 @@ level::GameSetup freeSetup(const level::gBoss& world, const level::gLevel& free)
     level::GameSetup s = bossSetup(world, QStringLiteral("FREEGAME"));
     s.backAction = QStringLiteral("FREEPLAY");
     // no boss, no bonus, any size: its own help, the boss's tutorial page behind it
-    s.helpTexts = QStringLiteral("free.sliding");
+    s.helpTexts = app::GameCatalog::boss().freeHelpTexts;
     s.free = free.free;
     return s;
 }

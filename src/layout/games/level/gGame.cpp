@@ -1,5 +1,7 @@
 #include "layout/games/level/gGame.h"
 
+#include "app/GameCatalog.h"
+
 #include "layout/games/level/BoardCursor.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gFreeEnd.h"
@@ -100,11 +102,25 @@ gGame::~gGame() {
         session_->setListener(nullptr);
 }
 
+GameSetup GameSetup::of(freeplay::Game game) {
+    const app::GameDescriptor* d = app::GameCatalog::of(game);
+    if (!d)
+        throw std::logic_error("a game the catalogue does not describe");
+    GameSetup s;
+    s.session.gameNumber = d->campaignNumber();
+    s.titleId = d->titleId;
+    s.music = d->music;
+    s.helpMode = d->helpPage;
+    return s;
+}
+
 GameSetup gGame::levelGame(GameSetup base, const gLevel& level) {
     base.levelNumber = level.number;
     base.backAction =
         level.free ? QStringLiteral("FREEPLAY") : QStringLiteral("LEVEL_") + key(level.requestedId);
-    base.resetAction = QStringLiteral("CHEST_") + key(base.session.gameNumber);
+    if (const app::GameDescriptor* game =
+            app::GameCatalog::ofCampaignNumber(base.session.gameNumber))
+        base.resetAction = game->chestAction();
     base.endPanel = QPoint(level.gridX, level.gridY);
     base.free = level.free;
     return base;

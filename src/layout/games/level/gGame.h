@@ -60,6 +60,9 @@ struct GameSetup {
     int countdownHeight = 100;
     // A board of free play: its code in the column, its own end and no campaign result.
     std::optional<freeplay::Puzzle> free;
+
+    // What the catalogue says of the game: its number, title, music and help.
+    static GameSetup of(freeplay::Game game);
 };
 
 // The frame every game screen is built on, the boss's included: the information

@@ -5,6 +5,7 @@
 #include "layout/games/match/bButton.h"
 #include "rules/board/TileGeometry.h"
 #include "rules/level/gLevel.h"
+#include "rules/profile/Campaign.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
@@ -19,12 +20,8 @@ using board::TileGeometry;
 constexpr int picturesLoaded = 29; // ids 0 .. 28
 
 level::GameSetup gameSetup() {
-    level::GameSetup s;
-    s.session.gameNumber = 3;
+    level::GameSetup s = level::GameSetup::of(freeplay::Game::Match);
     s.session.timeLimit = gMatch::timeLimit;
-    s.titleId = QStringLiteral("menu.match");
-    s.music = QStringLiteral("sounds/type2.mp3");
-    s.helpMode = 4;
     s.hintOverlay = false;
     return s;
 }
@@ -50,7 +47,8 @@ const layout::LevelGameRegistration<gMatch> registration(QStringLiteral("gMatch"
 } // namespace
 
 gMatch::gMatch(services::AppService& service, std::shared_ptr<level::gLevel> lvl)
-    : level::gGame(service, levelGame(gameSetup(), *lvl), wonBefore(*lvl, 3)),
+    : level::gGame(service, levelGame(gameSetup(), *lvl),
+                   wonBefore(*lvl, profile::Campaign::number(freeplay::Game::Match))),
       level_(std::move(lvl)) {
     const level::gLevel& l = *level_;
     match_ = &adopt(std::make_unique<play::MatchSession>(sessionSetup(), boardValues(l),

@@ -12,12 +12,8 @@ namespace pipes {
 namespace {
 
 level::GameSetup gameSetup() {
-    level::GameSetup s;
-    s.session.gameNumber = 2;
+    level::GameSetup s = level::GameSetup::of(freeplay::Game::Pipes);
     s.session.timeLimit = gPipes::timeLimit;
-    s.titleId = QStringLiteral("menu.pipes");
-    s.music = QStringLiteral("sounds/type3.mp3");
-    s.helpMode = 3;
     s.hintOverlay = true;
     s.recordsHintManual = true;
     s.hoverLooks = false;

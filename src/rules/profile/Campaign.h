@@ -2,9 +2,11 @@
 
 #include "rules/freeplay/Puzzle.h"
 
+#include <QStringList>
+
 #include <array>
 
-namespace level {
+namespace profile {
 
 // The campaign's shape: the games hidden behind every level's chests. A level's chest
 // k shows the game its player's seq list puts there, one of these.
@@ -24,6 +26,13 @@ struct Campaign {
                 return static_cast<int>(game);
         return game == bossGame ? bossNumber : 0;
     }
+    // The chest games' numbers as the progress lists write them: "1", "2", "3".
+    static QStringList chestCodes() {
+        QStringList codes;
+        for (const freeplay::Game game : chestGames)
+            codes << QString::number(number(game));
+        return codes;
+    }
 };
 
-} // namespace level
+} // namespace profile
