@@ -113,6 +113,10 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     return connection;
 }
 
+void Connection::checkpointOnClose() {
+    sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
 Connection::~Connection() {
     sqlite3_close(handle_);
 }

@@ -32,6 +32,10 @@ public:
     // One statement; every row, every value as text (NULL as the empty text).
     RowSet query(const QString& sql, const QStringList& parameters = {});
 
+    // The database's last connection: its close copies the log into the file and
+    // removes the log and its index, so the game leaves one file behind.
+    void checkpointOnClose();
+
     bool hasTable(const QString& name);
     // False for a new, empty file.
     bool hasTables();

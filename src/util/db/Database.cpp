@@ -51,6 +51,11 @@ Database::Database(const QString& version, Setup setup)
     }
 }
 
+Database::~Database() {
+    if (logKeeper_)
+        logKeeper_->checkpointOnClose();
+}
+
 QString Database::applicationData() {
     const auto appData = reg::WinRegistry::readRegistryValue(
         reg::WinRegistry::CurrentUser, kShellFolders, QStringLiteral("AppData"));

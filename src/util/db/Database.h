@@ -36,6 +36,8 @@ public:
     static constexpr const char* kFileName = "cindermoor.db";
 
     explicit Database(const QString& version, Setup setup = {});
+    // Closes the store: the log is copied into the file and removed.
+    ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 

@@ -141,16 +141,31 @@ TEST_F(MixerTest, MusicStartingAsTheEffectsDeviceWaitsToCloseKeepsPlaying) {
     music.stop();
 }
 
-// Opening the sound device must leave Ctrl+C and a session's SIGTERM to end the game.
+// Opening the sound device must leave Ctrl+C and a session's SIGTERM as the game found
+// them: to end the game when they were the default, ignored when a shell started it in
+// the background with them ignored.
 TEST_F(MixerTest, LeavesTheTerminationSignalsAlone) {
-    JMusic music(tone("short.wav", 0.05));
-    music.play();
-    ASSERT_TRUE(eventually([] { return Mixer::instance()->isOpen(); }));
-    for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction action {};
-        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
-        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    const int ending[] = {SIGINT, SIGTERM};
+    struct sigaction found[2]{};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(sigaction(ending[i], nullptr, &found[i]), 0);
+    for (auto disposition : {SIG_DFL, SIG_IGN}) {
+        SCOPED_TRACE(disposition == SIG_DFL ? "default" : "ignored");
+        for (int signal : ending)
+            std::signal(signal, disposition);
+        ASSERT_TRUE(eventually([] { return !Mixer::instance()->isOpen(); }));
+        JMusic music(tone("short.wav", 0.05));
+        music.play();
+        ASSERT_TRUE(eventually([] { return Mixer::instance()->isOpen(); }));
+        for (int signal : ending) {
+            struct sigaction action {};
+            ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+            EXPECT_EQ(action.sa_handler, disposition) << signal;
+        }
+        music.stop();
     }
+    for (int i = 0; i < 2; ++i)
+        sigaction(ending[i], &found[i], nullptr);
 }
 
 } // namespace

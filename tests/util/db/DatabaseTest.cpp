@@ -159,6 +159,21 @@ TEST_F(DatabaseTest, SecondStartKeepsTheDatabaseAsItIs) {
     EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().join('\n').toStdString();
 }
 
+// A game that ends leaves the store as one file holding every write: no log and no
+// log index beside it that a copy of the folder would need.
+TEST_F(DatabaseTest, ClosingCopiesTheLogIntoTheFileAndRemovesIt) {
+    {
+        DaoService dao(QStringLiteral("1.37"));
+        dao.updateLevelPosition(1, 7, 9);
+        EXPECT_EQ(filesBeside(file(), QStringLiteral("-wal")).size(), 1);
+    }
+    EXPECT_TRUE(filesBeside(file(), QStringLiteral("-wal")).isEmpty());
+    EXPECT_TRUE(filesBeside(file(), QStringLiteral("-shm")).isEmpty());
+    EXPECT_EQ(valueIn(file(), QStringLiteral("SELECT LVL_X || ',' || LVL_Y FROM APP.LEVELS "
+                                             "WHERE LVL_ID = 1")),
+              QStringLiteral("7,9"));
+}
+
 TEST_F(DatabaseTest, NewDataVersionRebuildsTheContentButKeepsThePlayers) {
     {
         DaoService dao(QStringLiteral("1.37"));
