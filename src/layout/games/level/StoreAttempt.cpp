@@ -1,27 +1,25 @@
 #include "layout/games/level/StoreAttempt.h"
 
 #include "layout/games/level/gUnsaved.h"
-#include "util/console/Console.h"
-#include "util/db/DbError.h"
 
 namespace level {
 
 StoreAttempt::StoreAttempt(items::gPanel& end, services::AppService& service, Steps steps)
-    : end_(end), service_(service), steps_(std::move(steps)) {}
+    : end_(end), service_(service), recorder_(service), steps_(std::move(steps)) {}
 
-bool StoreAttempt::run(const QString& subject) {
-    subject_ = subject;
-    try {
-        steps_.store();
-    } catch (const std::exception& e) {
-        console::err(subject_ + QStringLiteral(" not stored: ") + QString::fromUtf8(e.what()));
-        const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+void StoreAttempt::run(const app::PlayedGame& game) {
+    game_ = game;
+    recorder_.record(game_, [this](const app::StoredOutcome& outcome) { delivered(outcome); });
+}
+
+void StoreAttempt::delivered(const app::StoredOutcome& outcome) {
+    if (!outcome.stored) {
         if (!card_)
-            card_ = new gUnsaved(end_, service_, [this] { run(subject_); });
-        card_->setRefusal(dbError ? dbError->refusal() : db::DbError::Refusal::Other);
+            card_ = new gUnsaved(end_, service_, [this] { run(game_); });
+        card_->setRefusal(outcome.refusal);
         card_->show();
-        steps_.refused();
-        return false;
+        steps_.refused(outcome);
+        return;
     }
     if (card_) {
         // The card's own button got us here: it goes once its press is over.
@@ -29,8 +27,7 @@ bool StoreAttempt::run(const QString& subject) {
         card_->deleteLater();
         card_ = nullptr;
     }
-    steps_.stored();
-    return true;
+    steps_.stored(outcome);
 }
 
 } // namespace level

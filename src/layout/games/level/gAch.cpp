@@ -2,7 +2,6 @@
 
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
-#include "rules/level/AchievementRules.h"
 #include "services/AppService.h"
 
 namespace level {
@@ -25,25 +24,6 @@ gAch::gAch(const QStringList& earned, items::gPanel& end, services::AppService& 
     : earned_(earned) {
     for (const QString& ach : earned_)
         panels_.push_back(new Panel(end, service, ach));
-}
-
-void gAch::store(services::AppService& service, const QStringList& earned) {
-    const int id = service.playerId();
-    for (const QString& ach : earned) {
-        service.dao->addAchievement(id, ach);
-        unlock(service, ach);
-    }
-}
-
-void gAch::unlock(services::AppService& service, const QString& ach) {
-    const QString key = AchievementRules::unlockFor(ach);
-    const int id = service.playerId();
-    if (key == QLatin1String("hints"))
-        service.dao->setHints(id);
-    else if (key == QLatin1String("multi"))
-        service.dao->setMulti(id);
-    else if (key == QLatin1String("clocks"))
-        service.dao->setClocks(id);
 }
 
 } // namespace level

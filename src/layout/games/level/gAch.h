@@ -13,9 +13,8 @@ class AppService;
 
 namespace level {
 
-// The achievements a game earned, shown as one card each stacked on the level-end
-// panel (the first on top); store() records them and unlocks their rewards, inside the
-// transaction of the result that earned them, before any card is shown.
+// The achievements a stored game earned, shown as one card each stacked on the
+// level-end panel (the first on top).
 class gAch {
 public:
     // One achievement card.
@@ -31,15 +30,10 @@ public:
     // earned: the ids in the order they were checked.
     gAch(const QStringList& earned, items::gPanel& end, services::AppService& service);
 
-    // Records the achievements of the current player; database writes throw (db::DbError).
-    static void store(services::AppService& service, const QStringList& earned);
-
     const QStringList& earned() const { return earned_; }
     const std::vector<Panel*>& panels() const { return panels_; }
 
 private:
-    static void unlock(services::AppService& service, const QString& id);
-
     QStringList earned_;
     std::vector<Panel*> panels_;
 };

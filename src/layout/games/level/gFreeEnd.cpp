@@ -10,19 +10,17 @@ namespace level {
 gFreeEnd::gFreeEnd(services::AppService& service, const freeplay::Puzzle& puzzle, bool won,
                    long long seconds, int score)
     : items::gPanel(service), puzzle_(puzzle), won_(won), seconds_(seconds), score_(score),
-      attempt_(*this, service, {[this] { store(); }, [this] { showStored(); }, [] {}}) {
+      attempt_(*this, service,
+               {[this](const app::StoredOutcome& o) { showStored(o); },
+                [](const app::StoredOutcome&) {}}) {
     resize(512, 700);
-    attempt_.run(QStringLiteral("free play result"));
+    attempt_.run(app::PlayedGame::freeBoard(puzzle, won, score, seconds));
 }
 
-void gFreeEnd::store() {
-    services::AppService& s = service();
-    before_ = s.dao->saveFreeResult(s.playerId(), puzzle_, won_, seconds_, score_);
-    after_ = before_.after(won_, seconds_, score_);
+void gFreeEnd::showStored(const app::StoredOutcome& outcome) {
+    before_ = outcome.before;
+    after_ = outcome.after;
     stored_ = true;
-}
-
-void gFreeEnd::showStored() {
     services::AppService& s = service();
     update(); // the plate under the result
     const freeplay::Best::Beaten beaten = freeplay::Best::beaten(before_, after_);

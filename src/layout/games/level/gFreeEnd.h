@@ -35,8 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void store();
-    void showStored();
+    void showStored(const app::StoredOutcome& outcome);
     void addLine(int y, const QString& captionId, const QString& value, bool newBest,
                  const QString& best);
 
