@@ -285,12 +285,16 @@ bool gBoss::keyPressed(int key) {
 
 void gBoss::showResult(level::gEnd& end, const InfoColumn&) {
     const bool last = boss_->LVL_ID == lastBoss;
-    // After the last boss the end screen follows at once; the panel only keeps the books.
-    end.setVisible(!last);
+    if (last) {
+        // After the last boss the end screen follows the stored result: at once, or once
+        // a refused save's retry has stored it. Until then the panel shows the refusal.
+        end.setVisible(false);
+        connect(&end, &level::gEnd::resultStored, this, &gBoss::showTheEnd);
+    }
     end.showBossResult(*boss_, bossSession_->reportedWin(), playSeconds(), nullptr, nullptr,
                        score());
-    if (last)
-        showTheEnd();
+    if (last && end.unsavedCard())
+        end.setVisible(true);
 }
 
 void gBoss::showTheEnd() {

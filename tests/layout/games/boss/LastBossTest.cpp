@@ -5,6 +5,7 @@
 #include "Start.h"
 #include "layout/games/boss/BossPlayer.h"
 #include "layout/games/level/gEnd.h"
+#include "layout/games/level/gUnsaved.h"
 #include "layout/menu/Levels.h"
 #include "layout/menu/TheEnd.h"
 
@@ -98,6 +99,46 @@ TEST_F(LastBossTest, ALossOpensTheEndScreenToo) {
     game->advance(play::PlaySession::lossPauseMillis);
     EXPECT_TRUE(showsTheEnd());
     EXPECT_EQ(bossResult(8), "0");
+}
+
+// The last fight refused by the store is not taken for a lost one: its panel shows the
+// card with its retry, and the end screen waits until the win is stored.
+TEST_F(LastBossTest, ARefusedLastWinShowsItsCardAndTheEndComesOnceItIsStored) {
+    store("timed", "0");
+    const long long scoreBefore = service().dao->getProfile(1).value("totalScore").toLongLong();
+    QPointer<gBoss> game = openBoss(QStringLiteral("BOSS_80"));
+    ASSERT_TRUE(game);
+    service().dao->database().execute(
+        QStringLiteral("CREATE TRIGGER APP.REFUSE BEFORE UPDATE ON PROFILES BEGIN "
+                       "SELECT RAISE(ABORT, 'refused'); END"));
+    game_testing::BossPlayer(*game, service()).play();
+    ASSERT_TRUE(game->won());
+    game_testing::playOut(*game);
+
+    EXPECT_FALSE(showsTheEnd());
+    ASSERT_EQ(window->screen(), game.data());
+    level::gEnd* end = game->endPanel();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->isVisibleTo(game.data()));
+    level::gUnsaved* card = end->unsavedCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisibleTo(game.data()));
+    EXPECT_TRUE(console.contains(QStringLiteral("boss result not stored")));
+    EXPECT_EQ(bossResult(8), "0");
+
+    // Refused again: the card stays and the game does not end.
+    game_testing::click(card->retryButton());
+    EXPECT_FALSE(showsTheEnd());
+    ASSERT_EQ(end->unsavedCard(), card);
+
+    service().dao->database().execute(QStringLiteral("DROP TRIGGER APP.REFUSE"));
+    game_testing::click(card->retryButton());
+    EXPECT_TRUE(showsTheEnd());
+    EXPECT_EQ(bossResult(8), "1");
+    // The win, its bonus and the world's achievement are kept with it.
+    EXPECT_GE(service().dao->getProfile(1).value("totalScore").toLongLong(),
+              scoreBefore + level::gEnd::bossBonus);
+    EXPECT_TRUE(service().dao->getAchievements(1).contains(QStringLiteral("8")));
 }
 
 TEST_F(LastBossTest, AnEarlierBossEndsOnItsResultPanel) {
