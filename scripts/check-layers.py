@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Checks the include structure of the game's sources.
 
-Two kinds of finding, one line each:
-  - a cycle among folders: folder A includes from B and B, perhaps through others,
-    from A. The layers are libraries of their own, and a cycle between folders is
-    where a layer boundary will break next.
-  - a header in the rules or base folders that is not Qt Core's or is one of the
-    service libraries' (SQLite, SDL, pugixml, libsndfile): the rules are built and
-    tested without a screen, a database or sound.
+The game is built in layers, bottom up: base, rules, services, app, widgets, screens.
+Each finding is one line:
+  - an upward include: a file includes one of a higher layer, whether or not that
+    closes a cycle among folders;
+  - a parent include: a path with "..", which would reach past the include folders
+    the build gives a layer;
+  - a foreign header: a Qt module or a service library (SQLite, SDL, pugixml,
+    libsndfile) that the file's layer does not link;
+  - a folder in no layer;
+  - a cycle among folders, or among the files of one folder (a file and its .cpp
+    count as one): where a layer or a class will not come apart next.
 
 Exit 0 with a one-line summary when there is nothing to report, 1 with the findings,
 2 when the arguments are wrong.
@@ -23,10 +27,27 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = (".h", ".cpp")
 ROOT = "."
 
-# Folders that make up the rules library and what it is built on.
-QT_CORE_ONLY = ("rules", "util/console", "util/time")
 
-# Headers of the libraries only the services layer links.
+class Layer:
+    def __init__(self, name, folders, qt_modules, service_libraries):
+        self.name = name
+        self.folders = folders  # folders of the source tree; ROOT for the files at its top
+        self.qt_modules = qt_modules  # what the layer's library links, with those beneath
+        self.service_libraries = service_libraries
+
+
+# Bottom up. A file belongs to the layer of the longest folder that holds it.
+LAYERS = [
+    Layer("base", ("util/console", "util/time"), ("QtCore",), False),
+    Layer("rules", ("rules",), ("QtCore",), False),
+    Layer("services", ("util", "net", "services", "resources"), ("QtCore", "QtGui"), True),
+    Layer("app", ("app",), ("QtCore", "QtGui"), True),
+    Layer("widgets", ("layout/items", "layout/gui"), ("QtCore", "QtGui", "QtWidgets"), True),
+    Layer("screens", (ROOT, "layout"),
+          ("QtCore", "QtGui", "QtWidgets", "QtSvg", "QtSvgWidgets", "QtNetwork"), True),
+]
+
+# Headers of the libraries only the services layer and those above it link.
 SERVICE_HEADERS = [
     (re.compile(r"^sqlite3"), "SQLite"),
     (re.compile(r"^SDL(2/|_|\.h$)"), "SDL"),
@@ -43,8 +64,25 @@ def folder_of(rel_path):
     return folder if folder else ROOT
 
 
-def in_folders(folder, prefixes):
-    return any(folder == p or folder.startswith(p + "/") for p in prefixes)
+def unit_of(rel_path):
+    """A class's header and its .cpp are one unit."""
+    return os.path.splitext(rel_path)[0]
+
+
+def in_folder(folder, prefix):
+    if prefix == ROOT:
+        return folder == ROOT
+    return folder == prefix or folder.startswith(prefix + "/")
+
+
+def layer_of(folder):
+    """(index, layer) of the longest declared folder holding folder, or None."""
+    best, best_length = None, -1
+    for index, layer in enumerate(LAYERS):
+        for prefix in layer.folders:
+            if in_folder(folder, prefix) and len(prefix) > best_length:
+                best, best_length = (index, layer), len(prefix)
+    return best
 
 
 class Include:
@@ -88,25 +126,36 @@ def resolve(root, source, header):
     return None
 
 
-def foreign_header(header, qtcore_dir):
-    """Why a header may not be used by the rules, or None if it may."""
-    for pattern, library in SERVICE_HEADERS:
-        if pattern.search(header):
-            return f"{library}'s"
+def qt_module(header, qt_root):
+    """The Qt module a header belongs to, or None when it is no Qt header."""
     module = QT_MODULE_PATH.match(header)
     if module:
-        if module.group(1) == "QtCore":
-            return None
-        return f"from {module.group(1)}"
+        return module.group(1)
     if QT_CLASS_HEADER.match(header) or QT_LOWER_HEADER.match(header):
-        if os.path.isfile(os.path.join(qtcore_dir, header)):
-            return None
-        return "which is not Qt Core's"
+        for name in sorted(os.listdir(qt_root)):
+            if os.path.isfile(os.path.join(qt_root, name, header)):
+                return name
     return None
 
 
+def foreign_header(header, layer, qt_root):
+    """Why a header may not be used in the layer, or None if it may."""
+    for pattern, library in SERVICE_HEADERS:
+        if pattern.search(header):
+            return None if layer.service_libraries else f"{library}'s"
+    module = qt_module(header, qt_root)
+    if module and module not in layer.qt_modules:
+        return f"from {module}"
+    return None
+
+
+def links(layer):
+    what = " ".join(layer.qt_modules)
+    return what if layer.service_libraries else what + " and no service library"
+
+
 def find_cycles(edges):
-    """Cycles among folders: for every edge that lies on a cycle, the shortest cycle
+    """Cycles in a graph: for every edge that lies on a cycle, the shortest cycle
     through it, each cycle once. Every edge that needs breaking is named, without
     listing the many longer cycles the same edges make."""
     # Tarjan's strongly connected components, iteratively.
@@ -185,11 +234,21 @@ def find_cycles(edges):
     return sorted(cycles)
 
 
+def describe_cycle(kind, cycle, edges, label):
+    steps = list(zip(cycle, cycle[1:] + cycle[:1]))
+    chain = " -> ".join(label(node) for node in cycle + cycle[:1])
+    via = "; ".join(edges[a][b].where() for a, b in steps)
+    return f"{kind}: {chain}: {via}"
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--qtcore", required=True,
-                        help="Qt Core's include folder (the one holding QString)")
+    parser.add_argument("--qt", required=True,
+                        help="Qt's include folder (the one holding QtCore/, QtGui/ ...)")
+    parser.add_argument("--allow-file-cycle", action="append", default=[], metavar="A,B,...",
+                        help="files of one folder (without .h/.cpp) whose cycle is "
+                             "known and being taken apart: not a finding")
     parser.add_argument("root", nargs="?", default=os.path.join(here, "..", "src"),
                         help="the source folder to check (default: src/ of the repository)")
     args = parser.parse_args()
@@ -198,50 +257,79 @@ def main():
     if not os.path.isdir(root):
         print(f"check-layers: no source folder {root}", file=sys.stderr)
         return 2
-    if not os.path.isfile(os.path.join(args.qtcore, "QString")):
-        # Without the real folder every Qt header would look foreign, or none would.
-        print(f"check-layers: {args.qtcore} is not Qt Core's include folder (no QString in it)",
+    if not os.path.isfile(os.path.join(args.qt, "QtCore", "QString")):
+        # Without the real folder no Qt header would be known, and none would be refused.
+        print(f"check-layers: {args.qt} is not Qt's include folder (no QtCore/QString in it)",
               file=sys.stderr)
         return 2
+    allowed_cycles = {frozenset(a.split(",")) for a in args.allow_file_cycle}
 
-    edges = defaultdict(dict)  # folder -> included folder -> first include line
+    folder_edges = defaultdict(dict)  # folder -> included folder -> first include
+    file_edges = defaultdict(dict)  # unit -> included unit of the same folder -> first include
     findings = []
     folders, files, includes = set(), 0, 0
+    layerless = set()
     for source, found in scan(root):
         files += 1
         folder = folder_of(source)
         folders.add(folder)
+        placed = layer_of(folder)
+        if placed is None:
+            if folder not in layerless:
+                layerless.add(folder)
+                findings.append(f"no layer: {folder} (from {source}) is in no layer's folders")
+            continue
+        level, layer = placed
         for line, delimiter, header in found:
             include = Include(source, line, delimiter, header)
+            if ".." in header.replace("\\", "/").split("/"):
+                findings.append(f"parent include: {include.where()}; include from the "
+                                f"layer's folders instead")
+                continue
             # "x.h" looks in the tree first; only what is not found there is foreign.
             target = resolve(root, source, header) if delimiter == '"' else None
             if target is None:
-                if in_folders(folder, QT_CORE_ONLY):
-                    why = foreign_header(header, args.qtcore)
-                    if why:
-                        findings.append(f"foreign header: {include.where()}, {why} "
-                                        f"({folder} may use Qt Core alone)")
+                why = foreign_header(header, layer, args.qt)
+                if why:
+                    findings.append(f"foreign header: {include.where()}, {why} "
+                                    f"({layer.name} links {links(layer)})")
                 continue
             includes += 1
             target_folder = folder_of(target)
+            target_placed = layer_of(target_folder)
+            if target_placed and target_placed[0] > level:
+                findings.append(f"upward include: {include.where()}, from {layer.name} "
+                                f"into {target_placed[1].name}")
             if target_folder != folder:
-                edges[folder].setdefault(target_folder, include)
+                folder_edges[folder].setdefault(target_folder, include)
+            elif unit_of(target) != unit_of(source):
+                file_edges[unit_of(source)].setdefault(unit_of(target), include)
 
-    cycles = find_cycles(edges)
-    for cycle in cycles:
-        steps = list(zip(cycle, cycle[1:] + cycle[:1]))
-        chain = " -> ".join(cycle + cycle[:1])
-        via = "; ".join(edges[a][b].where() for a, b in steps)
+    for cycle in find_cycles(folder_edges):
         note = f' ("{ROOT}" = the files directly in {root})' if ROOT in cycle else ""
-        findings.append(f"include cycle: {chain}{note}: {via}")
+        findings.append(describe_cycle("include cycle", cycle, folder_edges, str) + note)
+
+    known = set()
+    for cycle in find_cycles(file_edges):
+        files_of_cycle = frozenset(os.path.basename(u) for u in cycle)
+        if files_of_cycle in allowed_cycles:
+            known.add(files_of_cycle)
+            continue
+        folder = folder_of(cycle[0])
+        findings.append(describe_cycle(f"file cycle in {folder}", cycle, file_edges,
+                                       os.path.basename))
+
+    for gone in sorted(",".join(sorted(c)) for c in allowed_cycles - known):
+        findings.append(f"allowed file cycle {gone} is no longer there: drop its allowance")
 
     for finding in findings:
         print(finding)
     if findings:
         print(f"check-layers: {len(findings)} finding(s) in {root}")
         return 1
+    still = f" (allowed: {len(known)} known file cycle(s))" if known else ""
     print(f"check-layers: {files} files in {len(folders)} folders of {root}, "
-          f"{includes} includes of the tree: no folder cycles, rules and base use Qt Core alone")
+          f"{includes} includes of the tree: layers in order, no cycles{still}")
     return 0
 
 

@@ -1,9 +1,9 @@
 #include "KeyboardControl.h"
 
 #include "layout/games/level/gGame.h"
+#include "layout/gui/KeyTarget.h"
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
-#include "util/gui/KeyTarget.h"
 
 #include <QKeyEvent>
 

@@ -5,6 +5,7 @@
 #include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/gGame.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/FreeLevel.h"
 #include "rules/level/gBoss.h"
@@ -46,19 +47,19 @@ int argument(const QString& action, const QString& text) {
 NavigationListener::NavigationListener(Start& window) : window_(window) {}
 
 void NavigationListener::clicked(const gui::MouseEvent& e) {
-    Start::service()->setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(*Start::service(), e, QStringLiteral("on"));
 }
 
 void NavigationListener::entered(const gui::MouseEvent& e) {
-    Start::service()->setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(*Start::service(), e, QStringLiteral("on"));
 }
 
 void NavigationListener::exited(const gui::MouseEvent& e) {
-    Start::service()->setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(*Start::service(), e, QStringLiteral("off"));
 }
 
 void NavigationListener::pressed(const gui::MouseEvent& e) {
-    Start::service()->setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(*Start::service(), e, QStringLiteral("down"));
 }
 
 void NavigationListener::released(const gui::MouseEvent& e) {

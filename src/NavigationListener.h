@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/ScreenFactory.h"
-#include "util/gui/MouseListener.h"
+#include "layout/gui/MouseListener.h"
 
 #include <QString>
 

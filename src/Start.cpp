@@ -4,13 +4,13 @@
 #include "NavigationListener.h"
 #include "ScreenManager.h"
 #include "layout/ScreenFactory.h"
+#include "layout/gui/Stage.h"
+#include "layout/gui/WindowAware.h"
 #include "layout/items/LabelAccessible.h"
 #include "layout/menu/Splash.h"
 #include "net/jsoundsystem/JSoundSystem.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-#include "util/gui/Stage.h"
-#include "util/gui/WindowAware.h"
 
 #include <QApplication>
 #include <QCloseEvent>

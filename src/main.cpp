@@ -1,3 +1,4 @@
+#include "GameVersion.h"
 #include "OneCopy.h"
 #include "Start.h"
 #include "util/console/CommandLine.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (const auto status =
-            console::CommandLine::answer(arguments, QStringLiteral(CM_GAME_VERSION)))
+            console::CommandLine::answer(arguments, QString::fromLatin1(project::version)))
         return *status;
 
     files::leaveSessionBusAlone();

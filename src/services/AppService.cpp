@@ -3,7 +3,6 @@
 #include "rules/profile/Counting.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
-#include "util/gui/MouseListener.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -214,42 +213,6 @@ void AppService::usePixelRatios(PixelRatios ratios) {
 void AppService::toggleCustomMouse() {
     customMouse = !customMouse;
     initCursors();
-}
-
-void AppService::setMouseState(const gui::MouseEvent& event, const QString& state) {
-    QWidget* source = event.source;
-    if (!source)
-        return;
-    auto* looks = dynamic_cast<gui::PointerLooks*>(source);
-    // Board tiles change only the pointer, never their looks.
-    const bool tile = source->property("cursorOnly").toBool();
-    if (!looks && !tile)
-        return;
-    if (tile)
-        looks = nullptr;
-    if (state == QLatin1String("on")) {
-        source->setCursor(getHoverCursor());
-        if (looks)
-            looks->showPointerOver(true);
-    } else if (state == QLatin1String("off")) {
-        source->setCursor(getDefaultCursor());
-        if (looks)
-            looks->showPointerOver(false);
-    } else if (state == QLatin1String("down")) {
-        source->setCursor(getDownCursor());
-        if (looks)
-            looks->showPointerOver(true);
-    }
-}
-
-void AppService::setIconMouseState(const gui::MouseEvent& event, const QString& state) {
-    auto* looks = dynamic_cast<gui::PointerLooks*>(event.source);
-    if (!looks)
-        return;
-    if (state == QLatin1String("on"))
-        event.source->setCursor(getHoverCursor());
-    else if (state == QLatin1String("off"))
-        looks->showNormalPicture();
 }
 
 AppService::Icon AppService::scaleIcon(const Icon& icon, double factor) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "GameVersion.h"
 #include "rules/freeplay/Puzzle.h"
 #include "rules/play/Mode.h"
 #include "rules/profile/Progress.h"
 #include "services/DaoService.h"
 #include "services/ImageService.h"
-#include "util/gui/ComponentMover.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/xml/XlmLibReader.h"
 
@@ -24,15 +24,13 @@
 #include <vector>
 
 class QPainter;
-class QWidget;
 
 namespace level {
 class gLevel;
 }
 namespace gui {
 class MouseListener;
-struct MouseEvent;
-} // namespace gui
+}
 
 namespace services {
 
@@ -74,10 +72,6 @@ public:
     // at once. Screens built afterwards get the new set.
     void usePixelRatios(PixelRatios ratios);
 
-    // Looks of action labels and board tiles: state "on", "off" or "down".
-    void setMouseState(const gui::MouseEvent& event, const QString& state);
-    void setIconMouseState(const gui::MouseEvent& event, const QString& state);
-
     void setActionListener(gui::MouseListener* listener) { actionListener = listener; }
 
     // A seed for a generator of the game's own (a session, a screen's random looks).
@@ -110,9 +104,7 @@ public:
     // Layout origin
     const int x0 = -15;
     const int y0 = 60;
-    const QString version = QStringLiteral("1.39");
-
-    gui::ComponentMover mover;
+    const QString version = QString::fromLatin1(project::version);
 
     // Colours
     const QColor white{255, 255, 255};

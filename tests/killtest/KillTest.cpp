@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/db/Connection.h"
 
 #include <gtest/gtest.h>

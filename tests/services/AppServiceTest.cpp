@@ -1,5 +1,5 @@
 #include "services/AppService.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 

@@ -1,7 +1,7 @@
 #include "services/DaoService.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/console/Console.h"
 
 #include <gtest/gtest.h>

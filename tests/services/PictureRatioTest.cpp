@@ -1,9 +1,8 @@
 // The sharper "@2x" picture set: chosen by name, drawn at the layout's size with its
 // extra device pixels, and falling back to the plain picture where there is none.
-#include "layout/items/gLabel.h"
 #include "services/AppService.h"
 #include "services/ImageService.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/console/Console.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +23,6 @@ QByteArray png(QSize size, QColor colour, const char* format = "PNG") {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, 100);
     return bytes;
-}
-
-// One-device-pixel stripes: any resampling on the way to the screen smears them.
-QPixmap stripes(QSize logical, int ratio) {
-    QImage image(logical * ratio, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, x % 2 ? qRgb(250, 250, 250) : qRgb(10, 10, 10));
-    QPixmap picture = QPixmap::fromImage(image);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
 }
 
 } // namespace
@@ -125,33 +113,24 @@ TEST(PictureRatio, FindsAPictureStoredInAnotherFormatByItsName) {
     EXPECT_EQ(services::storedPicture(QStringLiteral("res.d/none")), QStringLiteral("res.d/none"));
 }
 
-// A label on a dense display shows the sharper picture's own pixels, one for one,
-// also after the board games have scaled it to their cell size.
-TEST(PictureRatio, DrawsTheSharperPictureWithoutResampling) {
-    const QPixmap sharp = stripes({40, 20}, 2);
+// The board games scale a sharper picture to their cell size: it keeps its extra
+// device pixels at the layout size a plain one would get.
+TEST(PictureRatio, ScalesTheSharperPictureToItsLayoutSize) {
+    const QPixmap sharp = testing_support::stripes({40, 20}, 2);
     const auto halved = services::AppService::scaleIcon(sharp, 0.5);
     ASSERT_TRUE(halved);
     EXPECT_EQ(halved->devicePixelRatio(), 2.0);
     EXPECT_EQ(halved->deviceIndependentSize().toSize(), QSize(20, 10));
     // The layout size is the one a plain picture would get, whatever the ratio.
-    const auto plainScaled = services::AppService::scaleIcon(stripes({90, 90}, 1), 0.577);
-    const auto sharpScaled = services::AppService::scaleIcon(stripes({90, 90}, 2), 0.577);
+    const auto plainScaled =
+        services::AppService::scaleIcon(testing_support::stripes({90, 90}, 1), 0.577);
+    const auto sharpScaled =
+        services::AppService::scaleIcon(testing_support::stripes({90, 90}, 2), 0.577);
     EXPECT_EQ(sharpScaled->deviceIndependentSize().toSize(), plainScaled->size());
-
-    items::gLabel label{std::optional<QPixmap>(sharp)};
-    label.resize(40, 20);
-    QImage screen(QSize(40, 20) * 2, QImage::Format_ARGB32_Premultiplied);
-    screen.setDevicePixelRatio(2);
-    screen.fill(Qt::transparent);
-    label.render(&screen);
-    const QImage expected = sharp.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int x = 0; x < 80; ++x)
-        ASSERT_EQ(screen.pixel(x, 10), expected.pixel(x, 10)) << "column " << x;
 }
 
 // Full screen on 1080 lines draws the layout 1.40625 times: the sharper picture is
-// kept scaled down to that once, filtered, at the plain picture's layout size, and a
-// label shows those pixels one for one.
+// kept scaled down to that once, filtered, at the plain picture's layout size.
 TEST(PictureRatio, KeepsTheSharperPictureAtTheSizeItIsDrawn) {
     const struct {
         int set;
@@ -169,33 +148,22 @@ TEST(PictureRatio, KeepsTheSharperPictureAtTheSizeItIsDrawn) {
 
     const double scale = 1080.0 / 768;
     for (const QSize logical : {QSize(64, 32), QSize(37, 53), QSize(1, 1), QSize(1024, 768)}) {
-        const QPixmap kept = services::keptAt(stripes(logical, 2), scale);
+        const QPixmap kept = services::keptAt(testing_support::stripes(logical, 2), scale);
         EXPECT_DOUBLE_EQ(kept.devicePixelRatio(), scale);
         EXPECT_EQ(kept.deviceIndependentSize().toSize(), logical);
     }
     // One-device-pixel stripes of the 2x picture average out; a picture taken pixel by
     // pixel would keep pure black and white.
-    const QImage averaged = services::keptAt(stripes({64, 32}, 2), scale).toImage();
+    const QImage averaged =
+        services::keptAt(testing_support::stripes({64, 32}, 2), scale).toImage();
     for (int x = 0; x < averaged.width(); ++x) {
         const int grey = qGray(averaged.pixel(x, 10));
         ASSERT_GT(grey, 50) << "column " << x;
         ASSERT_LT(grey, 210) << "column " << x;
     }
     // A picture no sharper than the scale stays as it is.
-    const QPixmap plain = stripes({20, 10}, 1);
+    const QPixmap plain = testing_support::stripes({20, 10}, 1);
     EXPECT_EQ(services::keptAt(plain, scale).cacheKey(), plain.cacheKey());
-
-    // 64 layout pixels are 90 device pixels at this scale: drawn with no resampling.
-    const QPixmap kept = services::keptAt(stripes({64, 32}, 2), scale);
-    items::gLabel label{std::optional<QPixmap>(kept)};
-    label.resize(64, 32);
-    QImage screen(QSize(90, 45), QImage::Format_ARGB32_Premultiplied);
-    screen.setDevicePixelRatio(scale);
-    screen.fill(Qt::transparent);
-    label.render(&screen);
-    const QImage expected = kept.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int x = 0; x < 90; ++x)
-        ASSERT_EQ(screen.pixel(x, 10), expected.pixel(x, 10)) << "column " << x;
 }
 
 // The game's own set: every picture the service holds or hands out comes sharper

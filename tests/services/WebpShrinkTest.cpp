@@ -1,7 +1,7 @@
 // WebP pictures decoded straight to a smaller size look as the full picture scaled
 // down would, and bytes that cannot be shrunk give nothing.
 #include "services/WebpShrink.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 
 #include <gtest/gtest.h>
 

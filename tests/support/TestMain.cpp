@@ -3,9 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+// Programs that test widgets get the widgets' application; the services' need pictures
+// and fonts only.
+#ifdef CM_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 // Every test program runs on Qt's offscreen platform with a throw-away data home,
 // so no test needs a display or touches the real user's files.
@@ -25,7 +34,7 @@ int main(int argc, char** argv) {
     // Sound plays, unheard, as on a machine with a sound card: the screens' music
     // and effects are part of what the tests check.
     jsoundsystem::utils::Mixer::useSilentSink();
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

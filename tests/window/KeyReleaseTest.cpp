@@ -3,8 +3,8 @@
 
 #include "KeyboardControl.h"
 #include "Start.h"
+#include "layout/gui/KeyTarget.h"
 #include "support/TestSupport.h"
-#include "util/gui/KeyTarget.h"
 
 #include <gtest/gtest.h>
 

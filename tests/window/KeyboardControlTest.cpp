@@ -1,13 +1,13 @@
 #include "KeyboardControl.h"
 #include "NavigationListener.h"
 #include "Start.h"
+#include "layout/gui/KeyTarget.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
 #include "layout/items/gTextFld.h"
 #include "services/AppService.h"
 #include "support/TestSupport.h"
-#include "util/gui/KeyTarget.h"
 
 #include <gtest/gtest.h>
 

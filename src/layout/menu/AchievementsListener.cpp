@@ -1,5 +1,6 @@
 #include "layout/menu/AchievementsListener.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Achievements.h"
 #include "services/AppService.h"
@@ -28,7 +29,7 @@ AchievementsListener::AchievementsListener(services::AppService& service, Achiev
     : service_(service), screen_(screen) {}
 
 void AchievementsListener::entered(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
     if (items::gLabel* label = achievementLabel(e)) {
         label->setCursor(service_.getHoverCursor());
         screen_.describe(label->objectName().toLower());
@@ -36,7 +37,7 @@ void AchievementsListener::entered(const gui::MouseEvent& e) {
 }
 
 void AchievementsListener::exited(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "off");
+    gui::setMouseState(service_, e, "off");
     setLabelCursor(e, service_.getDefaultCursor());
     screen_.describe(QStringLiteral("achievement0"));
 }

@@ -1,5 +1,6 @@
 #include "layout/menu/BookListener.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Book.h"
 #include "services/AppService.h"
@@ -14,19 +15,19 @@ BookListener::BookListener(services::AppService& service, Book& book)
     : service_(service), book_(book) {}
 
 void BookListener::clicked(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
 }
 
 void BookListener::entered(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
 }
 
 void BookListener::exited(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "off");
+    gui::setMouseState(service_, e, "off");
 }
 
 void BookListener::pressed(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "down");
+    gui::setMouseState(service_, e, "down");
     try {
         act(e);
     } catch (const std::exception& ex) {

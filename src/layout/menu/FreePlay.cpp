@@ -3,6 +3,7 @@
 #include "app/GameCatalog.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/PictureCut.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextFld.h"
 #include "layout/items/gTextZone.h"
@@ -350,15 +351,15 @@ void FreePlay::paintEvent(QPaintEvent* event) {
 }
 
 void FreePlay::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
 }
 
 void FreePlay::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
 }
 
 void FreePlay::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
     try {
         act(e.source ? e.source->objectName() : QString());
     } catch (const std::exception& ex) {

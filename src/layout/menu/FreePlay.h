@@ -1,9 +1,9 @@
 #pragma once
 
+#include "layout/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
 #include "rules/freeplay/FreshBoard.h"
 #include "rules/freeplay/Puzzle.h"
-#include "util/gui/MouseListener.h"
 
 #include <memory>
 #include <optional>

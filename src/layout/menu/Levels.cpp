@@ -1,13 +1,14 @@
 #include "layout/menu/Levels.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/MapOpening.h"
 #include "rules/level/gBoss.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-#include "util/gui/Stage.h"
+#include "layout/gui/Stage.h"
 
 #include <QMessageBox>
 
@@ -120,7 +121,7 @@ items::gLabel* Levels::addLevelMarker(int levelId, int number, int x, int y, con
     add(marker, s.x0 + x - size.width() / 2, s.y0 + y - size.height() / 2, size.width(),
         size.height());
     if (s.mode == play::Mode::MapDesign)
-        s.mover.attachComponents({marker});
+        mover_.attachComponents({marker});
     levelMarkers_.push_back(marker);
     return marker;
 }
@@ -172,19 +173,19 @@ void Levels::savePositions() {
 }
 
 void Levels::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
 }
 
 void Levels::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
 }
 
 void Levels::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
 }
 
 void Levels::released(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
     try {
         savePositions();
     } catch (const std::exception& ex) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "layout/gui/ComponentMover.h"
+#include "layout/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
-#include "util/gui/MouseListener.h"
 
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
 
     std::vector<items::gLabel*> levelMarkers_;
     items::gLabel* nextArrow_ = nullptr;
+    // Drags the level markers in map design mode.
+    gui::ComponentMover mover_;
 };
 
 } // namespace menu

@@ -1,7 +1,7 @@
 #include "layout/menu/PlayerFileDialog.h"
 
 #include "services/AppService.h"
-#include "util/gui/Stage.h"
+#include "layout/gui/Stage.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "layout/menu/ProfileListener.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Profile.h"
 #include "services/AppService.h"
@@ -11,19 +12,19 @@ ProfileListener::ProfileListener(services::AppService& service, Profile& editor)
     : service_(service), editor_(editor) {}
 
 void ProfileListener::clicked(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
 }
 
 void ProfileListener::entered(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
 }
 
 void ProfileListener::exited(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "off");
+    gui::setMouseState(service_, e, "off");
 }
 
 void ProfileListener::pressed(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "down");
+    gui::setMouseState(service_, e, "down");
     try {
         act(e);
     } catch (const std::exception& ex) {

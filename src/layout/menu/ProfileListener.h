@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/gui/MouseListener.h"
+#include "layout/gui/MouseListener.h"
 
 namespace items {
 class gLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/gui/ComponentMover.h"
 #include "layout/items/gPanel.h"
-#include "util/gui/ComponentMover.h"
 
 #include <memory>
 #include <random>

@@ -1,6 +1,7 @@
 #include "layout/menu/Treasures.h"
 
 #include "layout/ScreenFactory.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -118,19 +119,19 @@ bool Treasures::isBag(const gui::MouseEvent& e) const {
 }
 
 void Treasures::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
     if (isBag(e))
         story_->setText(service().getText(QStringLiteral("info.bag")));
 }
 
 void Treasures::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
     if (isBag(e))
         story_->setText(storyText_);
 }
 
 void Treasures::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
     const QString name = e.source ? e.source->objectName() : QString();
     // Chests and the bag open on press, not on release.
     if ((name.startsWith(QLatin1String("CHEST_")) || name == bagAction) && service().actionListener)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
-#include "util/gui/MouseListener.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "layout/menu/TutorialListener.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/menu/Tutorial.h"
 #include "services/AppService.h"
 
@@ -11,19 +12,19 @@ TutorialListener::TutorialListener(services::AppService& service, Tutorial& tuto
     : service_(service), tutorial_(tutorial) {}
 
 void TutorialListener::clicked(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
 }
 
 void TutorialListener::entered(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "on");
+    gui::setMouseState(service_, e, "on");
 }
 
 void TutorialListener::exited(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "off");
+    gui::setMouseState(service_, e, "off");
 }
 
 void TutorialListener::pressed(const gui::MouseEvent& e) {
-    service_.setMouseState(e, "down");
+    gui::setMouseState(service_, e, "down");
     if (!e.source)
         return;
     const QString name = e.source->objectName();

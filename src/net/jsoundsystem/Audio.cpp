@@ -1,7 +1,6 @@
 #include "net/jsoundsystem/Audio.h"
 
 #include "net/jsoundsystem/AudioThread.h"
-#include "net/jsoundsystem/JSoundSystem.h"
 
 namespace jsoundsystem {
 
@@ -11,7 +10,7 @@ Audio::~Audio() {
     if (thread_->isIdle())
         return; // the thread's own destructor ends it at once
     thread_->endAfterPlay();
-    JSoundSystem::retire(std::move(thread_));
+    AudioThread::retire(std::move(thread_));
 }
 
 void Audio::play() {

@@ -1,16 +1,37 @@
 #include "net/jsoundsystem/AudioThread.h"
 
 #include "net/jsoundsystem/Clip.h"
-#include "net/jsoundsystem/JSound3D.h"
 #include "net/jsoundsystem/JSoundSystem.h"
 #include "net/jsoundsystem/utils/FileStream.h"
 #include "net/jsoundsystem/utils/Line.h"
 #include "net/jsoundsystem/utils/MemoryStream.h"
 #include "util/console/Console.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace jsoundsystem {
+namespace {
+
+struct Retired {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<AudioThread>> threads;
+
+    ~Retired() {
+        std::lock_guard lock(mutex);
+        threads.clear();
+    }
+};
+
+Retired& retired() {
+    // The system's counters are made first, so they are still there at exit when the
+    // threads joined here count themselves out.
+    (void)JSoundSystem::threads();
+    static Retired r;
+    return r;
+}
+
+} // namespace
 
 // A line counted as active for exactly as long as it is open, and known to the
 // thread's owner meanwhile.
@@ -255,15 +276,31 @@ void AudioThread::applyControls(utils::Line& line) {
         if (positional_) {
             const Vector3f listener = JSoundSystem::listener();
             const float distance = JSoundSystem::distance();
-            appliedGain_ = (JSound3D::gainAt(position_, listener, distance) + appliedGain_) / 2.0f;
+            appliedGain_ = (gainAt(position_, listener, distance) + appliedGain_) / 2.0f;
             gain_ = appliedGain_;
-            pan_ = JSound3D::panAt(position_, listener, distance);
+            pan_ = panAt(position_, listener, distance);
         }
         gain = gain_;
         pan = pan_;
         volume = volume_;
     }
     line.setControls(gain, pan, volume);
+}
+
+void AudioThread::retire(std::unique_ptr<AudioThread> thread) {
+    std::vector<std::unique_ptr<AudioThread>> finished;
+    {
+        Retired& r = retired();
+        std::lock_guard lock(r.mutex);
+        auto done = std::stable_partition(r.threads.begin(), r.threads.end(),
+                                          [](const auto& t) { return !t->hasEnded(); });
+        std::move(done, r.threads.end(), std::back_inserter(finished));
+        r.threads.erase(done, r.threads.end());
+        if (thread)
+            r.threads.push_back(std::move(thread));
+    }
+    // Joined outside the lock; these have ended, so it is quick.
+    finished.clear();
 }
 
 } // namespace jsoundsystem

@@ -60,6 +60,10 @@ public:
     void endAfterPlay();
     bool hasEnded() const;
 
+    // Takes a sound's thread that nothing refers to any more: it ends when its play
+    // is over, and is joined then (or at exit).
+    static void retire(std::unique_ptr<AudioThread> thread);
+
 private:
     struct ActiveLine;
 

@@ -1,6 +1,5 @@
 #include "net/jsoundsystem/Clip.h"
 
-#include "net/jsoundsystem/JSoundSystem.h"
 #include "net/jsoundsystem/utils/FileStream.h"
 #include "util/console/Console.h"
 
@@ -8,7 +7,7 @@ namespace jsoundsystem {
 
 Clip::Clip(const std::string& path, const std::string& name, std::size_t maxSamples)
     : path_(path), name_(name), maxSamples_(maxSamples),
-      stream_(JSoundSystem::openStream(path, name)), format_(stream_->format()) {}
+      stream_(utils::FileStream::open(path, name)), format_(stream_->format()) {}
 
 Clip::~Clip() = default;
 

@@ -11,12 +11,8 @@ class JSound3D : public JSound {
 public:
     explicit JSound3D(const std::string& path, const std::string& name = {});
 
+    // Gain and pan follow gainAt and panAt from here.
     void setPosition(const Vector3f& position);
-
-    // Full gain at the listener, falling linearly to none at `distance` and beyond.
-    static float gainAt(const Vector3f& sound, const Vector3f& listener, float distance);
-    // -1 far left .. 1 far right; half the distance to one side is already fully there.
-    static float panAt(const Vector3f& sound, const Vector3f& listener, float distance);
 };
 
 } // namespace jsoundsystem

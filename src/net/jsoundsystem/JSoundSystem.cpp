@@ -1,14 +1,11 @@
 #include "net/jsoundsystem/JSoundSystem.h"
 
-#include "net/jsoundsystem/AudioThread.h"
 #include "net/jsoundsystem/utils/FileStream.h"
 #include "net/jsoundsystem/utils/Mixer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
-#include <vector>
 
 namespace jsoundsystem {
 namespace {
@@ -21,15 +18,6 @@ struct State {
     std::mutex placeMutex;
     Vector3f listener;
     float distance = JSoundSystem::defaultDistance;
-
-    // Declared last so it goes first at exit, while the rest is still there.
-    std::mutex retiredMutex;
-    std::vector<std::unique_ptr<AudioThread>> retired;
-
-    ~State() {
-        std::lock_guard lock(retiredMutex);
-        retired.clear();
-    }
 };
 
 State& state() {
@@ -110,22 +98,6 @@ void JSoundSystem::threadStarted() {
 
 void JSoundSystem::threadEnded() {
     --state().threads;
-}
-
-void JSoundSystem::retire(std::unique_ptr<AudioThread> thread) {
-    std::vector<std::unique_ptr<AudioThread>> finished;
-    {
-        std::lock_guard lock(state().retiredMutex);
-        auto& retired = state().retired;
-        auto done = std::stable_partition(retired.begin(), retired.end(),
-                                          [](const auto& t) { return !t->hasEnded(); });
-        std::move(done, retired.end(), std::back_inserter(finished));
-        retired.erase(done, retired.end());
-        if (thread)
-            retired.push_back(std::move(thread));
-    }
-    // Joined outside the lock; these have ended, so it is quick.
-    finished.clear();
 }
 
 } // namespace jsoundsystem

@@ -7,7 +7,6 @@
 
 namespace jsoundsystem {
 
-class AudioThread;
 namespace utils {
 class FileStream;
 }
@@ -48,15 +47,11 @@ public:
 
 private:
     friend class AudioThread;
-    friend class Audio;
 
     static void lineOpened();
     static void lineClosed();
     static void threadStarted();
     static void threadEnded();
-    // Takes a sound's thread that nothing refers to any more: it ends when its play
-    // is over, and is joined then (or at exit).
-    static void retire(std::unique_ptr<AudioThread> thread);
 };
 
 } // namespace jsoundsystem

@@ -1,3 +1,5 @@
+#include "layout/gui/ComponentMover.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
 #include "layout/items/gTextZone.h"
@@ -5,7 +7,6 @@
 #include "support/MouseRecorder.h"
 #include "support/TestSupport.h"
 #include "util/console/Console.h"
-#include "util/gui/ComponentMover.h"
 
 #include <gtest/gtest.h>
 
@@ -108,19 +109,19 @@ TEST(gLabel, ButtonLookFollowsHoverPressAndLeave) {
     EXPECT_EQ(button.icon()->cacheKey(), normal.cacheKey());
     EXPECT_EQ(button.textColor(), service.red);
 
-    service.setMouseState(event, QStringLiteral("on"));
+    gui::setMouseState(service, event, QStringLiteral("on"));
     EXPECT_EQ(button.icon()->cacheKey(), hover.cacheKey());
     EXPECT_EQ(button.textColor(), service.darkRed);
 
-    service.setMouseState(event, QStringLiteral("down"));
+    gui::setMouseState(service, event, QStringLiteral("down"));
     EXPECT_EQ(button.icon()->cacheKey(), hover.cacheKey());
     EXPECT_EQ(button.textColor(), service.darkRed);
 
-    service.setMouseState(event, QStringLiteral("off"));
+    gui::setMouseState(service, event, QStringLiteral("off"));
     EXPECT_EQ(button.icon()->cacheKey(), normal.cacheKey());
     EXPECT_EQ(button.textColor(), service.red);
 
-    service.setMouseState(event, QStringLiteral("sideways"));
+    gui::setMouseState(service, event, QStringLiteral("sideways"));
     EXPECT_EQ(button.textColor(), service.red);
 
     // The "hover as normal" flag shows the lit picture all the time.

@@ -30,8 +30,8 @@ TEST(JSound3DTest, GainAndPanFollowTheDistanceToTheListener) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sound.x << "," << c.sound.y << "," << c.sound.z);
-        EXPECT_NEAR(JSound3D::gainAt(c.sound, c.listener, 800.0f), c.gain, 1e-6);
-        EXPECT_NEAR(JSound3D::panAt(c.sound, c.listener, 800.0f), c.pan, 1e-6);
+        EXPECT_NEAR(gainAt(c.sound, c.listener, 800.0f), c.gain, 1e-6);
+        EXPECT_NEAR(panAt(c.sound, c.listener, 800.0f), c.pan, 1e-6);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "util/db/Database.h"
 #include "services/DaoService.h"
 #include "support/FullDisk.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/console/Console.h"
 #include "util/db/DatabaseFiles.h"
 

@@ -1,6 +1,6 @@
 // A first start killed without warning at any moment of making its database: the file
 // under the game's name is whole or not there, and the next start gets a good one.
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/db/Connection.h"
 #include "util/db/Database.h"
 

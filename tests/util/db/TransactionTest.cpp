@@ -1,7 +1,7 @@
 // Writes that belong together: one transaction on one connection.
 
 #include "services/DaoService.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/db/Database.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "util/reg/WinRegistry.h"
-#include "support/TestSupport.h"
+#include "support/ServiceSupport.h"
 #include "util/console/Console.h"
 
 #include <gtest/gtest.h>

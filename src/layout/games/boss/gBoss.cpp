@@ -8,6 +8,7 @@
 #include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/CellName.h"
 #include "layout/games/level/gEnd.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
@@ -243,7 +244,7 @@ bool gBoss::handlePress(const gui::MouseEvent& e) {
 
 void gBoss::clicked(const gui::MouseEvent& e) {
     if (qobject_cast<Node*>(e.source))
-        app().setMouseState(e, QStringLiteral("on"));
+        gui::setMouseState(app(), e, QStringLiteral("on"));
 }
 
 bool gBoss::keyPressed(int key) {

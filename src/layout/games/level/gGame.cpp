@@ -7,6 +7,7 @@
 #include "layout/games/level/gFreeEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/games/level/gPaused.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
 #include "rules/freeplay/PuzzleCode.h"
@@ -657,7 +658,7 @@ bool gGame::handlePress(const gui::MouseEvent& e) {
 
 void gGame::showLooks(const gui::MouseEvent& e, const QString& state) {
     if (setup_.hoverLooks || (e.source && e.source->property("cursorOnly").toBool()))
-        app().setMouseState(e, state);
+        gui::setMouseState(app(), e, state);
 }
 
 void gGame::entered(const gui::MouseEvent& e) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "layout/gui/KeyTarget.h"
+#include "layout/gui/MouseListener.h"
+#include "layout/gui/WindowAware.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gPanel.h"
 #include "rules/freeplay/Puzzle.h"
 #include "rules/play/PlaySession.h"
 #include "rules/play/SessionListener.h"
-#include "util/gui/KeyTarget.h"
-#include "util/gui/MouseListener.h"
-#include "util/gui/WindowAware.h"
 
 #include <QPoint>
 #include <QRect>

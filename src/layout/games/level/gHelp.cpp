@@ -1,5 +1,6 @@
 #include "layout/games/level/gHelp.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
@@ -40,19 +41,19 @@ gHelp::gHelp(int mode, services::AppService& service, QWidget* parent, const QSt
 }
 
 void gHelp::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
 }
 
 void gHelp::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
 }
 
 void gHelp::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
 }
 
 void gHelp::released(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
     setVisible(false);
     move(away);
     if (closed_)

@@ -2,7 +2,7 @@
 
 #include "layout/items/gPanel.h"
 
-#include "util/gui/MouseListener.h"
+#include "layout/gui/MouseListener.h"
 #include <functional>
 
 namespace level {

@@ -1,5 +1,6 @@
 #include "layout/games/level/gPopup.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 
@@ -21,15 +22,15 @@ void gPopup::addCloseButton() {
 }
 
 void gPopup::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
 }
 
 void gPopup::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
 }
 
 void gPopup::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
 }
 
 void gPopup::released(const gui::MouseEvent&) {

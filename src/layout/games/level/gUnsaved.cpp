@@ -1,6 +1,7 @@
 #include "layout/games/level/gUnsaved.h"
 
 #include "layout/games/level/gPopup.h"
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
 #include "services/AppService.h"
@@ -49,19 +50,19 @@ void gUnsaved::setRefusal(db::DbError::Refusal why) {
 }
 
 void gUnsaved::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
 }
 
 void gUnsaved::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
 }
 
 void gUnsaved::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
 }
 
 void gUnsaved::released(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
     // A retry that stores takes this card away, but frees it only later.
     onRetry_();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "layout/gui/MouseListener.h"
 #include "layout/items/gPanel.h"
 #include "util/db/DbError.h"
-#include "util/gui/MouseListener.h"
 
 #include <functional>
 

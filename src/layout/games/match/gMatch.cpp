@@ -3,6 +3,7 @@
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/CellName.h"
 #include "layout/games/match/bButton.h"
+#include "layout/gui/MouseLooks.h"
 #include "rules/board/TileGeometry.h"
 #include "rules/level/gLevel.h"
 #include "rules/profile/Campaign.h"
@@ -146,7 +147,7 @@ void gMatch::nameTile(int index) {
 
 void gMatch::clicked(const gui::MouseEvent& e) {
     if (tileOf(e.source))
-        app().setMouseState(e, QStringLiteral("on"));
+        gui::setMouseState(app(), e, QStringLiteral("on"));
 }
 
 } // namespace match

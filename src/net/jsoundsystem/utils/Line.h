@@ -17,7 +17,7 @@ namespace jsoundsystem::utils {
 // played). The mixer takes it once its buffer is full or drained: a device opened for
 // it, or a large pull, finds the sound's start whole. write() then blocks while the
 // buffer is full, so a line paces its writer as a device would.
-class Line {
+class Line final : public Mixer::Input {
 public:
     // About 370 ms at the device rate, two pulls of the music's device. A stop drops
     // what is queued, so the size costs no delay; what it buys is a writer that sleeps
@@ -55,15 +55,13 @@ public:
     float gain() const;
     float pan() const;
     float volume() const;
-    Mixer::Kind kind() const { return kind_; }
+    Mixer::Kind kind() const override { return kind_; }
 
 private:
-    friend class Mixer;
-
     // Called by the mixer with its lock held: adds up to `frames` of this line's
     // frames into out (stereo), frees their room and wakes a writer or drain that
     // waits for what is now there.
-    void mixInto(float* out, std::size_t frames);
+    void mixInto(float* out, std::size_t frames) override;
     // Waits (lock held) until the mixer has taken the line down to `level` queued
     // frames, or until done() holds; gives the device up when it stops pulling.
     template <class Done>

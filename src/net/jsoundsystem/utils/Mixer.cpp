@@ -1,7 +1,6 @@
 #include "net/jsoundsystem/utils/Mixer.h"
 
 #include "net/jsoundsystem/utils/AudioFormat.h"
-#include "net/jsoundsystem/utils/Line.h"
 #include "util/console/Console.h"
 
 #include <SDL.h>
@@ -116,7 +115,7 @@ Mixer::Output& Mixer::outputFor(Kind kind) {
 bool Mixer::playsOn(const Output& output) {
     std::lock_guard lock(mutex_);
     return std::any_of(lines_.begin(), lines_.end(),
-                       [&](Line* line) { return &outputFor(line->kind()) == &output; });
+                       [&](const Input* line) { return &outputFor(line->kind()) == &output; });
 }
 
 void Mixer::closeWhenIdle() {
@@ -279,7 +278,7 @@ std::uint64_t Mixer::linesOpened() const {
     return opened_;
 }
 
-void Mixer::attach(Line* line) {
+void Mixer::attach(Input* line) {
     std::lock_guard device(deviceMutex_);
     Output& output = outputFor(line->kind());
     output.closeAt.reset();
@@ -290,7 +289,7 @@ void Mixer::attach(Line* line) {
     ++opened_;
 }
 
-void Mixer::detach(Line* line) {
+void Mixer::detach(Input* line) {
     std::lock_guard device(deviceMutex_);
     {
         std::lock_guard lock(mutex_);
@@ -312,7 +311,7 @@ void SDLCALL Mixer::onDevice(void* output, Uint8* stream, int length) {
 void Mixer::mix(Output& output, std::int16_t* out, std::size_t frames) {
     std::lock_guard lock(mutex_);
     scratch_.assign(frames * 2, 0.0f);
-    for (Line* line : lines_)
+    for (Input* line : lines_)
         if (&outputFor(line->kind()) == &output)
             line->mixInto(scratch_.data(), frames);
     for (std::size_t i = 0; i < frames * 2; ++i)

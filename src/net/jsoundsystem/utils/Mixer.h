@@ -16,8 +16,6 @@
 
 namespace jsoundsystem::utils {
 
-class Line;
-
 // Mixes every line into the device streams (SDL audio): one for effects, one for
 // music. An effect must be heard within a short pull of its play; a track plays just
 // as well a fifth of a second late, and a device that takes it in large blocks wakes
@@ -30,6 +28,18 @@ class Line;
 class Mixer {
 public:
     enum class Kind { Effects, Music };
+
+    // What the mixer plays from (a line), seen only through what mixing needs.
+    class Input {
+    public:
+        virtual Kind kind() const = 0;
+        // Called with the mixer's lock held: adds up to `frames` of the input's frames
+        // into out (stereo).
+        virtual void mixInto(float* out, std::size_t frames) = 0;
+
+    protected:
+        ~Input() = default;
+    };
 
     static constexpr int sampleRate = 44100;
     // Frames a device takes per pull. Effects: one pull every 23 ms, so an effect is
@@ -97,8 +107,8 @@ private:
     std::size_t routeOf(Kind kind) const;
     Output& outputFor(Kind kind);
     // A line's first play opens its device; after the last one it closes (closeAfter).
-    void attach(Line* line);
-    void detach(Line* line);
+    void attach(Input* line);
+    void detach(Input* line);
     // Some line plays on this output (deviceMutex_ held).
     bool playsOn(const Output& output);
     // The closing thread: closes a device once it has been without lines long enough.
@@ -118,7 +128,7 @@ private:
     // Guards the lines, their buffers, the outputs' taps and pulls, and shared_; each
     // device thread takes it per block.
     mutable std::mutex mutex_;
-    std::vector<Line*> lines_;
+    std::vector<Input*> lines_;
     // The devices take turns at mixing, under mutex_.
     std::vector<float> scratch_;
     // Blocks mixed by any device: what the lines' stall watch counts.

@@ -1,4 +1,4 @@
-#include "util/gui/Stage.h"
+#include "layout/gui/Stage.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "util/gui/Stage.h"
+#include "layout/gui/Stage.h"
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/items/gLabel.h"

@@ -1,4 +1,4 @@
-#include "util/gui/ComponentMover.h"
+#include "layout/gui/ComponentMover.h"
 
 #include <QMouseEvent>
 
