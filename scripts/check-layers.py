@@ -41,7 +41,7 @@ LAYERS = [
     Layer("base", ("util/console", "util/time"), ("QtCore",), False),
     Layer("rules", ("rules",), ("QtCore",), False),
     Layer("services", ("util", "net", "services", "resources"), ("QtCore", "QtGui"), True),
-    Layer("app", ("app",), ("QtCore", "QtGui"), True),
+    Layer("app", ("app",), ("QtCore",), True),
     Layer("widgets", ("layout/items", "layout/gui"), ("QtCore", "QtGui", "QtWidgets"), True),
     Layer("screens", (ROOT, "layout"),
           ("QtCore", "QtGui", "QtWidgets", "QtSvg", "QtSvgWidgets", "QtNetwork"), True),
@@ -149,7 +149,7 @@ def foreign_header(header, layer, qt_root):
     return None
 
 
-def links(layer):
+def allowed(layer):
     what = " ".join(layer.qt_modules)
     return what if layer.service_libraries else what + " and no service library"
 
@@ -292,7 +292,7 @@ def main():
                 why = foreign_header(header, layer, args.qt)
                 if why:
                     findings.append(f"foreign header: {include.where()}, {why} "
-                                    f"({layer.name} links {links(layer)})")
+                                    f"({layer.name} may use {allowed(layer)})")
                 continue
             includes += 1
             target_folder = folder_of(target)

@@ -2,13 +2,13 @@
 
 #include "layout/ScreenFactory.h"
 #include "layout/gui/MouseLooks.h"
+#include "layout/gui/Stage.h"
 #include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/MapOpening.h"
 #include "rules/level/gBoss.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
-#include "layout/gui/Stage.h"
 
 #include <QMessageBox>
 

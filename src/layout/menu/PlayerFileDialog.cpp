@@ -1,7 +1,7 @@
 #include "layout/menu/PlayerFileDialog.h"
 
-#include "services/AppService.h"
 #include "layout/gui/Stage.h"
+#include "services/AppService.h"
 
 #include <QCoreApplication>
 #include <QDir>
