@@ -8,6 +8,13 @@
 #include <QKeyEvent>
 
 namespace cindermoor {
+namespace {
+
+bool isArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
 
 KeyboardControl::KeyboardControl(services::AppService& service, std::function<QWidget*()> screen)
     : service_(service), screen_(std::move(screen)) {}
@@ -25,14 +32,26 @@ KeyboardControl::visibleLabel(QWidget* screen,
     return nullptr;
 }
 
+namespace {
+
+bool isNamed(const items::gLabel* label, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (label->objectName() == QLatin1String(n))
+            return true;
+    return false;
+}
+
+// Not covered by another part of the screen where a click on it would land.
+bool seen(QWidget* screen, items::gLabel* label) {
+    const QWidget* hit = screen->childAt(label->mapTo(screen, label->rect().center()));
+    return hit == label || label->isAncestorOf(hit);
+}
+
+} // namespace
+
 bool KeyboardControl::escape(QWidget* screen) {
-    const auto named = [](std::initializer_list<const char*> names) {
-        return [names](items::gLabel* l) {
-            for (const char* n : names)
-                if (l->objectName() == QLatin1String(n))
-                    return true;
-            return false;
-        };
+    const auto named = [screen](std::initializer_list<const char*> names) {
+        return [screen, names](items::gLabel* l) { return isNamed(l, names) && seen(screen, l); };
     };
     if (items::gLabel* answer = visibleLabel(screen, named({"NO", "CLOSE"}))) {
         answer->click();
@@ -57,9 +76,15 @@ bool KeyboardControl::escape(QWidget* screen) {
 }
 
 bool KeyboardControl::enter(QWidget* screen) {
-    items::gLabel* save = visibleLabel(screen, [](items::gLabel* l) {
-        return l->objectName().startsWith(QLatin1String("LOGIN"));
+    // The card in front first, then the panel's own next step.
+    items::gLabel* save = visibleLabel(screen, [screen](items::gLabel* l) {
+        return l->isDefaultButton() && isNamed(l, {"CLOSE"}) && seen(screen, l);
     });
+    if (!save)
+        save = visibleLabel(screen, [screen](items::gLabel* l) {
+            return (l->isDefaultButton() || l->objectName().startsWith(QLatin1String("LOGIN"))) &&
+                   seen(screen, l);
+        });
     if (!save)
         return false;
     save->click();
@@ -109,8 +134,9 @@ bool KeyboardControl::eventFilter(QObject*, QEvent* event) {
     if (!press && event->type() != QEvent::KeyRelease)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    // A key held down repeats its press and release; only the first and the last count.
-    if (key->isAutoRepeat())
+    // A key held down repeats its press and release; only the first and the last count,
+    // but for the arrows, which go on moving as long as they are held.
+    if (key->isAutoRepeat() && (!press || !isArrow(key->key())))
         return false;
     if (!press) {
         auto* target = dynamic_cast<gui::KeyTarget*>(screen_());

@@ -19,9 +19,10 @@ class gLabel;
 namespace cindermoor {
 
 // The keys a player expects on a desktop: Escape answers an open dialog with "no",
-// asks before leaving the title screen and otherwise acts as the screen's back
-// button; on the menus Tab and Shift+Tab move a focus between the buttons, which Enter
-// and Space press; Enter with nothing focused saves in the profile editor. A screen
+// closes a card, asks before leaving the title screen and otherwise acts as the screen's
+// back button; on the menus Tab and Shift+Tab move a focus between the buttons, which
+// Enter and Space press; Enter with nothing focused presses the top card's own button
+// (or the end panel's next step) and saves in the profile editor. Held arrows repeat. A screen
 // with keys of its own (a KeyTarget) is asked first, and a game's keys are its own.
 // Keys act on what the screen shows, by pressing the same label a click would press.
 // Installed on the widget that holds the keyboard focus of the window.

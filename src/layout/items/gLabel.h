@@ -53,6 +53,9 @@ public:
     // enter as if it were over the label, and the looks stay when the real pointer leaves.
     void setKeyFocus(bool on);
     bool hasKeyFocus() const { return keyFocus_; }
+    // The button Return presses on the card or panel that shows it.
+    void setDefaultButton(bool on) { defaultButton_ = on; }
+    bool isDefaultButton() const { return defaultButton_; }
 
     // What a screen reader calls a label whose text does not say it: a dictionary id,
     // read in the player's language when asked, and a detail after it ("Level 12").
@@ -118,6 +121,7 @@ private:
     int tag_ = 0;
     bool pressInside_ = false;
     bool keyFocus_ = false;
+    bool defaultButton_ = false;
 };
 
 } // namespace items

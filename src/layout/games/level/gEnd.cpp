@@ -137,6 +137,7 @@ void gEnd::addNextStep() {
                                   s.images.getIcon(QStringLiteral("btn")), s.actionListener, action,
                                   s.getText(textId), s.font(16), s.darkRed, s.red),
                 161, 535, 190, 45);
+    next_->setDefaultButton(true);
 }
 
 void gEnd::showLevelResult() {

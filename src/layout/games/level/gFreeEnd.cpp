@@ -50,6 +50,7 @@ void gFreeEnd::showStored(const app::StoredOutcome& outcome) {
                    161, y, 190, 45);
     };
     another_ = button(QStringLiteral("FREE_ANOTHER"), QStringLiteral("free.another"), 356);
+    another_->setDefaultButton(true);
     back_ = button(QStringLiteral("FREEPLAY"), QStringLiteral("menu.back3"), 406);
 }
 

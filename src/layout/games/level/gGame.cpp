@@ -6,6 +6,7 @@
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gFreeEnd.h"
 #include "layout/games/level/gHelp.h"
+#include "layout/games/level/gLeave.h"
 #include "layout/games/level/gPaused.h"
 #include "layout/gui/MouseLooks.h"
 #include "layout/items/GuideScroll.h"
@@ -526,11 +527,38 @@ void gGame::pauseChanged(bool paused) {
             help_->raise();
     } else {
         pausedCard_->setVisible(false);
+        if (leave_)
+            leave_->setVisible(false);
         board_->setVisible(boardShownBeforePause_);
     }
 }
 
+bool gGame::askToLeave() {
+    if (leave_ && !leave_->isHidden()) {
+        resume();
+        return true;
+    }
+    // After the end Escape is the cards' and the back button's.
+    if (!session_->inPlay())
+        return false;
+    if (!session_->paused())
+        pause();
+    // Made when first asked: most games are never left this way.
+    if (!leave_)
+        leave_ = add(new gLeave(app(), setup_.backAction, [this] { resume(); }));
+    // In the paused card's place over the hidden board.
+    const QRect area = board_->geometry();
+    pausedCard_->setVisible(false);
+    leave_->move(area.x() + (area.width() - gLeave::width) / 2,
+                 area.y() + (area.height() - gLeave::height) / 2);
+    leave_->setVisible(true);
+    leave_->raise();
+    return true;
+}
+
 bool gGame::keyPressed(int key) {
+    if (key == Qt::Key_Escape)
+        return askToLeave();
     const int ctrl = Qt::ControlModifier;
     if (setup_.undoes && !undo_->isHidden()) {
         if (key == (ctrl | Qt::Key_Z)) {

@@ -31,6 +31,7 @@ class gEnd;
 class gFreeEnd;
 class gHelp;
 class gLevel;
+class gLeave;
 class gPaused;
 
 // What tells one game screen from another inside the shared frame.
@@ -97,6 +98,8 @@ public:
     void resume();
     bool paused() const { return session_->paused(); }
     gPaused* pausedCard() const { return pausedCard_; }
+    // Null until Escape first asks.
+    gLeave* leaveQuestion() const { return leave_; }
 
     // Put aside while the player reads more help: paused, and hidden without being left.
     void suspend();
@@ -104,7 +107,8 @@ public:
     void unsuspend();
     bool suspended() const { return suspended_; }
 
-    // P and the Pause key pause and play on; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+    // P and the Pause key pause and play on; Escape in play pauses and asks whether to
+    // leave, and again plays on; Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo.
     // On a board with a cursor, the arrows move it, Enter and Space press its cell as the
     // left button does and Backspace as the right one.
     bool keyPressed(int key) override;
@@ -241,6 +245,8 @@ private:
     // A move taken back or made again, as a press would be handled.
     void step(bool forward);
     bool cursorKey(int key);
+    // Escape: pauses and asks, or with the question up plays on. False after the end.
+    bool askToLeave();
     void pressAtCursor(Qt::MouseButton button);
     void addTimeDisplay();
     // The column's heading: the level and game, or free play and the board's code.
@@ -278,6 +284,7 @@ private:
     items::gLabel* clockFrame_ = nullptr;
     std::vector<QWidget*> firstTime_; // the beginners' and the hints' overlays
     gPaused* pausedCard_ = nullptr;
+    gLeave* leave_ = nullptr;
     BoardCursor* cursor_ = nullptr;
     bool boardShownBeforePause_ = false;
     bool suspended_ = false;

@@ -15,10 +15,11 @@ gPopup::gPopup(items::gPanel& end, services::AppService& service)
 void gPopup::addCloseButton() {
     auto& s = service();
     close_ = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
-                                   s.images.getIcon(QStringLiteral("btn")), this, QString(),
-                                   s.getText(QStringLiteral("menu.close")), s.font(16), s.darkRed,
-                                   s.red),
+                                   s.images.getIcon(QStringLiteral("btn")), this,
+                                   QStringLiteral("CLOSE"), s.getText(QStringLiteral("menu.close")),
+                                   s.font(16), s.darkRed, s.red),
                  53, 270, 190, 45);
+    close_->setDefaultButton(true);
 }
 
 void gPopup::entered(const gui::MouseEvent& e) {

@@ -1,3 +1,4 @@
+#include "KeyboardControl.h"
 #include "NavigationListener.h"
 #include "Start.h"
 #include "layout/games/GameTestSupport.h"
@@ -6,6 +7,8 @@
 #include "layout/games/level/FlowFixture.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gGame.h"
+#include "layout/games/level/gLeave.h"
+#include "layout/games/level/gPopup.h"
 #include "layout/menu/Levels.h"
 #include "layout/menu/Treasures.h"
 #include "services/AppService.h"
@@ -163,6 +166,83 @@ TEST_F(LevelRoadTest, BossFromTheMapOpensTheNextWorld) {
     settle();
     window->listener().perform(QStringLiteral("LEVELS"));
     EXPECT_TRUE(testing_support::findByAction(screen(), QStringLiteral("LEVEL_11")));
+}
+
+// Escape in play asks before the game is lost: Escape again or Return plays on where the
+// game stood, "Leave" does what the back button does and stores nothing.
+TEST_F(LevelRoadTest, EscapeInPlayAsksBeforeLeaving) {
+    window->listener().perform(QStringLiteral("LEVEL_1"));
+    window->listener().perform(QStringLiteral("CHEST_1"));
+    auto* game = qobject_cast<level::gGame*>(screen());
+    ASSERT_TRUE(game);
+    game_testing::countDown(*game);
+    ASSERT_EQ(game->phase(), level::gGame::Phase::Playing);
+    const auto key = [&](int k) { return window->keyboard().handleKey(screen(), k); };
+
+    for (const int playOn : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+        ASSERT_TRUE(key(Qt::Key_Escape));
+        settle();
+        ASSERT_EQ(screen(), game) << "Escape left the game";
+        EXPECT_TRUE(game->paused());
+        EXPECT_TRUE(game->leaveQuestion()->isVisible());
+        EXPECT_TRUE(key(playOn));
+        settle();
+        ASSERT_EQ(screen(), game);
+        EXPECT_FALSE(game->paused()) << playOn;
+        EXPECT_FALSE(game->leaveQuestion()->isVisible()) << playOn;
+        EXPECT_EQ(game->phase(), level::gGame::Phase::Playing);
+    }
+
+    ASSERT_TRUE(key(Qt::Key_Escape));
+    QWidget* leave = testing_support::findByAction(game->leaveQuestion(), "LEVEL_1");
+    ASSERT_TRUE(leave);
+    QTest::mouseClick(leave, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(qobject_cast<menu::Treasures*>(screen()));
+    EXPECT_EQ(app().dao->getProfile(1).value("prc").split(QLatin1Char(',')).count("1"), 0);
+}
+
+// After a won game Escape and Return take the cards away one by one, over the game; then
+// Return takes the end panel's next step.
+TEST_F(LevelRoadTest, EscapeAndReturnCloseTheEndCardsThenReturnGoesOn) {
+    window->listener().perform(QStringLiteral("LEVEL_1"));
+    window->listener().perform(QStringLiteral("CHEST_1"));
+    auto* game = qobject_cast<level::gGame*>(screen());
+    ASSERT_TRUE(game);
+    game_testing::countDown(*game);
+    QWidget* tile = game->board()->findChildren<QWidget*>().value(0);
+    ASSERT_TRUE(tile);
+    QTest::mousePress(tile, Qt::LeftButton);
+    QTest::mouseRelease(tile, Qt::LeftButton);
+    game_testing::playOut(*game);
+    ASSERT_TRUE(game->endPanel());
+    const auto cardsShown = [&] {
+        int shown = 0;
+        for (auto* card : game->findChildren<level::gPopup*>())
+            shown += card->isVisible();
+        return shown;
+    };
+    const int cards = cardsShown();
+    ASSERT_GE(cards, 2) << "a first win shows its medal and its gift";
+    const auto key = [&](int k) { return window->keyboard().handleKey(screen(), k); };
+
+    ASSERT_TRUE(key(Qt::Key_Escape));
+    settle();
+    ASSERT_EQ(screen(), game) << "Escape on a card left the game";
+    EXPECT_EQ(cardsShown(), cards - 1);
+    for (int left = cards - 1; left > 0; --left) {
+        ASSERT_TRUE(key(Qt::Key_Return));
+        settle();
+        ASSERT_EQ(screen(), game) << "Return on a card left the game";
+        EXPECT_EQ(cardsShown(), left - 1);
+    }
+    const QString next = game->endPanel()->nextStepButton()->objectName();
+    ASSERT_TRUE(next.startsWith(QLatin1String("CHEST_"))) << next.toStdString();
+    ASSERT_TRUE(key(Qt::Key_Return));
+    settle();
+    auto* nextGame = qobject_cast<level::gGame*>(screen());
+    ASSERT_TRUE(nextGame);
+    EXPECT_NE(nextGame, game);
 }
 
 } // namespace
