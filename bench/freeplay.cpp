@@ -1,20 +1,78 @@
-// Figures of free play's generation: the median and worst time to make a fresh board
-// of each game, size and difficulty, over many seeds.
+// Figures of free play's generation, over many seeds of each game, size and difficulty:
+// how many boards have one solution, the share needing each kind of reasoning (binary:
+// pairs and sandwiches, counting, whole lines), the median and worst time to make one,
+// and the worst of all. `bench_freeplay [seeds] [version]`; the version is the latest
+// unless given.
 #include "rules/freeplay/FreshBoard.h"
+#include "rules/levelgen/BinaryCounter.h"
+#include "rules/levelgen/BinaryDeducer.h"
+#include "rules/levelgen/PipeCounter.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace freeplay;
 
+namespace {
+
+struct Row {
+    int boards = 0;
+    int unique = 0;
+    int kinds[4] = {0, 0, 0, 0}; // boards whose hardest reasoning is each kind
+    int nearest = 1 << 30;       // sliding: fewest slides any board may take
+    std::vector<double> took;
+};
+
+void check(const FreshBoard& board, Row& row) {
+    ++row.boards;
+    switch (board.puzzle.game) {
+    case Game::Binary:
+        row.unique += levelgen::BinaryCounter::countSolutions(*board.binaryGivens, 2) == 1;
+        ++row.kinds[static_cast<int>(
+            levelgen::BinaryDeducer::deduce(*board.binaryGivens).hardest())];
+        break;
+    case Game::Pipes:
+        row.unique += levelgen::PipeCounter(*board.pipes).orientations() == 1;
+        break;
+    case Game::Match:
+        ++row.unique;
+        break;
+    case Game::Sliding:
+        ++row.unique;
+        row.nearest =
+            std::min(row.nearest, FreshBoard::slidesAtLeast(board.sliding, board.puzzle.size));
+        break;
+    }
+}
+
+std::string shares(const Row& row, Game game) {
+    char text[96];
+    if (game == Game::Binary) {
+        std::snprintf(text, sizeof text, "pairs %5.1f%%  counting %5.1f%%  whole line %5.1f%%",
+                      100.0 * row.kinds[1] / row.boards, 100.0 * row.kinds[2] / row.boards,
+                      100.0 * row.kinds[3] / row.boards);
+    } else if (game == Game::Sliding) {
+        std::snprintf(text, sizeof text, "at least %d slides from home", row.nearest);
+    } else {
+        text[0] = 0;
+    }
+    return text;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const int version =
+        argc > 2 ? std::clamp(std::atoi(argv[2]), 1, Puzzle::latestVersion) : Puzzle::latestVersion;
     const char* games[] = {"", "binary", "pipes", "match", "sliding"};
     const char* levels[] = {"easy", "normal", "hard"};
-    std::printf("%d seeds each\n", seeds);
+    std::printf("%d seeds each, version %d\n", seeds, version);
+    double worst = 0;
     for (const Game game : {Game::Binary, Game::Pipes, Game::Match, Game::Sliding}) {
         for (const int size : Puzzle::sizes(game)) {
             for (const Difficulty difficulty :
@@ -24,23 +82,30 @@ int main(int argc, char** argv) {
                     continue;
                 if (game == Game::Match && difficulty != Difficulty::Normal)
                     continue;
-                std::vector<double> took;
+                Row row;
                 for (int s = 0; s < seeds; ++s) {
-                    const Puzzle puzzle{game, size, difficulty,
-                                        0x2545f491U * static_cast<unsigned>(s + 1)};
+                    Puzzle puzzle{game, size, difficulty,
+                                  0x2545f491U * static_cast<unsigned>(s + 1)};
+                    puzzle.version = version;
                     const auto start = std::chrono::steady_clock::now();
                     const FreshBoard board = FreshBoard::make(puzzle);
                     const std::chrono::duration<double, std::milli> ms =
                         std::chrono::steady_clock::now() - start;
-                    took.push_back(ms.count());
+                    row.took.push_back(ms.count());
+                    check(board, row);
                 }
-                std::sort(took.begin(), took.end());
-                std::printf("%-7s %2d x %-2d %-6s  median %8.2f ms  worst %8.2f ms\n",
+                std::sort(row.took.begin(), row.took.end());
+                worst = std::max(worst, row.took.back());
+                std::printf("%-7s %2d x %-2d %-6s  boards %4d  unique %4d  median %7.2f ms  "
+                            "worst %7.2f ms  %s\n",
                             games[static_cast<int>(game)], size, size,
-                            levels[static_cast<int>(difficulty)], took[took.size() / 2],
-                            took.back());
+                            levels[static_cast<int>(difficulty)], row.boards, row.unique,
+                            row.took[row.took.size() / 2], row.took.back(),
+                            shares(row, game).c_str());
+                std::fflush(stdout);
             }
         }
     }
+    std::printf("worst of all %.2f ms\n", worst);
     return 0;
 }

@@ -88,7 +88,7 @@ inline std::unique_ptr<binary::BinaryBoard> binaryBoard(const level::gLevel& l, 
 }
 
 inline std::unique_ptr<pipes::PipesBoard> pipesBoard(const level::gLevel& l, play::Mode mode) {
-    return std::make_unique<pipes::PipesBoard>(*l.pipesGrid(), l.pipSolution, mode);
+    return std::make_unique<pipes::PipesBoard>(*l.pipesGrid(), l.pipSolution, mode, l.pipesStart);
 }
 
 // A binary session of the first level (660 ticks), its countdown not yet begun.

@@ -4,9 +4,11 @@
 #include "rules/levelgen/BinaryGenerator.h"
 #include "rules/levelgen/MatchGenerator.h"
 #include "rules/levelgen/PipeGenerator.h"
+#include "rules/levelgen/PipeTiles.h"
 #include "rules/levelgen/Random.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
@@ -80,22 +82,79 @@ void makePipes(FreshBoard& board, Random& random) {
     throw std::runtime_error("no pipes board for this seed");
 }
 
+// A shuffle that slides can solve.
+std::vector<int> slidableShuffle(int n, Random& random) {
+    std::vector<int> contents(static_cast<size_t>(n * n));
+    std::iota(contents.begin(), contents.end(), 0);
+    random.shuffle(contents);
+    if (!FreshBoard::slidable(contents, n)) {
+        // Swapping two pieces (not the empty cell) turns the parity over.
+        const int empty = n * n - 1;
+        const int a = contents[0] == empty ? 2 : 0;
+        const int b = contents[1] == empty ? 2 : 1;
+        std::swap(contents[static_cast<size_t>(a)], contents[static_cast<size_t>(b)]);
+    }
+    return contents;
+}
+
 void makeSliding(FreshBoard& board, Random& random) {
     const int n = board.puzzle.size;
     std::vector<int> contents(static_cast<size_t>(n * n));
     std::iota(contents.begin(), contents.end(), 0);
     const std::vector<int> solved = contents;
-    while (contents == solved) {
-        random.shuffle(contents);
-        if (!FreshBoard::slidable(contents, n)) {
-            // Swapping two pieces (not the empty cell) turns the parity over.
-            const int empty = n * n - 1;
-            const int a = contents[0] == empty ? 2 : 0;
-            const int b = contents[1] == empty ? 2 : 1;
-            std::swap(contents[static_cast<size_t>(a)], contents[static_cast<size_t>(b)]);
-        }
-    }
+    while (contents == solved)
+        contents = slidableShuffle(n, random);
     board.sliding = std::move(contents);
+}
+
+// The reasoning each difficulty asks for, and nothing harder.
+BinaryDeducer::Reasoning binaryReasoning(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return BinaryDeducer::Reasoning::Pairs;
+    case Difficulty::Normal:
+        return BinaryDeducer::Reasoning::Counting;
+    case Difficulty::Hard:
+        return BinaryDeducer::Reasoning::WholeLine;
+    }
+    return BinaryDeducer::Reasoning::Counting;
+}
+
+void makeGradedBinary(FreshBoard& board, Random& random) {
+    const Puzzle& p = board.puzzle;
+    const auto graded = levelgen::BinaryGenerator::graded(p.size, binaryReasoning(p.difficulty),
+                                                          random, FreshBoard::gradingTries);
+    board.binaryGivens = graded.puzzle.data;
+    board.binarySolution = graded.puzzle.solution;
+}
+
+void makeTurnedPipes(FreshBoard& board, Random& random) {
+    makePipes(board, random);
+    // The tiles start as a player would find them after a careless hand: each one to
+    // three quarter turns away, fixed by the puzzle so every play of it is the same game.
+    levelgen::PipeBoard start = *board.pipes;
+    for (int cell = 0; cell < start.cellCount(); ++cell) {
+        int code = start.cell(cell);
+        for (int turns = 1 + static_cast<int>(random.below(3)); turns > 0; --turns)
+            code = levelgen::PipeTiles::turned(code);
+        start.setCell(cell, code);
+    }
+    board.pipesStart = std::move(start);
+}
+
+void makeFarSliding(FreshBoard& board, Random& random) {
+    // The farthest of a fixed number of shuffles: nearly every first one is far enough.
+    const int n = board.puzzle.size;
+    std::vector<int> best;
+    for (int t = 0; t < 64 && (best.empty() ||
+                               FreshBoard::slidesAtLeast(best, n) < FreshBoard::leastSlides(n));
+         ++t) {
+        std::vector<int> contents = slidableShuffle(n, random);
+        if (best.empty() ||
+            FreshBoard::slidesAtLeast(contents, n) > FreshBoard::slidesAtLeast(best, n))
+            best = std::move(contents);
+    }
+    board.sliding = std::move(best);
 }
 
 } // namespace
@@ -127,6 +186,22 @@ FreshBoard::PipeShape FreshBoard::pipeShape(int size, Difficulty difficulty) {
     return {0, 0, 0};
 }
 
+int FreshBoard::leastSlides(int size) {
+    return 4 * (size - 1);
+}
+
+int FreshBoard::slidesAtLeast(const std::vector<int>& contents, int size) {
+    // Each slide brings one piece one step nearer its place at best.
+    int steps = 0;
+    const int empty = size * size - 1;
+    for (int at = 0; at < size * size; ++at) {
+        const int content = contents[static_cast<size_t>(at)];
+        if (content != empty)
+            steps += std::abs(content / size - at / size) + std::abs(content % size - at % size);
+    }
+    return steps;
+}
+
 bool FreshBoard::slidable(const std::vector<int>& contents, int size) {
     // A slide swaps the empty cell with a neighbour: each one turns the permutation's
     // parity over and moves the empty cell one step, so the two parities must agree.
@@ -151,19 +226,22 @@ FreshBoard FreshBoard::make(const Puzzle& puzzle) {
         throw std::invalid_argument("no such board size in free play");
     FreshBoard board;
     board.puzzle = puzzle;
+    if (puzzle.version < 1 || puzzle.version > Puzzle::latestVersion)
+        throw std::invalid_argument("no such version of free play's boards");
     Random random = randomFor(puzzle);
+    const bool first = puzzle.version == 1;
     switch (puzzle.game) {
     case Game::Binary:
-        makeBinary(board, random);
+        first ? makeBinary(board, random) : makeGradedBinary(board, random);
         break;
     case Game::Pipes:
-        makePipes(board, random);
+        first ? makePipes(board, random) : makeTurnedPipes(board, random);
         break;
     case Game::Match:
         board.cards = levelgen::MatchGenerator::layout(puzzle.size, random);
         break;
     case Game::Sliding:
-        makeSliding(board, random);
+        first ? makeSliding(board, random) : makeFarSliding(board, random);
         break;
     }
     return board;

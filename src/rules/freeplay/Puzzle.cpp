@@ -27,6 +27,10 @@ bool Puzzle::offers(Game game, int size) {
     return std::find(offered.begin(), offered.end(), size) != offered.end();
 }
 
+QDate Puzzle::latestSince() {
+    return {2027, 1, 5};
+}
+
 Puzzle Puzzle::ofDay(const QDate& date, Game game, int size, Difficulty difficulty, int picture) {
     std::uint64_t key = static_cast<std::uint64_t>(date.toJulianDay());
     key = mixed(key) ^ static_cast<std::uint64_t>(game);
@@ -38,6 +42,7 @@ Puzzle Puzzle::ofDay(const QDate& date, Game game, int size, Difficulty difficul
     day.difficulty = difficulty;
     day.seed = static_cast<std::uint32_t>(mixed(key));
     day.picture = picture;
+    day.version = date < latestSince() ? 1 : latestVersion;
     return day;
 }
 

@@ -19,6 +19,14 @@ struct Puzzle {
     std::uint32_t seed = 0;
     // The sliding picture's world (1..8); unused by the other games.
     int picture = 1;
+    // How the board is dealt. A shared code keeps its version, so it keeps dealing the
+    // board it dealt when it was shared; new puzzles take the latest.
+    int version = latestVersion;
+
+    // 1: the first generators, pipes tiles turned afresh on every play.
+    // 2: boards graded by the reasoning they need, made within a fixed budget, pipes
+    //    starting turns fixed by the puzzle.
+    static constexpr int latestVersion = 2;
 
     // The board sizes a game is offered in, smallest first.
     static std::vector<int> sizes(Game game);
@@ -26,9 +34,11 @@ struct Puzzle {
     // The sliding picture's size is its difficulty.
     static int slidingSize(Difficulty difficulty) { return 3 + static_cast<int>(difficulty); }
     static constexpr int pictures = 8;
+    // The first day whose puzzles are dealt in the latest version.
+    static QDate latestSince();
 
     // The puzzle every player gets on that calendar date for that game, size and
-    // difficulty.
+    // difficulty. Days before the latest version came keep the version they were dealt in.
     static Puzzle ofDay(const QDate& date, Game game, int size, Difficulty difficulty,
                         int picture = 1);
 

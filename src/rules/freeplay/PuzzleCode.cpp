@@ -55,7 +55,7 @@ QString PuzzleCode::encode(const Puzzle& puzzle) {
     // The sliding picture's size is its difficulty; its second digit is the picture.
     const int sizeDigits =
         puzzle.game == Game::Sliding ? puzzle.size * 10 + puzzle.picture : puzzle.size;
-    QString body = QString::number(version) + gameLetter(puzzle.game) +
+    QString body = QString::number(puzzle.version) + gameLetter(puzzle.game) +
                    QStringLiteral("%1").arg(sizeDigits, 2, 10, QLatin1Char('0')) +
                    difficultyLetter(puzzle.difficulty);
     for (int i = seedSymbols - 1; i >= 0; --i)
@@ -82,6 +82,7 @@ std::variant<Puzzle, PuzzleCode::Refusal> PuzzleCode::decode(const QString& text
         return Refusal::Mistyped;
 
     Puzzle puzzle;
+    puzzle.version = code[0].digitValue();
     const GameRules* game = GameRules::ofLetter(code[1]);
     if (!game)
         return Refusal::Game;

@@ -62,6 +62,9 @@ std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
     auto level = std::make_shared<gLevel>(0, row);
     level->free = p;
     level->sliding = board.sliding;
+    if (board.pipesStart)
+        for (int cell = 0; cell < board.pipesStart->cellCount(); ++cell)
+            level->pipesStart.push_back(board.pipesStart->cell(cell));
     return level;
 }
 

@@ -50,6 +50,9 @@ public:
     std::optional<freeplay::Puzzle> free;
     // A free sliding picture's arrangement, row by row (freeplay::FreshBoard's).
     std::vector<int> sliding;
+    // A free pipes board's starting turns, row by row; empty when each play turns the
+    // tiles afresh.
+    std::vector<int> pipesStart;
 };
 
 } // namespace level

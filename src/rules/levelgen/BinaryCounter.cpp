@@ -24,9 +24,9 @@ bool intersects(const PatternSet& a, const PatternSet& b) {
 
 class Search {
 public:
-    Search(const BinaryBoard& puzzle, int limit, Random* order)
-        : n_(puzzle.size()), limit_(limit), order_(order), patterns_(LinePatterns::of(n_)),
-          words_((patterns_.size() + 63) / 64),
+    Search(const BinaryBoard& puzzle, int limit, Random* order, long long steps = 0)
+        : n_(puzzle.size()), limit_(limit), order_(order), stepsLeft_(steps),
+          patterns_(LinePatterns::of(n_)), words_((patterns_.size() + 63) / 64),
           withDigit_(n_, std::vector<PatternSet>(2, PatternSet(words_, 0))), rowChoices_(n_),
           rows_(n_, 0) {
         for (std::size_t p = 0; p < patterns_.size(); ++p) {
@@ -62,6 +62,12 @@ public:
 
 private:
     void place(int row, const std::vector<PatternSet>& columns) {
+        if (stepsLeft_ > 0 && --stepsLeft_ == 0) {
+            outOfSteps_ = true;
+        }
+        if (outOfSteps_) {
+            return;
+        }
         if (row == n_) {
             finish();
             return;
@@ -98,7 +104,7 @@ private:
             }
             rows_[row] = pattern;
             place(row + 1, next);
-            if (found_ >= limit_) {
+            if (found_ >= limit_ || outOfSteps_) {
                 return;
             }
         }
@@ -124,6 +130,8 @@ private:
     int n_;
     int limit_;
     Random* order_;
+    long long stepsLeft_; // 0: no limit
+    bool outOfSteps_ = false;
     const std::vector<std::uint32_t>& patterns_;
     std::size_t words_;
     std::vector<std::vector<PatternSet>> withDigit_; // [row][digit]
@@ -133,14 +141,7 @@ private:
     int found_ = 0;
 };
 
-} // namespace
-
-int BinaryCounter::countSolutions(const BinaryBoard& puzzle, int limit) {
-    return Search(puzzle, limit, nullptr).found();
-}
-
-std::optional<BinaryBoard> BinaryCounter::randomSolution(int size, Random& order) {
-    const Search search(BinaryBoard(size), 1, &order);
+std::optional<BinaryBoard> boardOf(const Search& search, int size) {
     if (search.found() == 0) {
         return std::nullopt;
     }
@@ -149,6 +150,27 @@ std::optional<BinaryBoard> BinaryCounter::randomSolution(int size, Random& order
         board.setLine(row, false, LinePatterns::full(size), search.firstRows()[row]);
     }
     return board;
+}
+
+} // namespace
+
+int BinaryCounter::countSolutions(const BinaryBoard& puzzle, int limit) {
+    return Search(puzzle, limit, nullptr).found();
+}
+
+std::optional<BinaryBoard> BinaryCounter::randomSolution(int size, Random& order) {
+    return boardOf(Search(BinaryBoard(size), 1, &order), size);
+}
+
+BinaryBoard BinaryCounter::randomSolutionSoon(int size, Random& order) {
+    // A random search sometimes wanders into a corner with no way out for a long time;
+    // a fresh start is then far quicker than the way out.
+    for (int start = 0; start < 64; ++start) {
+        if (auto board = boardOf(Search(BinaryBoard(size), 1, &order, 4LL * size), size)) {
+            return *board;
+        }
+    }
+    return *boardOf(Search(BinaryBoard(size), 1, nullptr), size);
 }
 
 } // namespace levelgen

@@ -18,6 +18,9 @@ public:
 
     // A valid board of the given size; `order` decides which one.
     static std::optional<BinaryBoard> randomSolution(int size, Random& order);
+    // The same within a bounded number of search steps, starting afresh when one search
+    // takes too long; sizes 2 to 16 always have one.
+    static BinaryBoard randomSolutionSoon(int size, Random& order);
 };
 
 } // namespace levelgen

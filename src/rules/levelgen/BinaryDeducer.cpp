@@ -20,39 +20,56 @@ struct Forced {
     std::uint32_t toOne;
 };
 
-// Empty cells of the line that the quick rules settle.
-Forced quickForced(Line line, int n) {
+using Reasoning = BinaryDeducer::Reasoning;
+
+// Empty cells of the line that pairs and sandwiches, or counting, settle.
+Forced quickForced(Line line, int n, Reasoning reasoning) {
     const std::uint32_t full = LinePatterns::full(n);
     const std::uint32_t ones = line.ones;
     const std::uint32_t zeros = line.filled & ~line.ones;
     std::uint32_t toZero = 0;
     std::uint32_t toOne = 0;
-    auto around = [](std::uint32_t digits) {
-        const std::uint32_t pairs = digits & (digits >> 1);
-        const std::uint32_t gaps = digits & (digits >> 2);
-        return (pairs << 2) | (pairs >> 1) | (gaps << 1);
-    };
-    toZero |= around(ones);
-    toOne |= around(zeros);
-    if (std::popcount(ones) * 2 == n) {
-        toZero |= full;
-    }
-    if (std::popcount(zeros) * 2 == n) {
-        toOne |= full;
+    if (reasoning == Reasoning::Pairs) {
+        auto around = [](std::uint32_t digits) {
+            const std::uint32_t pairs = digits & (digits >> 1);
+            const std::uint32_t gaps = digits & (digits >> 2);
+            return (pairs << 2) | (pairs >> 1) | (gaps << 1);
+        };
+        toZero |= around(ones);
+        toOne |= around(zeros);
+    } else {
+        if (std::popcount(ones) * 2 == n) {
+            toZero |= full;
+        }
+        if (std::popcount(zeros) * 2 == n) {
+            toOne |= full;
+        }
     }
     return {toZero & full & ~line.filled, toOne & full & ~line.filled};
 }
 
 class Deduction {
 public:
-    explicit Deduction(const BinaryBoard& puzzle)
+    Deduction(const BinaryBoard& puzzle, Reasoning upTo)
         : n_(puzzle.size()), patterns_(LinePatterns::of(n_)) {
         result_.board = puzzle;
         while (!result_.contradiction && !result_.board.complete()) {
-            int filled = quickPass();
+            int filled = quickPass(Reasoning::Pairs);
             if (filled > 0) {
                 result_.byQuickRules += filled;
                 continue;
+            }
+            if (upTo < Reasoning::Counting) {
+                break;
+            }
+            filled = quickPass(Reasoning::Counting);
+            if (filled > 0) {
+                result_.byQuickRules += filled;
+                result_.byCounting += filled;
+                continue;
+            }
+            if (upTo < Reasoning::WholeLine) {
+                break;
             }
             filled = patternPass();
             if (filled == 0) {
@@ -80,12 +97,12 @@ private:
         return std::popcount(toZero | toOne);
     }
 
-    int quickPass() {
+    int quickPass(Reasoning reasoning) {
         int filled = 0;
         for (const bool column : {false, true}) {
             for (int index = 0; index < n_ && !result_.contradiction; ++index) {
                 const Line current = line(index, column);
-                const Forced forced = quickForced(current, n_);
+                const Forced forced = quickForced(current, n_, reasoning);
                 filled += apply(index, column, current, forced.toZero, forced.toOne);
             }
         }
@@ -148,8 +165,18 @@ private:
 
 } // namespace
 
-BinaryDeducer::Result BinaryDeducer::deduce(const BinaryBoard& puzzle) {
-    return Deduction(puzzle).take();
+BinaryDeducer::Reasoning BinaryDeducer::Result::hardest() const {
+    if (byLinePatterns > 0) {
+        return Reasoning::WholeLine;
+    }
+    if (byCounting > 0) {
+        return Reasoning::Counting;
+    }
+    return byQuickRules > 0 ? Reasoning::Pairs : Reasoning::None;
+}
+
+BinaryDeducer::Result BinaryDeducer::deduce(const BinaryBoard& puzzle, Reasoning upTo) {
+    return Deduction(puzzle, upTo).take();
 }
 
 } // namespace levelgen

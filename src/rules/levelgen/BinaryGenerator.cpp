@@ -2,6 +2,7 @@
 
 #include "rules/levelgen/BinaryCounter.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -50,6 +51,41 @@ BinaryGenerator::generate(int size, int givens, Random& random, const Keeps& kee
         }
     }
     return std::nullopt;
+}
+
+BinaryGenerator::Graded BinaryGenerator::graded(int size, BinaryDeducer::Reasoning needs,
+                                                Random& random, int tries) {
+    using Reasoning = BinaryDeducer::Reasoning;
+    std::optional<Graded> last;
+    for (int t = 0; t < std::max(tries, 1); ++t) {
+        const BinaryBoard solution = BinaryCounter::randomSolutionSoon(size, random);
+        std::vector<int> order(solution.cellCount());
+        std::iota(order.begin(), order.end(), 0);
+        random.shuffle(order);
+        BinaryBoard data = solution;
+        // Whole-line reasoning is slow, so the cheaper reasoning takes away what it can
+        // first; a given it could not spare may still be spared once whole lines count.
+        std::vector<Reasoning> stages{std::min(needs, Reasoning::Counting)};
+        if (needs == Reasoning::WholeLine) {
+            stages.push_back(Reasoning::WholeLine);
+        }
+        for (const Reasoning stage : stages) {
+            for (const int cell : order) {
+                if (data.cell(cell) == BinaryBoard::Empty) {
+                    continue;
+                }
+                data.setCell(cell, BinaryBoard::Empty);
+                if (!BinaryDeducer::deduce(data, stage).solved) {
+                    data.setCell(cell, solution.cell(cell));
+                }
+            }
+        }
+        last = Graded{Puzzle{data, solution}, BinaryDeducer::deduce(data).hardest()};
+        if (last->needs == needs) {
+            break;
+        }
+    }
+    return *last;
 }
 
 } // namespace levelgen

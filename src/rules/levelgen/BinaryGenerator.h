@@ -26,6 +26,16 @@ public:
     static std::optional<Puzzle> generate(int size, int givens, Random& random);
     // The same, keeping a removal only while `keeps` accepts the deduction.
     static std::optional<Puzzle> generate(int size, int givens, Random& random, const Keeps& keeps);
+
+    // A puzzle that needs exactly the reasoning `needs` (Pairs, Counting or WholeLine):
+    // every given that reasoning can spare is taken away, so the board gives away no more
+    // than it must. Each try is one solution and one order of removal; after `tries`
+    // the last puzzle is kept whatever it needs, so the time is bounded.
+    struct Graded {
+        Puzzle puzzle;
+        BinaryDeducer::Reasoning needs;
+    };
+    static Graded graded(int size, BinaryDeducer::Reasoning needs, Random& random, int tries);
 };
 
 } // namespace levelgen

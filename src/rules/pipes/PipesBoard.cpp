@@ -4,8 +4,10 @@
 
 namespace pipes {
 
-PipesBoard::PipesBoard(Grid solution, const QString& solutionText, play::Mode mode)
-    : GridTileBoard(solution, solution, solutionText), playing_(mode == play::Mode::Play) {}
+PipesBoard::PipesBoard(Grid solution, const QString& solutionText, play::Mode mode,
+                       std::vector<int> start)
+    : GridTileBoard(solution, solution, solutionText), playing_(mode == play::Mode::Play),
+      start_(std::move(start)) {}
 
 void PipesBoard::turnAway(int cell, std::mt19937& random) {
     const int turns = std::uniform_int_distribution<int>(1, 3)(random);
@@ -15,8 +17,13 @@ void PipesBoard::turnAway(int cell, std::mt19937& random) {
 }
 
 void PipesBoard::deal(std::mt19937& random) {
-    for (int cell = 0; cell < cellCount(); ++cell)
-        turnAway(cell, random);
+    const bool given = static_cast<int>(start_.size()) == cellCount();
+    for (int cell = 0; cell < cellCount(); ++cell) {
+        if (given)
+            at(player_, cell) = start_[static_cast<size_t>(cell)];
+        else
+            turnAway(cell, random);
+    }
 }
 
 bool PipesBoard::takes(Qt::MouseButton button) const {

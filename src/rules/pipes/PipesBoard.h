@@ -9,12 +9,15 @@
 namespace pipes {
 
 // The pipes game as its session plays it: every tile starts one to three quarter turns
-// away from its place in the solution; the left button turns it clockwise, the right
-// one back. In the design modes the right button changes a tile's shape instead.
+// away from its place in the solution, turned afresh on every play unless the board
+// comes with its starting turns; the left button turns it clockwise, the right one
+// back. In the design modes the right button changes a tile's shape instead.
 class PipesBoard : public play::GridTileBoard<Grid> {
 public:
     // solution: the level's stored board; solutionText: the same as the level lists it.
-    PipesBoard(Grid solution, const QString& solutionText, play::Mode mode);
+    // start: the codes the tiles start with, row by row; empty to turn them at random.
+    PipesBoard(Grid solution, const QString& solutionText, play::Mode mode,
+               std::vector<int> start = {});
 
     void deal(std::mt19937& random) override;
     bool takes(Qt::MouseButton button) const override;
@@ -27,6 +30,7 @@ private:
     void turnAway(int cell, std::mt19937& random);
 
     bool playing_;
+    std::vector<int> start_;
 };
 
 } // namespace pipes

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -24,7 +25,7 @@ const std::vector<Difficulty> allDifficulties = {Difficulty::Easy, Difficulty::N
                                                  Difficulty::Hard};
 
 // Every puzzle free play offers, each with `seeds` seeds.
-std::vector<Puzzle> offered(int seeds) {
+std::vector<Puzzle> offered(int seeds, int version = Puzzle::latestVersion) {
     std::vector<Puzzle> all;
     for (const Game game : allGames)
         for (const int size : Puzzle::sizes(game))
@@ -33,6 +34,7 @@ std::vector<Puzzle> offered(int seeds) {
                     continue;
                 for (int s = 0; s < seeds; ++s) {
                     Puzzle p{game, size, difficulty, 0x9e3779b9U * static_cast<unsigned>(s + 1)};
+                    p.version = version;
                     if (game == Game::Sliding)
                         p.picture = s % Puzzle::pictures + 1;
                     all.push_back(p);
@@ -43,6 +45,34 @@ std::vector<Puzzle> offered(int seeds) {
 
 std::string describe(const Puzzle& p) {
     return PuzzleCode::encode(p).toStdString();
+}
+
+// Whether slides bring the arrangement home within `slides`: a search that follows every
+// slide, cut short where the pieces' steps from home cannot be made up.
+bool solvableWithin(std::vector<int> contents, int n, int slides, int from = -1) {
+    int away = 0;
+    int empty = 0;
+    for (int at = 0; at < n * n; ++at) {
+        const int c = contents[static_cast<size_t>(at)];
+        if (c == n * n - 1)
+            empty = at;
+        else
+            away += std::abs(c / n - at / n) + std::abs(c % n - at % n);
+    }
+    if (away == 0)
+        return true;
+    if (away > slides)
+        return false;
+    for (const int step : {-n, n, -1, 1}) {
+        const int to = empty + step;
+        if (to < 0 || to >= n * n || (std::abs(step) == 1 && to / n != empty / n) || to == from)
+            continue;
+        std::swap(contents[static_cast<size_t>(empty)], contents[static_cast<size_t>(to)]);
+        if (solvableWithin(contents, n, slides - 1, empty))
+            return true;
+        std::swap(contents[static_cast<size_t>(empty)], contents[static_cast<size_t>(to)]);
+    }
+    return false;
 }
 
 // What a player is owed, checked from the board alone.
@@ -56,11 +86,18 @@ void expectFair(const FreshBoard& board) {
         const auto deduced = levelgen::BinaryDeducer::deduce(*board.binaryGivens);
         ASSERT_TRUE(deduced.solved);
         EXPECT_EQ(deduced.board, *board.binarySolution);
-        if (p.difficulty == Difficulty::Easy) {
-            EXPECT_EQ(deduced.byLinePatterns, 0) << "an easy board needs only the quick rules";
-        }
-        if (p.difficulty == Difficulty::Hard) {
-            EXPECT_GT(deduced.byLinePatterns, 0) << "a hard board needs whole-line reasoning";
+        if (p.version == 1) {
+            if (p.difficulty == Difficulty::Easy) {
+                EXPECT_EQ(deduced.byLinePatterns, 0) << "an easy board needs only the quick rules";
+            }
+            if (p.difficulty == Difficulty::Hard) {
+                EXPECT_GT(deduced.byLinePatterns, 0) << "a hard board needs whole-line reasoning";
+            }
+        } else {
+            using Reasoning = levelgen::BinaryDeducer::Reasoning;
+            const Reasoning needs[] = {Reasoning::Pairs, Reasoning::Counting, Reasoning::WholeLine};
+            EXPECT_EQ(deduced.hardest(), needs[static_cast<int>(p.difficulty)])
+                << "a board needs exactly the reasoning of its difficulty";
         }
         for (int cell = 0; cell < board.binaryGivens->cellCount(); ++cell) {
             if (board.binaryGivens->cell(cell) != levelgen::BinaryBoard::Empty) {
@@ -103,6 +140,10 @@ void expectFair(const FreshBoard& board) {
             EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
         EXPECT_TRUE(FreshBoard::slidable(board.sliding, n));
         EXPECT_FALSE(std::is_sorted(board.sliding.begin(), board.sliding.end()));
+        if (p.version > 1) {
+            EXPECT_FALSE(solvableWithin(board.sliding, n, FreshBoard::leastSlides(n) - 1))
+                << "the shuffle is a few slides from home at least";
+        }
         break;
     }
     }
@@ -124,7 +165,10 @@ std::string content(const FreshBoard& b) {
 } // namespace
 
 TEST(FreePlay, EveryOfferedBoardIsFairAndItsCodeGivesItBack) {
-    for (const Puzzle& p : offered(24)) {
+    std::vector<Puzzle> puzzles = offered(24);
+    const std::vector<Puzzle> first = offered(6, 1);
+    puzzles.insert(puzzles.end(), first.begin(), first.end());
+    for (const Puzzle& p : puzzles) {
         const FreshBoard board = FreshBoard::make(p);
         expectFair(board);
         const auto decoded = PuzzleCode::decode(PuzzleCode::encode(p));
@@ -154,7 +198,7 @@ TEST(FreePlay, CodesReadAsTypedOrSpoken) {
     const Puzzle p{Game::Pipes, 8, Difficulty::Hard, 0x0badcafeU};
     const QString code = PuzzleCode::encode(p);
     EXPECT_EQ(code.size(), 14);
-    EXPECT_EQ(code.left(6), QStringLiteral("1P08H-"));
+    EXPECT_EQ(code.left(6), QStringLiteral("2P08H-"));
     for (const QChar c : code)
         EXPECT_FALSE(QStringLiteral("ILOU").contains(c)) << "a look-alike in " << describe(p);
     // Lower case, spaces, no dash, and O for 0 or l for 1 read the same.
@@ -198,7 +242,7 @@ TEST(FreePlay, BadCodesAreRefusedWithTheirReason) {
         {slipped, PuzzleCode::Refusal::Mistyped},
         {swapped, PuzzleCode::Refusal::Mistyped},
         {QStringLiteral("0") + good.mid(1), PuzzleCode::Refusal::Mistyped},
-        {QStringLiteral("2") + good.mid(1), PuzzleCode::Refusal::Version},
+        {QStringLiteral("3") + good.mid(1), PuzzleCode::Refusal::Version},
         {QStringLiteral("9Q-WHATEVER-COMES-NEXT"), PuzzleCode::Refusal::Version},
         {withHead(QStringLiteral("1X14H")), PuzzleCode::Refusal::Game},
         {withHead(QStringLiteral("1B16H")), PuzzleCode::Refusal::Size},

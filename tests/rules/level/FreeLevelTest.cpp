@@ -2,7 +2,13 @@
 #include "rules/binary/Grid.h"
 #include "rules/pipes/Grid.h"
 
+#include "RulesFixtures.h"
+
+#include "rules/levelgen/PipeTiles.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using freeplay::Difficulty;
 using freeplay::Game;
@@ -49,6 +55,39 @@ TEST(FreeLevel, EachGamesBoardReadsAsALevelOfItsSize) {
             EXPECT_EQ(level->mthSolution.split(',').size(), c.puzzle.size * c.puzzle.size);
             break;
         }
+    }
+}
+
+// Two plays of one pipes code are one game: the tiles start as the code says, whatever
+// the session's chance; a first-version code still turns them afresh on every play.
+TEST(FreeLevel, APipesCodeFixesTheStartingTurnsFromItsSecondVersion) {
+    const auto deal = [](const freeplay::Puzzle& puzzle, unsigned chance) {
+        const auto level = level::FreeLevel::of(freeplay::FreshBoard::make(puzzle));
+        const play::TileSession session(
+            rules_testing::setupOf(2, 700.f, true, play::Mode::Play, false), {},
+            rules_testing::pipesBoard(*level, play::Mode::Play), std::mt19937(chance));
+        return session.board().toCsv();
+    };
+    for (const int size : {6, 10}) {
+        freeplay::Puzzle puzzle{Game::Pipes, size, Difficulty::Hard, 77};
+        const freeplay::FreshBoard board = freeplay::FreshBoard::make(puzzle);
+        ASSERT_TRUE(board.pipesStart);
+        EXPECT_EQ(deal(puzzle, 1).toStdString(), board.pipesStart->toCsv());
+        EXPECT_EQ(deal(puzzle, 1), deal(puzzle, 2));
+        EXPECT_NE(board.pipesStart->toCsv(), board.pipes->toCsv());
+        for (int cell = 0; cell < board.pipes->cellCount(); ++cell) {
+            const std::vector<int> turns =
+                levelgen::PipeTiles::orientations(board.pipes->cell(cell));
+            EXPECT_NE(std::find(turns.begin(), turns.end(), board.pipesStart->cell(cell)),
+                      turns.end())
+                << "a tile starts as a turn of its own shape";
+            if (turns.size() == 4) {
+                EXPECT_NE(board.pipesStart->cell(cell), board.pipes->cell(cell));
+            }
+        }
+        puzzle.version = 1;
+        EXPECT_FALSE(freeplay::FreshBoard::make(puzzle).pipesStart);
+        EXPECT_NE(deal(puzzle, 1), deal(puzzle, 2));
     }
 }
 

@@ -29,7 +29,8 @@ const layout::LevelGameRegistration<gPipes> registration(QStringLiteral("gPipes"
 gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl)
     : level::gBoardGame(service, std::move(lvl), gameSetup()) {
     const level::gLevel& l = level();
-    auto board = std::make_unique<PipesBoard>(*l.pipesGrid(), l.pipSolution, service.mode);
+    auto board =
+        std::make_unique<PipesBoard>(*l.pipesGrid(), l.pipSolution, service.mode, l.pipesStart);
     const double scale = board->player().scale;
     startSession(std::move(board));
 
