@@ -1,5 +1,6 @@
 #include "layout/games/level/gLeave.h"
 
+#include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 
@@ -17,19 +18,19 @@ gLeave::gLeave(services::AppService& service, const QString& backAction,
 }
 
 void gLeave::entered(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("on"));
+    gui::setMouseState(service(), e, QStringLiteral("on"));
 }
 
 void gLeave::exited(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
 }
 
 void gLeave::pressed(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("down"));
+    gui::setMouseState(service(), e, QStringLiteral("down"));
 }
 
 void gLeave::released(const gui::MouseEvent& e) {
-    service().setMouseState(e, QStringLiteral("off"));
+    gui::setMouseState(service(), e, QStringLiteral("off"));
     playOn_();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/gui/MouseListener.h"
 #include "layout/items/gDialog.h"
-#include "util/gui/MouseListener.h"
 
 #include <functional>
 
