@@ -3,6 +3,8 @@
 #include "ScreenManager.h"
 #include "Start.h"
 #include "app/GameCatalog.h"
+#include "app/PlayerStore.h"
+#include "app/Settings.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/level/gGame.h"
 #include "layout/gui/MouseLooks.h"
@@ -126,25 +128,17 @@ void NavigationListener::dispatch(const QString& name) {
         const int id = argument(name, window_.chestCode);
         layout::ScreenArgs args = baseArgs(name);
         args.boss = service.dao->getBoss(id);
-        args.beaten = service.progress.bossBeaten((args.boss->LVL_ID + 1) / 10);
+        args.beaten =
+            app::PlayerStore::current(service).progress.bossBeaten((args.boss->LVL_ID + 1) / 10);
         showWith(QStringLiteral("gBoss"), args);
     } else if (name.startsWith(QLatin1String("LOGIN"))) {
-        const int slot = slotAfter(5);
-        service.dao->setDefaultProfile(slot);
-        service.loadProfile();
-        if (service.profile.value(QStringLiteral("story")) == QLatin1String("-1")) {
-            service.dao->setStorySeen(slot);
-            service.profile.insert(QStringLiteral("story"), QStringLiteral("1"));
-            show(QStringLiteral("Story"));
-        } else {
-            show(QStringLiteral("Main"));
-        }
+        // The story is told on a player's first entry.
+        show(app::PlayerStore::logIn(service, slotAfter(5)) ? QStringLiteral("Story")
+                                                            : QStringLiteral("Main"));
     } else if (name.startsWith(QLatin1String("PLAYER"))) {
         show(QStringLiteral("Profile"), 0, slotAfter(6));
     } else if (name.startsWith(QLatin1String("DELETE"))) {
-        const int slot = slotAfter(6);
-        service.dao->resetProfile(slot);
-        service.loadProfile();
+        app::PlayerStore::remove(service, slotAfter(6));
         show(QStringLiteral("Profiles"));
     } else if (name == QLatin1String("PROFILES")) {
         show(QStringLiteral("Profiles"));
@@ -153,8 +147,9 @@ void NavigationListener::dispatch(const QString& name) {
     } else if (name == QLatin1String("CREDITS")) {
         show(QStringLiteral("Credits"));
     } else if (name == QLatin1String("STORY")) {
-        show(service.progress.allBossesBeaten() ? QStringLiteral("TheEnd")
-                                                : QStringLiteral("Story"));
+        show(app::PlayerStore::current(service).progress.allBossesBeaten()
+                 ? QStringLiteral("TheEnd")
+                 : QStringLiteral("Story"));
     } else if (name == QLatin1String("THEEND")) {
         show(QStringLiteral("TheEnd"));
     } else if (name == QLatin1String("SCORES")) {
@@ -203,11 +198,11 @@ void NavigationListener::dispatch(const QString& name) {
             service.fullScreen = true;
             window_.screenManager().enterFullScreen();
         }
-        service.dao->saveSettings(service.fullScreen, service.customMouse);
+        app::Settings::keepDisplay(service);
         show(QStringLiteral("Book"));
     } else if (name == QLatin1String("MOUSE")) {
         service.toggleCustomMouse();
-        service.dao->saveSettings(service.fullScreen, service.customMouse);
+        app::Settings::keepDisplay(service);
         show(QStringLiteral("Book"));
     }
 }

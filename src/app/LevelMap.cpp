@@ -26,8 +26,4 @@ std::vector<int> LevelMap::numbers(const std::vector<LevelMarker>& markers) {
     return out;
 }
 
-void LevelMap::moveMarker(services::DaoService& dao, int id, int x, int y) {
-    dao.updateLevelPosition(id, x, y);
-}
-
 } // namespace app

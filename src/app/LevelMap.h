@@ -22,8 +22,6 @@ public:
     static std::vector<LevelMarker> markers(services::DaoService& dao);
     // The numbers of `markers`, as the map's rules take them.
     static std::vector<int> numbers(const std::vector<LevelMarker>& markers);
-    // The map designer's placing of a marker (design mode only; throws when refused).
-    static void moveMarker(services::DaoService& dao, int id, int x, int y);
 };
 
 } // namespace app

@@ -19,6 +19,11 @@ QString flag(bool on) {
 } // namespace
 
 Player Player::of(const QMap<QString, QString>& p) {
+    return of(p, p.value(QStringLiteral("seq")).isEmpty() ? profile::Progress()
+                                                          : profile::Progress(p));
+}
+
+Player Player::of(const QMap<QString, QString>& p, profile::Progress progress) {
     Player player;
     player.id = static_cast<int>(number(p, "id"));
     if (player.id == 0)
@@ -34,9 +39,8 @@ Player Player::of(const QMap<QString, QString>& p) {
     player.hints = one(p, "hints");
     player.clocks = one(p, "clocks");
     player.multi = one(p, "multi");
-    player.hintsExplained = p.value(QStringLiteral("hints_man")) == QLatin1String("Y");
-    if (!p.value(QStringLiteral("seq")).isEmpty())
-        player.progress = profile::Progress(p);
+    player.hintsExplained = p.value(QStringLiteral("hints_man")) != QLatin1String("N");
+    player.progress = std::move(progress);
     return player;
 }
 

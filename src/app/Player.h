@@ -42,6 +42,8 @@ struct Player {
 
     // From the profile map the store reads (its keys and text forms).
     static Player of(const QMap<QString, QString>& profile);
+    // The same with its lists already decoded.
+    static Player of(const QMap<QString, QString>& profile, profile::Progress progress);
     // The same switches in the map, as the store writes them.
     static void writeSwitches(const Switches& switches, QMap<QString, QString>& profile);
 };

@@ -1,5 +1,6 @@
 #include "layout/items/TotalsColumn.h"
 
+#include "app/PlayerStore.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
 #include "services/AppService.h"
@@ -26,14 +27,12 @@ TotalsColumn::Values TotalsColumn::add(gPanel& panel, const Look& look) {
             new gLabel(Qt::AlignHCenter, value, font, look.valueColour, look.valueColour), at.x(),
             at.y() + look.valueDrop, width, height);
     };
-    const auto total = [&](const char* key) {
-        return s.profile.value(QLatin1String(key)).trimmed().toLongLong();
-    };
+    const app::Player player = app::PlayerStore::current(s);
     Values v{};
     v.score = pair(QStringLiteral("lbl.totalscore"),
-                   services::AppService::formatNumber(total("totalScore")), look.score);
+                   services::AppService::formatNumber(player.totalScore), look.score);
     v.time = pair(QStringLiteral("lbl.totaltime"),
-                  services::AppService::formatTime(total("totalTime")), look.time);
+                  services::AppService::formatTime(player.totalTime), look.time);
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "layout/menu/Avatar.h"
 
+#include "app/PlayerStore.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gPanel.h"
 #include "layout/menu/Controls.h"
@@ -27,21 +28,16 @@ QString Avatar::dollPicture(bool femaleBody) {
     return femaleBody ? QStringLiteral("doll_") : QStringLiteral("doll");
 }
 
-items::gLabel* Avatar::addTo(items::gPanel& panel, const services::ProfileMap& profile) {
+items::gLabel* Avatar::addTo(items::gPanel& panel, const app::Player& player) {
     services::AppService& s = panel.service();
-    const int doll = Controls::number(profile, QStringLiteral("doll_id"));
-    const bool glowingSword = profile::Progress(profile).allBossesBeaten();
+    const int doll = player.doll;
+    const bool glowingSword = player.progress.allBossesBeaten();
 
     bool femaleBody = false;
     std::optional<QRect> cloak;
-    const db::RowSet gear = s.dao->getProfileGear(Controls::number(profile, QStringLiteral("id")));
-    for (int i = 0; i < gear.size(); ++i) {
-        const auto row = gear.get(i);
-        const QString gearId = row.get(QStringLiteral("GEAR_ID")).trimmed();
-        const QRect place(s.x0 + row.get(QStringLiteral("X")).toInt(),
-                          s.y0 + row.get(QStringLiteral("Y")).toInt(),
-                          row.get(QStringLiteral("W")).toInt(),
-                          row.get(QStringLiteral("H")).toInt());
+    for (const app::WornItem& worn : app::PlayerStore::worn(s, player.id)) {
+        const QString& gearId = worn.gearId;
+        const QRect place = worn.place.translated(s.x0, s.y0);
         if (gearId == QLatin1String("12"))
             femaleBody = true;
         if (isLargeCloak(gearId)) {
@@ -49,7 +45,7 @@ items::gLabel* Avatar::addTo(items::gPanel& panel, const services::ProfileMap& p
             cloak = place;
             continue;
         }
-        QString item = row.get(QStringLiteral("DOLL_ITEM"));
+        QString item = worn.item;
         if (glowingSword && isSword(gearId))
             item += QLatin1Char('_');
         panel.add(new items::gLabel(s.images.getAvatarIcon(doll, item)), place.x(), place.y(),

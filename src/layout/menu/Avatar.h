@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/DaoService.h"
+#include "app/Player.h"
 
 namespace items {
 class gLabel;
@@ -15,7 +15,7 @@ class Avatar {
 public:
     // Adds the gear, the doll and a large cloak behind it to the panel, in that order
     // (so the gear lies on top). Returns the doll's label.
-    static items::gLabel* addTo(items::gPanel& panel, const services::ProfileMap& profile);
+    static items::gLabel* addTo(items::gPanel& panel, const app::Player& player);
 
     // The doll picture of a doll folder: the female body "doll_" when gear 12 is owned.
     static QString dollPicture(bool femaleBody);

@@ -31,12 +31,9 @@ items::gLabel* Controls::picture(services::AppService& s, const QString& name) {
     return new items::gLabel(s.images.getIcon(name));
 }
 
-QString Controls::playTextId(const services::ProfileMap& profile) {
-    if (profile.value(QStringLiteral("id")) == QLatin1String("-1"))
-        return QStringLiteral("menu.start");
-    return profile.value(QStringLiteral("started")) == QLatin1String("Y")
-               ? QStringLiteral("menu.continiue")
-               : QStringLiteral("menu.start");
+QString Controls::playTextId(const app::Player& player) {
+    return player.exists() && player.started ? QStringLiteral("menu.continiue")
+                                             : QStringLiteral("menu.start");
 }
 
 void Controls::paintMenuBackground(items::gPanel& panel) {
@@ -55,10 +52,6 @@ void Controls::addGuide(items::gPanel& panel, const QString& textId, std::mt1993
     const int bird = std::uniform_int_distribution<int>(0, 1)(random);
     items::GuideScroll::add(panel, {s.x0 + 240, s.y0 - 30}, QStringLiteral("bird%1_").arg(bird),
                             s.getText(textId), 3, s.font(14), s.red);
-}
-
-int Controls::number(const services::ProfileMap& profile, const QString& key) {
-    return profile.value(key).trimmed().toInt();
 }
 
 } // namespace menu

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/DaoService.h"
+#include "app/Player.h"
 
 #include <QColor>
 #include <QFont>
@@ -40,7 +40,7 @@ public:
 
     // The text of the play button: start for a new or absent player, continue after
     // the first stored result.
-    static QString playTextId(const services::ProfileMap& profile);
+    static QString playTextId(const app::Player& player);
 
     // The level map under the menu page "bg", as most menu screens are painted.
     static void paintMenuBackground(items::gPanel& panel);
@@ -55,9 +55,6 @@ public:
     static constexpr int kLeftPageX = 212;
     static constexpr int kRightPageX = 534;
     static constexpr int kPageWidth = 300;
-
-    // A profile value as a number; anything that is not one counts as 0.
-    static int number(const services::ProfileMap& profile, const QString& key);
 };
 
 } // namespace menu

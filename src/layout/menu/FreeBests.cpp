@@ -1,6 +1,7 @@
 #include "layout/menu/FreeBests.h"
 
 #include "app/GameCatalog.h"
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Controls.h"
@@ -48,7 +49,7 @@ QString difficultyText(const services::AppService& s, freeplay::Game game,
 FreeBests::FreeBests(services::AppService& s, int page) : gPanel(s) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("free.bests"));
-    add(Controls::caption(s.profile.value(QStringLiteral("name")), s.font(22), s.red), s.x0 + 560,
+    add(Controls::caption(app::PlayerStore::current(s).name, s.font(22), s.red), s.x0 + 560,
         s.y0 + 100, 250, 50);
     addRow(0, {s.getText(QStringLiteral("free.game")), s.getText(QStringLiteral("free.sizehead")),
                s.getText(QStringLiteral("free.difficulty")), s.getText(QStringLiteral("free.won")),

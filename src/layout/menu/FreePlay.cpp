@@ -1,6 +1,7 @@
 #include "layout/menu/FreePlay.h"
 
 #include "app/GameCatalog.h"
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/PictureCut.h"
 #include "layout/gui/MouseLooks.h"
@@ -138,8 +139,8 @@ void FreePlay::addDifficulties() {
 }
 
 bool FreePlay::pictureOpen(int world) const {
-    return world == 1 ||
-           (world > 1 && world <= Puzzle::pictures && service().progress.bossBeaten(world));
+    return world == 1 || (world > 1 && world <= Puzzle::pictures &&
+                          app::PlayerStore::current(service()).progress.bossBeaten(world));
 }
 
 void FreePlay::addPictures() {

@@ -1,5 +1,6 @@
 #include "layout/menu/HighScores.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/menu/Controls.h"
@@ -38,18 +39,14 @@ HighScores::HighScores(services::AppService& s) : gPanel(s) {
         add(Controls::caption(heads[c], s.font(16), s.white, kColumns[c].alignment),
             s.x0 + kColumns[c].x, s.y0 + 200, kColumns[c].width, 40);
 
-    const db::RowSet rows = s.dao->getHighScores();
+    const std::vector<app::ScoreLine> lines = app::PlayerStore::highScores(s);
     for (int i = 0; i < 9; ++i) {
         QStringList cells(4, QStringLiteral("-"));
-        if (i < rows.size()) {
-            const auto row = rows.get(i);
-            cells = {row.get(QStringLiteral("NAME")),
-                     services::AppService::formatPercent(
-                         row.get(QStringLiteral("PCT")).trimmed().toFloat()),
-                     services::AppService::formatNumber(
-                         row.get(QStringLiteral("SCORE")).trimmed().toLongLong()),
-                     services::AppService::formatTime(
-                         row.get(QStringLiteral("PLAYTIME")).trimmed().toLongLong())};
+        if (i < static_cast<int>(lines.size())) {
+            const app::ScoreLine& line = lines[static_cast<size_t>(i)];
+            cells = {line.name, services::AppService::formatPercent(line.pct),
+                     services::AppService::formatNumber(line.score),
+                     services::AppService::formatTime(line.seconds)};
         }
         addLine(i, cells);
     }

@@ -1,5 +1,8 @@
 #include "layout/menu/Levels.h"
 
+#include "app/LevelDesign.h"
+#include "app/LevelMap.h"
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/gui/MouseLooks.h"
 #include "layout/gui/Stage.h"
@@ -37,31 +40,29 @@ QString randomBird(services::AppService& s) {
 Levels::Levels(services::AppService& service) : items::gPanel(service) {
     auto& s = service;
     addLevelsBackground();
-    const db::RowSet rows = s.dao->getLevels();
+    const std::vector<app::LevelMarker> markers = app::LevelMap::markers(*s.dao);
 
-    const bool firstTime = !s.progress.anyGameWon() && s.mode != play::Mode::MapDesign;
+    const profile::Progress progress = app::PlayerStore::current(s).progress;
+    const bool firstTime = !progress.anyGameWon() && s.mode != play::Mode::MapDesign;
     if (firstTime) {
         addOverlay(s.getText(QStringLiteral("help4")));
         addFirstTimeArrows();
     }
 
-    const std::vector<int> numbers = services::DaoService::levelNumbers(rows);
+    const std::vector<int> numbers = app::LevelMap::numbers(markers);
     const std::vector<level::MapOpening::Step> plan =
-        level::MapOpening::plan(numbers, s.progress, s.mode);
+        level::MapOpening::plan(numbers, progress, s.mode);
     // The first time, four arrows frame level 1 already; the designer needs none.
-    const int next = firstTime || play::designing(s.mode)
-                         ? -1
-                         : level::MapOpening::nextPlayable(plan, s.progress);
+    const int next =
+        firstTime || play::designing(s.mode) ? -1 : level::MapOpening::nextPlayable(plan, progress);
     for (int i = 0; i < static_cast<int>(plan.size()); ++i) {
         const level::MapOpening::Step& step = plan[static_cast<size_t>(i)];
         items::gLabel* marker = nullptr;
         switch (step.kind) {
         case level::MapOpening::Kind::Level: {
-            const db::Row& row = rows.get(step.row);
-            marker = addLevelMarker(
-                row.get(QStringLiteral("LVL_ID")).trimmed().toInt(), numbers[step.row],
-                row.get(QStringLiteral("LVL_X")).trimmed().toInt(),
-                row.get(QStringLiteral("LVL_Y")).trimmed().toInt(), profile::medalName(step.medal));
+            const app::LevelMarker& level = markers.at(static_cast<size_t>(step.row));
+            marker = addLevelMarker(level.id, level.number, level.x, level.y,
+                                    profile::medalName(step.medal));
             break;
         }
         case level::MapOpening::Kind::Boss:
@@ -168,7 +169,7 @@ void Levels::savePositions() {
         // The inverse of the placement, so saving an untouched map moves nothing.
         const int x = marker->x() + marker->width() / 2;
         const int y = marker->y() + marker->height() / 2;
-        s.dao->updateLevelPosition(id, x - s.x0, y - s.y0);
+        app::LevelDesign::moveMarker(*s.dao, id, x - s.x0, y - s.y0);
     }
 }
 

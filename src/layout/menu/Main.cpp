@@ -1,5 +1,6 @@
 #include "layout/menu/Main.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
@@ -18,10 +19,11 @@ Main::Main(services::AppService& s) : gPanel(s), random_(s.seed()) {
     Controls::paintMenuBackground(*this);
     addMenu();
     addTotals();
-    if (s.profile.value(QStringLiteral("default")) == QLatin1String("N"))
+    const app::Player player = app::PlayerStore::current(s);
+    if (!player.current)
         addWelcome();
     else
-        doll_ = Avatar::addTo(*this, s.profile);
+        doll_ = Avatar::addTo(*this, player);
 }
 
 void Main::addMenu() {
@@ -32,7 +34,7 @@ void Main::addMenu() {
         int y;
     };
     const Entry entries[] = {
-        {"LEVELS", Controls::playTextId(s.profile), 115},
+        {"LEVELS", Controls::playTextId(app::PlayerStore::current(s)), 115},
         {"FREEPLAY", QStringLiteral("free.title"), 150},
         {"ACHIEVEMENTS", QStringLiteral("menu.achievements"), 185},
         {"PROFILES", QStringLiteral("menu.players"), 225},
@@ -52,9 +54,9 @@ void Main::addMenu() {
 
 void Main::addTotals() {
     services::AppService& s = service();
-    const services::ProfileMap& p = s.profile;
+    const app::Player p = app::PlayerStore::current(s);
     add(Controls::caption(s.getText(QStringLiteral("menu.completed")) + QLatin1Char(' ') +
-                              services::AppService::formatPercent(s.progress.pct()),
+                              services::AppService::formatPercent(p.progress.pct()),
                           s.font(16), s.red),
         s.x0 + 560, s.y0 + 410, 250, 30);
     items::TotalsColumn::add(*this, {.score = {545, 447},
@@ -62,9 +64,7 @@ void Main::addTotals() {
                                      .valueDrop = 21,
                                      .fontSize = 16,
                                      .valueColour = s.darkRed});
-    const QString name = p.value(QStringLiteral("id")) == QLatin1String("-1")
-                             ? s.getText(QStringLiteral("menu.welcome"))
-                             : p.value(QStringLiteral("name"));
+    const QString name = p.exists() ? p.name : s.getText(QStringLiteral("menu.welcome"));
     add(Controls::caption(name, s.font(22), s.red), s.x0 + 266, s.y0 + 100, 250, 50);
 }
 

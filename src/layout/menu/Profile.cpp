@@ -1,5 +1,6 @@
 #include "layout/menu/Profile.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
@@ -51,15 +52,12 @@ bool hasHiddenCharacters(const QString& name) {
 } // namespace
 
 Profile::Profile(int slot, services::AppService& s)
-    : gPanel(s), listener_(s, *this), profile_(readSlot(s, slot)),
-      sound_(Controls::number(profile_, QStringLiteral("sound"))),
-      effect_(Controls::number(profile_, QStringLiteral("effect"))),
-      timed_(Controls::number(profile_, QStringLiteral("timed"))),
-      mistakes_(Controls::number(profile_, QStringLiteral("mistakes"))),
-      id_(Controls::number(profile_, QStringLiteral("id"))),
-      doll_(Controls::number(profile_, QStringLiteral("doll_id"))), random_(s.seed()) {
+    : gPanel(s), listener_(s, *this), player_(readSlot(s, slot)), sound_(player_.switches.music),
+      effect_(player_.switches.effects), timed_(player_.switches.timed),
+      mistakes_(player_.switches.mistakes), id_(player_.id), doll_(player_.doll),
+      random_(s.seed()) {
     Controls::paintMenuBackground(*this);
-    const bool free = profile_.value(QStringLiteral("name")) == kFreeName;
+    const bool free = player_.name == kFreeName;
 
     deleteDialog_ = addDialog(QStringLiteral("confirm.delete"), true);
     profileDialog_ = addDialog(QStringLiteral("confirm.profile"), false);
@@ -72,11 +70,11 @@ Profile::Profile(int slot, services::AppService& s)
     // Its YES is not the delete dialog's.
     if (auto* yes = replaceDialog_->findChild<items::gLabel*>(QStringLiteral("YES")))
         yes->setObjectName(QStringLiteral("REPLACE"));
-    if (profile_.value(QStringLiteral("default")) == QLatin1String("N"))
+    if (!player_.current)
         addGuide();
-    nameLabel_ = add(Controls::caption(profile_.value(QStringLiteral("name")), s.font(22), s.red),
-                     s.x0 + 266, s.y0 + 100, 250, 50);
-    dollLabel_ = Avatar::addTo(*this, profile_);
+    nameLabel_ =
+        add(Controls::caption(player_.name, s.font(22), s.red), s.x0 + 266, s.y0 + 100, 250, 50);
+    dollLabel_ = Avatar::addTo(*this, player_);
     if (free)
         addGenderButtons();
     add(Controls::caption(s.getText(QStringLiteral("menu.nickname")), s.font(16), s.darkRed),
@@ -99,17 +97,17 @@ Profile::Profile(int slot, services::AppService& s)
         s.x0 + (free ? 440 : 560), s.y0 + 575, 190, 45);
 }
 
-services::ProfileMap Profile::readSlot(services::AppService& s, int slot) {
+app::Player Profile::readSlot(services::AppService& s, int slot) {
     try {
-        return s.dao->getProfile(slot);
+        return app::PlayerStore::inSlot(s, slot);
     } catch (const std::exception& e) {
         // A slot the database does not hold opens as a free one.
         console::err(QStringLiteral("Profile %1 not readable: ").arg(slot) +
                      QString::fromUtf8(e.what()));
-        services::ProfileMap blank = services::DaoService::blankProfile();
-        blank[QStringLiteral("id")] = QString::number(slot);
-        blank[QStringLiteral("name")] = kFreeName;
-        blank[QStringLiteral("doll_id")] = QStringLiteral("1");
+        app::Player blank;
+        blank.id = slot;
+        blank.name = kFreeName;
+        blank.doll = 1;
         return blank;
     }
 }
@@ -139,9 +137,8 @@ void Profile::addGuide() {
 
 void Profile::addNameField() {
     services::AppService& s = service();
-    field_ =
-        add(new items::gTextFld(10, profile_.value(QStringLiteral("name")), s.font(18), s.darkRed),
-            s.x0 + 591, s.y0 + 157, 180, 30);
+    field_ = add(new items::gTextFld(10, player_.name, s.font(18), s.darkRed), s.x0 + 591,
+                 s.y0 + 157, 180, 30);
     field_->setMenuTexts(
         {s.getText(QStringLiteral("field.cut")), s.getText(QStringLiteral("field.copy")),
          s.getText(QStringLiteral("field.paste")), s.getText(QStringLiteral("field.selectall"))},
@@ -263,19 +260,15 @@ bool Profile::save() {
         showDialog(profileDialog_);
         return false;
     }
-    const QString current = s.dao->getProfile(id_).value(QStringLiteral("name"));
-    if (name != current && s.dao->nameExists(name)) {
+    const QString current = app::PlayerStore::inSlot(s, id_).name;
+    if (name != current && app::PlayerStore::nameTaken(s, name)) {
         showDialog(nicknameDialog_);
         return false;
     }
     hideDialogs();
-    profile_[QStringLiteral("sound")] = QString::number(sound_);
-    profile_[QStringLiteral("effect")] = QString::number(effect_);
-    profile_[QStringLiteral("timed")] = QString::number(timed_);
-    profile_[QStringLiteral("mistakes")] = QString::number(mistakes_);
     applySound();
-    s.dao->saveProfile(profile_, typed, doll_);
-    s.dao->setDefaultProfile(id_);
+    app::PlayerStore::saveEdited(s, id_, typed, doll_,
+                                 {sound_ != 0, effect_ != 0, timed_ != 0, mistakes_ != 0});
     deleteButton_->show();
     return true;
 }
@@ -286,8 +279,7 @@ void Profile::askDelete() {
 
 void Profile::deleteProfile() {
     hideDialogs();
-    service().dao->resetProfile(id_);
-    service().loadProfile();
+    app::PlayerStore::remove(service(), id_);
 }
 
 void Profile::hideDialogs() {
@@ -306,9 +298,8 @@ void Profile::tell(const QString& textId) {
 void Profile::exportPlayer() {
     hideDialogs();
     services::AppService& s = service();
-    const QString path = PlayerFileDialog::choose(
-        s, this, PlayerFileDialog::Purpose::Save,
-        PlayerFileDialog::suggestedName(profile_.value(QStringLiteral("name"))));
+    const QString path = PlayerFileDialog::choose(s, this, PlayerFileDialog::Purpose::Save,
+                                                  PlayerFileDialog::suggestedName(player_.name));
     if (path.isEmpty())
         return;
     try {
@@ -337,11 +328,7 @@ bool Profile::importPlayer() {
             return false;
         }
         imported_ = reading.player;
-        namesakeSlot_ = 0;
-        for (const db::Row& row : s.dao->getProfiles())
-            if (row.get(QStringLiteral("NAME")) == imported_->name &&
-                row.get(QStringLiteral("PRF_ID")).trimmed().toInt() != id_)
-                namesakeSlot_ = row.get(QStringLiteral("PRF_ID")).trimmed().toInt();
+        namesakeSlot_ = app::PlayerStore::namesake(s, imported_->name, id_);
     } catch (const std::exception& e) {
         console::err(QStringLiteral("Player not read: ") + QString::fromUtf8(e.what()));
         tell(QStringLiteral("transfer.notRead"));
@@ -365,14 +352,12 @@ bool Profile::storeImported(int replacedSlot) {
     const services::PlayerRecord player = *imported_;
     imported_.reset();
     try {
-        s.dao->storePlayer(player, id_, replacedSlot);
+        app::PlayerStore::storeImported(s, player, id_, replacedSlot);
     } catch (const std::exception& e) {
         console::err(QStringLiteral("Player not stored: ") + QString::fromUtf8(e.what()));
         tell(QStringLiteral("transfer.notRead"));
         return false;
     }
-    // The namesake may have been the current player.
-    s.loadProfile();
     return true;
 }
 

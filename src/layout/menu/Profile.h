@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/Player.h"
 #include "layout/items/gPanel.h"
 #include "layout/menu/ProfileListener.h"
-#include "services/DaoService.h"
+#include "services/PlayerRecord.h"
 
 #include <optional>
 #include <random>
@@ -59,7 +60,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    static services::ProfileMap readSlot(services::AppService& s, int slot);
+    static app::Player readSlot(services::AppService& s, int slot);
     items::gDialog* addDialog(const QString& textId, bool twoButtons);
     void addGuide();
     void addNameField();
@@ -74,7 +75,7 @@ private:
     bool storeImported(int replacedSlot);
 
     ProfileListener listener_;
-    services::ProfileMap profile_;
+    app::Player player_;
     int sound_;
     int effect_;
     int timed_;

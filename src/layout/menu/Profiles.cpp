@@ -1,5 +1,6 @@
 #include "layout/menu/Profiles.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -15,18 +16,17 @@ layout::ScreenRegistration reg("Profiles", [](const layout::ScreenArgs& a) {
 
 Profiles::Profiles(services::AppService& s) : gPanel(s), random_(s.seed()) {
     Controls::paintMenuBackground(*this);
-    if (s.profile.value(QStringLiteral("default")) == QLatin1String("N")) {
+    if (!app::PlayerStore::current(s).current) {
         Controls::addGuide(*this, QStringLiteral("help2"), random_);
         add(Controls::picture(s, QStringLiteral("point_bottom")), s.x0 + 656, s.y0 + 105, 36, 35);
     }
     Controls::addTitle(*this, QStringLiteral("menu.players"));
 
-    const db::RowSet rows = s.dao->getProfiles();
-    for (int i = 0; i < rows.size(); ++i) {
-        const auto row = rows.get(i);
-        add(Controls::entry(s, s.actionListener,
-                            QStringLiteral("PLAYER") + row.get(QStringLiteral("PRF_ID")).trimmed(),
-                            row.get(QStringLiteral("NAME")), 18),
+    const std::vector<app::SlotName> players = app::PlayerStore::everySlot(s);
+    for (int i = 0; i < static_cast<int>(players.size()); ++i) {
+        const app::SlotName& slot = players[static_cast<size_t>(i)];
+        add(Controls::entry(s, s.actionListener, QStringLiteral("PLAYER%1").arg(slot.id), slot.name,
+                            18),
             s.x0 + 550, s.y0 + 135 + 40 * i, 250, 35);
     }
 

@@ -1,5 +1,6 @@
 #include "layout/menu/PuzzleBag.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/TotalsColumn.h"
 #include "layout/items/gLabel.h"
@@ -99,21 +100,21 @@ void PuzzleBag::addLevelCard(int number) {
         s.y0 + 83, 230, 50);
     add(Controls::caption(QString::number(number + 1), s.font(22), s.red), s.x0 + 125, s.y0 + 108,
         230, 50);
-    const QString medal = profile::medalName(s.progress.medal(number));
+    const QString medal = profile::medalName(app::PlayerStore::current(s).progress.medal(number));
     add(Controls::picture(s, QStringLiteral("aw_") + medal), s.x0 + 190, s.y0 + 150, 100, 100);
 }
 
 void PuzzleBag::addPlayerCard() {
     services::AppService& s = service();
-    const services::ProfileMap& p = s.profile;
-    add(Controls::caption(p.value(QStringLiteral("name")), s.font(22), s.red), s.x0 + 113,
+    add(Controls::caption(app::PlayerStore::current(s).name, s.font(22), s.red), s.x0 + 113,
         s.y0 + 334, 230, 50);
     items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.darkRed));
 }
 
 void PuzzleBag::addHint(int number) {
     services::AppService& s = service();
-    const QString found = QString::number(s.progress.piecesShown(number / 10 + 1));
+    const QString found =
+        QString::number(app::PlayerStore::current(s).progress.piecesShown(number / 10 + 1));
     const QString text = s.getText(QStringLiteral("help6")) + QStringLiteral("\n\n") +
                          s.getText(QStringLiteral("help7")) + QLatin1Char(' ') + found +
                          QStringLiteral("/24");

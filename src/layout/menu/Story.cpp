@@ -1,5 +1,6 @@
 #include "layout/menu/Story.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -34,7 +35,7 @@ Story::Story(services::AppService& s) : gPanel(s) {
     add(Controls::button(s, nav, QStringLiteral("MAIN"), s.getText(QStringLiteral("menu.back"))),
         s.x0 + 440, y, 190, 45);
     add(Controls::button(s, nav, QStringLiteral("LEVELS"),
-                         s.getText(Controls::playTextId(s.profile))),
+                         s.getText(Controls::playTextId(app::PlayerStore::current(s)))),
         s.x0 + 654, y, 190, 45);
     // over the page, under the texts and buttons
     addBackground(QStringLiteral("story"), QRect(0, 0, s.width, s.height));

@@ -1,5 +1,6 @@
 #include "layout/menu/Treasures.h"
 
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/gui/MouseLooks.h"
 #include "layout/items/TotalsColumn.h"
@@ -34,7 +35,7 @@ Treasures::Treasures(std::shared_ptr<level::gLevel> level, services::AppService&
     addBackground(QStringLiteral("boxes"), QRect(s.x0 + 370, s.y0 + 260, 500, 300));
     storyText_ = s.getStoryText(level_->number + 1);
 
-    if (!s.progress.anyGameWon() && s.mode != play::Mode::MapDesign)
+    if (!app::PlayerStore::current(s).progress.anyGameWon() && s.mode != play::Mode::MapDesign)
         addFirstTimeArrows();
     addChests();
     addInfoColumn();
@@ -59,10 +60,11 @@ void Treasures::addChests() {
                   {"chest2", {573, 228, 138, 168}}};
     static_assert(std::size(chests) == profile::Campaign::chests);
     const int n = level_->number;
+    const profile::Progress progress = app::PlayerStore::current(s).progress;
     for (int k = 0; k < profile::Campaign::chests; ++k) {
-        const QString game = QString::number(s.progress.gameBehind(n, k));
+        const QString game = QString::number(progress.gameBehind(n, k));
         // In board design mode every game must stay playable.
-        if (s.progress.won(n, k) && s.mode != play::Mode::BoardDesign)
+        if (progress.won(n, k) && s.mode != play::Mode::BoardDesign)
             level_->gameStates[game] = QStringLiteral("1");
         const bool open = level_->gameStates.value(game) == QLatin1String("1");
         const QString picture = QString::fromLatin1(chests[k].picture);
@@ -84,11 +86,10 @@ void Treasures::addInfoColumn() {
     add(text(s.getText(QStringLiteral("menu.level")), 22, s.darkRed), s.x0 + 125, s.y0 + 83, 230,
         50);
     add(text(QString::number(n + 1), 22, s.red), s.x0 + 125, s.y0 + 108, 230, 50);
-    const QString medal = profile::medalName(s.progress.medal(n));
+    const QString medal = profile::medalName(app::PlayerStore::current(s).progress.medal(n));
     add(new items::gLabel(s.images.getIcon(QStringLiteral("aw_") + medal)), s.x0 + 190, s.y0 + 150,
         100, 100);
-    add(text(s.profile.value(QStringLiteral("name")), 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230,
-        50);
+    add(text(app::PlayerStore::current(s).name, 22, s.darkRed), s.x0 + 113, s.y0 + 334, 230, 50);
     items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.red));
     add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),
                           s.images.getIcon(QStringLiteral("btn")), s.actionListener,
@@ -105,7 +106,8 @@ void Treasures::addStoryAndBag() {
     story_ = add(new items::gTextZone(3, 330, 100, storyText_, s.font(16), s.red), s.x0 + 542,
                  s.y0 + 112, 330, 100);
     const QString found =
-        QString::number(s.progress.piecesShown(n / 10 + 1)) + QStringLiteral("/24");
+        QString::number(app::PlayerStore::current(s).progress.piecesShown(n / 10 + 1)) +
+        QStringLiteral("/24");
     auto* bag = new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("bag_")),
                                   s.images.getIcon(QStringLiteral("bag")), this, bagAction,
                                   QStringLiteral("\n\n") + found, s.font(16), s.white,

@@ -1,6 +1,7 @@
 #include "layout/menu/Tutorial.h"
 
 #include "app/GameCatalog.h"
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextZone.h"
@@ -56,7 +57,7 @@ void Tutorial::addArrow(const QString& action, const QString& picture, const QSt
 void Tutorial::addReturnButton() {
     services::AppService& s = service();
     QString action = QStringLiteral("LEVELS");
-    QString textId = Controls::playTextId(s.profile);
+    QString textId = Controls::playTextId(app::PlayerStore::current(s));
     if (entryPage_ > 0) {
         // No suffix: the navigation starts the game of the last chest or boss afresh.
         action = entryPage_ == app::GameCatalog::boss().helpPage ? QStringLiteral("BOSS_")

@@ -1,5 +1,6 @@
 #include "layout/games/binary/gBinary.h"
 
+#include "app/LevelDesign.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/binary/bButton.h"
 #include "layout/games/binary/gRuleBreaks.h"
@@ -97,7 +98,8 @@ QString gBinary::cellContent(int cell) const {
 }
 
 void gBinary::saveDesign() {
-    app().dao->updateBinData(level().requestedId, tileSession().board().toCsv());
+    app::LevelDesign::storeBinaryBoard(*app().dao, level().requestedId,
+                                       tileSession().board().toCsv());
 }
 
 } // namespace binary

@@ -1,6 +1,7 @@
 #include "layout/games/boss/gBoss.h"
 
 #include "app/GameCatalog.h"
+#include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/NamePlate.h"
 #include "layout/games/boss/board/Node.h"
@@ -184,8 +185,7 @@ gBoss::InfoColumn gBoss::addInfoColumn() {
                       x0 + 135, y0 + 550, 190, 45);
     add(new items::gLabel(s.images.getElemIcon(boss_->LVL_TYPE, 2)), x0 + 85, y0 + 205, 270, 330);
     // The player's name lies under the portrait.
-    add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
-                          s.red),
+    add(new items::gLabel(centred, app::PlayerStore::current(s).name, s.font(22), s.red, s.red),
         x0 + 115, y0 + 332, 230, 50);
     return column;
 }

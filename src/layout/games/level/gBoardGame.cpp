@@ -1,5 +1,6 @@
 #include "layout/games/level/gBoardGame.h"
 
+#include "app/PlayerStore.h"
 #include "layout/games/level/CellName.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
@@ -77,7 +78,7 @@ void gBoardGame::scalePictures(const QStringList& names,
 
 bool gBoardGame::showsMistakes() const {
     const services::AppService& s = app();
-    return s.getProfileInt(QStringLiteral("mistakes")) == 1 && s.mode == play::Mode::Play &&
+    return app::PlayerStore::current(s).switches.mistakes && s.mode == play::Mode::Play &&
            !reviewMode();
 }
 

@@ -1,7 +1,7 @@
 #include "layout/games/level/gGame.h"
 
 #include "app/GameCatalog.h"
-
+#include "app/PlayerStore.h"
 #include "layout/games/level/BoardCursor.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gFreeEnd.h"
@@ -50,12 +50,13 @@ gGame::gGame(services::AppService& service, GameSetup setup, bool review)
     play::SessionSetup& rules = setup_.session;
     rules.tickMillis = s.speed > 0 ? s.speed : 1000;
     rules.review = review;
-    rules.timed = !review && s.getProfileInt(QStringLiteral("timed")) == 1;
+    const app::Player player = app::PlayerStore::current(s);
+    rules.timed = !review && player.switches.timed;
     rules.mode = s.mode;
-    hintsOn = s.getProfileInt(QStringLiteral("hints")) == 1;
-    hintsManualPending = s.profile.value(QStringLiteral("hints_man")) == QLatin1String("N");
-    clocksOn = s.getProfileInt(QStringLiteral("clocks")) == 1;
-    multiOn = s.getProfileInt(QStringLiteral("multi")) == 1;
+    hintsOn = player.hints;
+    hintsManualPending = !player.hintsExplained;
+    clocksOn = player.clocks;
+    multiOn = player.multi;
 
     playMusic();
 
@@ -147,13 +148,9 @@ void gGame::addFirstTimeOverlay() {
         for (int y : {230, 286, 332})
             firstTime_.push_back(add(new items::gLabel(arrow), fs ? 951 : 950, y, 36, 35));
         if (setup_.recordsHintManual) {
-            guarded([&] {
-                s.dao->setHintsManualSeen(s.playerId());
-                // The next game reads the loaded profile, not the database.
-                s.profile.insert(QStringLiteral("hints_man"), QStringLiteral("Y"));
-            });
+            guarded([&] { app::PlayerStore::explainedHints(s); });
         }
-    } else if (setup_.beginnerOverlay && !s.progress.anyGameWon() &&
+    } else if (setup_.beginnerOverlay && !app::PlayerStore::current(s).progress.anyGameWon() &&
                s.mode != play::Mode::MapDesign) {
         addOverlayBase(QStringLiteral("help5"));
         const auto arrow = s.images.getIcon(QStringLiteral("point_right"));
@@ -262,8 +259,7 @@ gGame::InfoColumn gGame::addInfoColumn() {
     column.score = add(new items::gLabel(centred, services::AppService::formatNumber(score()),
                                          s.font(20), s.red, s.red),
                        x0 + 125, y0 + 187, 230, 37);
-    add(new items::gLabel(centred, s.profile.value(QStringLiteral("name")), s.font(22), s.red,
-                          s.red),
+    add(new items::gLabel(centred, app::PlayerStore::current(s).name, s.font(22), s.red, s.red),
         x0 + 113, y0 + 334, 230, 50);
     column.totals = items::TotalsColumn::add(*this, items::TotalsColumn::leftPanel(s.red));
     column.back = add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),

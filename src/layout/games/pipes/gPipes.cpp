@@ -1,5 +1,6 @@
 #include "layout/games/pipes/gPipes.h"
 
+#include "app/LevelDesign.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/pipes/bButton.h"
 #include "layout/items/gLabel.h"
@@ -124,7 +125,8 @@ QString gPipes::cellContent(int cell) const {
 }
 
 void gPipes::saveDesign() {
-    app().dao->updatePipSolution(level().requestedId, tileSession().board().toCsv());
+    app::LevelDesign::storePipesBoard(*app().dao, level().requestedId,
+                                      tileSession().board().toCsv());
 }
 
 } // namespace pipes
