@@ -2,7 +2,7 @@
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
-#include "support/TestSupport.h"
+#include "support/PlayerFixture.h"
 #include "util/console/Console.h"
 
 #include <gtest/gtest.h>
@@ -19,36 +19,14 @@ QStringList entries(const QString& list) {
     return list.split(QLatin1Char(','));
 }
 
-// A fresh store with one player, Ann, in slot 1; her level 1 holds pipes, binary and
-// match behind its chests, every other level the games in their order.
-class ResultRecorderTest : public ::testing::Test {
+// Ann's level 1 holds pipes, binary and match behind its chests.
+class ResultRecorderTest : public testing_support::PlayerFixture {
 public:
-    static constexpr int slot = 1;
-
     void SetUp() override {
-        home = std::make_unique<testing_support::ScopedDataHome>();
-        app = std::make_unique<services::AppService>(1024, 768, nullptr);
-        services::ProfileMap p = app->dao->getProfile(slot);
-        app->dao->saveProfile(p, QStringLiteral("Ann"), 1);
-        app->dao->setDefaultProfile(slot);
-        QStringList seq;
-        for (int n = 0; n < 80; ++n)
-            seq << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("3");
-        seq[0] = QStringLiteral("2");
-        seq[1] = QStringLiteral("1");
-        setColumn(QStringLiteral("SEQ"), seq.join(QLatin1Char(',')));
-    }
-    void TearDown() override {
-        app.reset();
-        home.reset();
+        PlayerFixture::SetUp();
+        dealKnownChests();
     }
 
-    void setColumn(const QString& column, const QString& value) {
-        app->dao->database().execute(QStringLiteral("UPDATE PROFILES SET ") + column +
-                                     QStringLiteral(" = '") + value +
-                                     QStringLiteral("' WHERE PRF_ID = ") + QString::number(slot));
-        app->loadProfile();
-    }
     void refuse(const char* when) {
         app->dao->database().execute(QStringLiteral("CREATE TRIGGER APP.REFUSE ") +
                                      QLatin1String(when) +
@@ -63,7 +41,6 @@ public:
         return PlayedGame::bossFight(*app->dao->getBoss(bossId), won, score, seconds);
     }
 
-    services::ProfileMap stored() { return app->dao->getProfile(slot); }
     QStringList gear() {
         QStringList owned;
         for (const db::Row& row : app->dao->getProfileGear(slot))
@@ -71,9 +48,6 @@ public:
         owned.sort();
         return owned;
     }
-
-    std::unique_ptr<testing_support::ScopedDataHome> home;
-    std::unique_ptr<services::AppService> app;
 };
 
 // Each played game and the rows it leaves: the player's lists and totals, the gift's

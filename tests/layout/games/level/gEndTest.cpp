@@ -35,13 +35,7 @@ class gEndTest : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        // Level 1: pipes, binary, match behind its chests; every other level in game order.
-        QStringList seq;
-        for (int n = 0; n < 80; ++n)
-            seq << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("3");
-        seq[0] = QStringLiteral("2");
-        seq[1] = QStringLiteral("1");
-        setColumn(QStringLiteral("SEQ"), seq.join(QLatin1Char(',')));
+        dealKnownChests();
     }
 
     level::gEnd& play(int levelId, int game, bool won, long long seconds, int score) {
