@@ -132,7 +132,7 @@ struct Recorder : play::SessionListener {
     void clockChanged(float left) override { clock << left; }
     void hintsChanged(int tokens) override { hints << tokens; }
     void cellChanged(int cell) override { cells << cell; }
-    void effect(const QString& sound) override { sounds << sound; }
+    void bonusCollected(play::Bonus bonus) override { bonuses << bonus; }
     void ending(bool won, bool byPlayer) override {
         events << QStringLiteral("ending %1 %2").arg(won).arg(byPlayer);
     }
@@ -143,7 +143,8 @@ struct Recorder : play::SessionListener {
 
     QList<int> steps, scores, hints, cells;
     QList<float> clock;
-    QStringList events, sounds;
+    QStringList events;
+    QList<play::Bonus> bonuses;
 };
 
 // The cells of a tile session's board, as the player's values.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "rules/play/TileBonus.h"
 
 namespace play {
 
@@ -22,8 +22,8 @@ public:
     virtual void hintsChanged(int) {}
     // A cell of the board looks different: its content, its bonus or its frame.
     virtual void cellChanged(int) {}
-    // An effect sound to play ("sounds/coin.wav").
-    virtual void effect(const QString&) {}
+    // The player took a bonus off a tile (its sound is the screen's to play).
+    virtual void bonusCollected(Bonus) {}
     // The end sequence begins. byPlayer: the game ended on the board, not by the clock.
     virtual void ending(bool, bool) {}
     // The game is over; its result is due.

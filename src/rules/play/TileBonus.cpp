@@ -15,32 +15,16 @@ Bonus TileBonus::take() {
     return b;
 }
 
-QString TileBonus::picture(Bonus b) {
-    switch (b) {
-    case Bonus::Coin:
-        return QStringLiteral("coin");
-    case Bonus::Hint:
-        return QStringLiteral("hint");
-    case Bonus::Time:
-        return QStringLiteral("time");
-    case Bonus::Multi:
-        return QStringLiteral("multi");
-    case Bonus::None:
-        break;
-    }
-    return QString();
-}
-
 BonusEffect TileBonus::effect(Bonus b) {
     switch (b) {
     case Bonus::Coin:
-        return {15, QStringLiteral("sounds/coin.wav"), false, false};
+        return {15, false, false};
     case Bonus::Hint:
-        return {30, QString(), true, false};
+        return {30, true, false};
     case Bonus::Multi:
-        return {250, QStringLiteral("sounds/cash.wav"), false, false};
+        return {250, false, false};
     case Bonus::Time:
-        return {75, QStringLiteral("sounds/clock.wav"), false, true};
+        return {75, false, true};
     case Bonus::None:
         break;
     }

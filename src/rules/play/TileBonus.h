@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace play {
 
 enum class Bonus { None, Coin, Hint, Time, Multi };
@@ -9,7 +7,6 @@ enum class Bonus { None, Coin, Hint, Time, Multi };
 // What collecting a bonus gives.
 struct BonusEffect {
     int points = 0;
-    QString sound; // effect file, empty for none
     bool addsHint = false;
     bool addsTime = false;
 };
@@ -27,7 +24,6 @@ public:
     Bonus take();
     void clear() { bonus_ = Bonus::None; }
 
-    static QString picture(Bonus b);
     static BonusEffect effect(Bonus b);
 
 private:

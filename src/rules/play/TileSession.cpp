@@ -125,8 +125,7 @@ void TileSession::collectFrom(int cell) {
 
 void TileSession::collect(Bonus b) {
     const BonusEffect effect = TileBonus::effect(b);
-    if (!effect.sound.isEmpty())
-        listener().effect(effect.sound);
+    listener().bonusCollected(b);
     if (effect.addsHint)
         addHint();
     addScore(effect.points);

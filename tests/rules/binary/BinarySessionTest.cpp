@@ -83,7 +83,7 @@ TEST(BinarySession, ACoinIsCollectedInsteadOfTheMove) {
     s->release(cell, Qt::LeftButton);
     EXPECT_EQ(boardOf(*s).value(cell), value);
     EXPECT_EQ(s->score(), 15);
-    EXPECT_EQ(seen.sounds, QStringList({"sounds/coin.wav"}));
+    EXPECT_EQ(seen.bonuses, QList<play::Bonus>({play::Bonus::Coin}));
     EXPECT_EQ(s->bonus(cell), play::Bonus::None);
     EXPECT_FALSE(s->expiryRunning(cell));
 }

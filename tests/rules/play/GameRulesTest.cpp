@@ -110,15 +110,11 @@ TEST(TileBonusTest, OneBonusAtATime) {
 
 TEST(TileBonusTest, EffectsOfTheFourBonuses) {
     EXPECT_EQ(TileBonus::effect(Bonus::Coin).points, 15);
-    EXPECT_EQ(TileBonus::effect(Bonus::Coin).sound, QStringLiteral("sounds/coin.wav"));
     EXPECT_EQ(TileBonus::effect(Bonus::Hint).points, 30);
     EXPECT_TRUE(TileBonus::effect(Bonus::Hint).addsHint);
-    EXPECT_TRUE(TileBonus::effect(Bonus::Hint).sound.isEmpty());
     EXPECT_EQ(TileBonus::effect(Bonus::Multi).points, 250);
-    EXPECT_EQ(TileBonus::effect(Bonus::Multi).sound, QStringLiteral("sounds/cash.wav"));
     EXPECT_EQ(TileBonus::effect(Bonus::Time).points, 75);
     EXPECT_TRUE(TileBonus::effect(Bonus::Time).addsTime);
-    EXPECT_EQ(TileBonus::effect(Bonus::Time).sound, QStringLiteral("sounds/clock.wav"));
     EXPECT_EQ(TileBonus::effect(Bonus::None).points, 0);
 }
 

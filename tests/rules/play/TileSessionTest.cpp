@@ -32,17 +32,16 @@ TEST(TileSession, ABonusStaysThreeTicksAndAnotherCannotTakeItsPlace) {
     EXPECT_EQ(seen.cells.last(), 5); // shown without the bonus again
 }
 
-TEST(TileSession, EachBonusGivesItsPointsSoundAndEffect) {
+TEST(TileSession, EachBonusGivesItsPointsAndEffectAndIsReported) {
     const struct {
         Bonus bonus;
         int points;
-        const char* sound;
         int hints; // tokens it adds
         float clock;
-    } cases[] = {{Bonus::Coin, 15, "sounds/coin.wav", 0, 600.f},
-                 {Bonus::Hint, 30, "", 1, 600.f},
-                 {Bonus::Multi, 250, "sounds/cash.wav", 0, 600.f},
-                 {Bonus::Time, 75, "sounds/clock.wav", 0, 613.2f}};
+    } cases[] = {{Bonus::Coin, 15, 0, 600.f},
+                 {Bonus::Hint, 30, 1, 600.f},
+                 {Bonus::Multi, 250, 0, 600.f},
+                 {Bonus::Time, 75, 0, 613.2f}};
     for (const auto& c : cases) {
         auto s = binarySession({/*hints*/ true});
         Recorder seen;
@@ -59,11 +58,11 @@ TEST(TileSession, EachBonusGivesItsPointsSoundAndEffect) {
                 s->release(cell, Qt::LeftButton); // the schedules' own bonuses out of the way
         const int score = s->score();
         const int tokens = s->hintTokens();
-        seen.sounds.clear();
+        seen.bonuses.clear();
         s->placeBonus(10, c.bonus);
         s->release(10, Qt::LeftButton);
         EXPECT_EQ(s->score(), score + c.points);
-        EXPECT_EQ(seen.sounds, *c.sound ? QStringList({c.sound}) : QStringList());
+        EXPECT_EQ(seen.bonuses, QList<Bonus>({c.bonus}));
         EXPECT_EQ(s->hintTokens(), tokens + c.hints);
         EXPECT_FLOAT_EQ(s->clock().left(), c.clock);
     }

@@ -1,5 +1,6 @@
 #include "layout/games/level/bTile.h"
 
+#include "layout/games/level/BonusLooks.h"
 #include "rules/play/TileSession.h"
 #include "services/AppService.h"
 
@@ -34,7 +35,7 @@ bTile::bTile(const play::TileSession& session, int cell, const TilePictures& pic
 
 void bTile::redraw() {
     const play::Bonus bonus = session_.bonus(cell_);
-    setIcon(pictures_.value(bonus != play::Bonus::None ? play::TileBonus::picture(bonus)
+    setIcon(pictures_.value(bonus != play::Bonus::None ? BonusLooks::picture(bonus)
                                                        : pictureName()));
     const play::Mark mark = session_.mark(cell_);
     const QColor colour = tileColours::of(mark);

@@ -1,6 +1,7 @@
 #include "layout/games/level/gBoardGame.h"
 
 #include "app/PlayerStore.h"
+#include "layout/games/level/BonusLooks.h"
 #include "layout/games/level/CellName.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gLabel.h"
@@ -71,7 +72,7 @@ void gBoardGame::scalePictures(const QStringList& names,
         pictures.insert(name, services::AppService::scaleIcon(load(name), factor));
     for (play::Bonus b :
          {play::Bonus::Coin, play::Bonus::Hint, play::Bonus::Time, play::Bonus::Multi}) {
-        const QString name = play::TileBonus::picture(b);
+        const QString name = BonusLooks::picture(b);
         pictures.insert(name, services::AppService::scaleIcon(s.images.getIcon(name), factor));
     }
 }

@@ -3,6 +3,7 @@
 #include "app/GameCatalog.h"
 #include "app/PlayerStore.h"
 #include "layout/games/level/BoardCursor.h"
+#include "layout/games/level/BonusLooks.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gFreeEnd.h"
 #include "layout/games/level/gHelp.h"
@@ -399,8 +400,10 @@ void gGame::clockChanged(float ticksLeft) {
                            play::GameClock::barWidth(ticksLeft, setup_.session.timeLimit), 30);
 }
 
-void gGame::effect(const QString& sound) {
-    guarded([&] { app().sound.play(QStringLiteral("E"), sound); });
+void gGame::bonusCollected(play::Bonus bonus) {
+    const QString sound = BonusLooks::sound(bonus);
+    if (!sound.isEmpty())
+        guarded([&] { app().sound.play(QStringLiteral("E"), sound); });
 }
 
 void gGame::ending(bool won, bool byPlayer) {

@@ -219,7 +219,7 @@ protected:
     void playStarted() override;
     void scoreChanged(int score) override;
     void clockChanged(float ticksLeft) override;
-    void effect(const QString& sound) override;
+    void bonusCollected(play::Bonus bonus) override;
     void ending(bool won, bool byPlayer) override;
     void finished() override;
 

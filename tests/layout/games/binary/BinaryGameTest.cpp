@@ -2,6 +2,7 @@
 // click reaches the cell under it. The puzzle's rules are tested beneath the screen.
 
 #include "layout/games/GameTestSupport.h"
+#include "layout/games/level/BonusLooks.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gTextZone.h"
 #include "rules/binary/BinaryBoard.h"
@@ -46,7 +47,7 @@ protected:
     }
     Icon bonusPicture(const gBinary& game, Bonus b) const {
         return services::AppService::scaleIcon(
-            world.service->images.getIcon(play::TileBonus::picture(b)),
+            world.service->images.getIcon(level::BonusLooks::picture(b)),
             game.binaryBoard().player().scale);
     }
     // What a tile without a bonus must show for the value it shows.

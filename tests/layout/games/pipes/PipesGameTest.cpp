@@ -2,6 +2,7 @@
 // buttons reach the tile under the pointer. The turning rules are tested beneath it.
 
 #include "layout/games/GameTestSupport.h"
+#include "layout/games/level/BonusLooks.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/items/gDialog.h"
 #include "layout/items/gTextZone.h"
@@ -50,7 +51,7 @@ protected:
     }
     Icon bonusPicture(const gPipes& game, Bonus b) const {
         return services::AppService::scaleIcon(
-            world.service->images.getIcon(play::TileBonus::picture(b)), scale(game));
+            world.service->images.getIcon(level::BonusLooks::picture(b)), scale(game));
     }
     static bButton* at(const gPipes& game, int cell) {
         return static_cast<bButton*>(game.tile(cell));
