@@ -35,8 +35,8 @@ bTile::bTile(const play::TileSession& session, int cell, const TilePictures& pic
 
 void bTile::redraw() {
     const play::Bonus bonus = session_.bonus(cell_);
-    setIcon(pictures_.value(bonus != play::Bonus::None ? BonusLooks::picture(bonus)
-                                                       : pictureName()));
+    setIcon(
+        pictures_.value(bonus != play::Bonus::None ? BonusLooks::picture(bonus) : pictureName()));
     const play::Mark mark = session_.mark(cell_);
     const QColor colour = tileColours::of(mark);
     if (colour != borderColour_ || !borderColour_.isValid()) {
