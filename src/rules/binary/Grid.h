@@ -7,7 +7,7 @@
 
 namespace binary {
 
-// The binary puzzle's square board; the tiles shrink as the board grows.
+// The binary puzzle's square board.
 class Grid : public board::BoardGrid<Node> {
 public:
     Grid(const std::vector<std::vector<int>>& values, int rows, int cols);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rules/board/BoardList.h"
-#include "rules/board/TileGeometry.h"
 
 #include <QString>
 
@@ -9,13 +8,12 @@
 
 namespace board {
 
-// What the binary and the pipes boards share: cells made fresh from a table of values,
-// the tile scale and the list form the design modes save. NodeT is built from
+// What the binary and the pipes boards share: cells made fresh from a table of values
+// and the list form the design modes save. NodeT is built from
 // (value, row, col) and has a public `value`.
 template <class NodeT> class BoardGrid {
 public:
     std::vector<std::vector<NodeT>> nodes; // nodes[r][c] sits in row r, column c
-    double scale = 1.0;                    // of the 60 x 60 tile pictures
     int cols = 0;
     int rows = 0;
 
@@ -30,14 +28,10 @@ public:
         return BoardList::encode(values);
     }
 
-    // The side in pixels of one scaled tile, truncated.
-    int tileSize() const { return TileGeometry::tileSide(scale); }
-
 protected:
     // A missing value (a short table) leaves its cell at 0.
-    BoardGrid(const std::vector<std::vector<int>>& values, int rowCount, int colCount,
-              double tileScale)
-        : scale(tileScale), cols(colCount), rows(rowCount) {
+    BoardGrid(const std::vector<std::vector<int>>& values, int rowCount, int colCount)
+        : cols(colCount), rows(rowCount) {
         nodes.reserve(static_cast<size_t>(rows));
         for (int r = 0; r < rows; ++r) {
             std::vector<NodeT>& line = nodes.emplace_back();

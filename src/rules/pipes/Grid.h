@@ -8,7 +8,7 @@
 namespace pipes {
 
 // The pipes board: 10 x 10 in every level, whatever the level's size; free play has
-// smaller ones, of tiles the same size.
+// smaller ones.
 class Grid : public board::BoardGrid<Node> {
 public:
     static constexpr int kSide = 10;

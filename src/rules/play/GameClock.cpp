@@ -1,8 +1,5 @@
 #include "rules/play/GameClock.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace play {
 
 bool GameClock::tick() {
@@ -15,14 +12,6 @@ bool GameClock::addBonus() {
         return false;
     left_ += total_ / 50.0f;
     return true;
-}
-
-int GameClock::barWidth(float left, float total) {
-    if (total <= 0.0f)
-        return 0;
-    const float share = left * 100.0f / total;
-    const float width = std::floor(share / 100.0f * static_cast<float>(barLength) + 0.5f);
-    return std::max(0, static_cast<int>(width));
 }
 
 } // namespace play

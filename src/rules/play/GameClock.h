@@ -3,7 +3,7 @@
 namespace play {
 
 // The time limit of a game, counted in ticks. Single precision on purpose: the time
-// bonus adds fractions of a tick (13.2 on a 660 tick game) and the bar follows.
+// bonus adds fractions of a tick (13.2 on a 660 tick game).
 class GameClock {
 public:
     explicit GameClock(float total) : total_(total), left_(total) {}
@@ -17,10 +17,6 @@ public:
     // The time bonus: a fiftieth of the total, but only while the clock is not nearly
     // full. Returns whether time was added.
     bool addBonus();
-
-    // Width of the clock bar for `left` ticks out of `total`.
-    static int barWidth(float left, float total);
-    static constexpr int barLength = 490;
 
 private:
     float total_;

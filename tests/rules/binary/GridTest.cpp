@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(BinaryGrid, TilesShrinkAsTheBoardGrows) {
-    const struct {
-        int dim;
-        int tile;
-        int side;
-    } cases[] = {{8, 60, 512}, {10, 48, 520}, {12, 40, 528}, {14, 34, 532}};
-    for (const auto& c : cases) {
-        const std::vector<std::vector<int>> empty(c.dim, std::vector<int>(c.dim, -1));
-        const binary::Grid grid(empty, c.dim, c.dim);
-        EXPECT_DOUBLE_EQ(grid.scale, 730.0 / (c.dim * 90)) << c.dim;
-        EXPECT_EQ(grid.tileSize(), c.tile) << c.dim;
-        EXPECT_EQ(c.dim * (grid.tileSize() + 4), c.side) << c.dim;
-        EXPECT_EQ(grid.nodes.size(), static_cast<size_t>(c.dim));
+TEST(BinaryGrid, OneNodePerCellOfEveryLevelSize) {
+    for (const int dim : {8, 10, 12, 14}) {
+        const std::vector<std::vector<int>> empty(dim, std::vector<int>(dim, -1));
+        const binary::Grid grid(empty, dim, dim);
+        ASSERT_EQ(grid.nodes.size(), static_cast<size_t>(dim));
+        EXPECT_EQ(grid.nodes.back().size(), static_cast<size_t>(dim));
+        EXPECT_EQ(grid.nodes.back().back().value, -1);
     }
 }
 

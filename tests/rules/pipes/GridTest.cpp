@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-TEST(PipesGrid, TenByTenWithFortyEightPixelTiles) {
+TEST(PipesGrid, TenByTenInRowMajorOrder) {
     std::vector<std::vector<int>> values(10, std::vector<int>(10));
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 10; ++c)
@@ -12,9 +12,6 @@ TEST(PipesGrid, TenByTenWithFortyEightPixelTiles) {
     const pipes::Grid grid(values);
     EXPECT_EQ(grid.rows, 10);
     EXPECT_EQ(grid.cols, 10);
-    EXPECT_DOUBLE_EQ(grid.scale, 730.0 / 900.0);
-    EXPECT_EQ(grid.tileSize(), 48);
-    EXPECT_EQ(10 * (grid.tileSize() + 1), 490);
     EXPECT_EQ(grid.nodes[9][9].value, 99 % 15);
     EXPECT_EQ(grid.nodes[4][7].row, 4);
     EXPECT_EQ(grid.nodes[4][7].col, 7);
@@ -23,10 +20,9 @@ TEST(PipesGrid, TenByTenWithFortyEightPixelTiles) {
     EXPECT_EQ(csv[47], QStringLiteral("2"));
 }
 
-TEST(PipesGrid, SmallerBoardsKeepTheTileSize) {
+TEST(PipesGrid, SmallerBoardsOfFreePlay) {
     const pipes::Grid grid(std::vector<std::vector<int>>(6, std::vector<int>(6, 5)));
     EXPECT_EQ(grid.rows, 6);
     EXPECT_EQ(grid.cols, 6);
-    EXPECT_EQ(grid.tileSize(), 48);
     EXPECT_EQ(grid.toCsv().split(',').size(), 36);
 }

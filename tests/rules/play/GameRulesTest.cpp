@@ -51,15 +51,6 @@ TEST(GameClockTest, AfterABonusOfFractionsTheClockStillRunsOut) {
     EXPECT_NEAR(clock.left(), -0.8f, 1e-3f);
 }
 
-TEST(GameClockTest, BarShrinksWithTheTimeLeft) {
-    EXPECT_EQ(GameClock::barWidth(660.0f, 660.0f), 490);
-    EXPECT_EQ(GameClock::barWidth(330.0f, 660.0f), 245);
-    EXPECT_EQ(GameClock::barWidth(1.0f, 660.0f), 1);  // 0.74 rounds up
-    EXPECT_EQ(GameClock::barWidth(0.5f, 660.0f), 0);  // 0.37 rounds down
-    EXPECT_EQ(GameClock::barWidth(-0.8f, 660.0f), 0); // never negative
-    EXPECT_EQ(GameClock::barWidth(699.0f, 700.0f), 489);
-}
-
 TEST(EndCountTest, OnePointPerStartedFiveTicks) {
     struct Case {
         float left;

@@ -5,16 +5,16 @@
 #include "layout/games/binary/bButton.h"
 #include "layout/games/binary/gRuleBreaks.h"
 #include "layout/games/level/BoardCursor.h"
+#include "layout/items/TileGeometry.h"
 #include "rules/binary/BinaryBoard.h"
 #include "rules/binary/RuleBreaks.h"
-#include "rules/board/TileGeometry.h"
 #include "rules/level/gLevel.h"
 #include "services/AppService.h"
 
 namespace binary {
 namespace {
 
-using board::TileGeometry;
+using items::TileGeometry;
 
 constexpr int kMargin = 2; // between the board's edge and its first tiles
 
@@ -38,7 +38,7 @@ gBinary::gBinary(services::AppService& service, std::shared_ptr<level::gLevel> l
     const level::gLevel& l = level();
     auto board = std::make_unique<BinaryBoard>(l.binData, *l.binarySolutionGrid(), l.binSolution,
                                                service.mode);
-    const double scale = board->player().scale;
+    const double scale = TileGeometry::scaleFor(l.cols);
     startSession(std::move(board));
 
     const QString skin = l.skin;

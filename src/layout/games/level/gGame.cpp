@@ -10,11 +10,11 @@
 #include "layout/games/level/gLeave.h"
 #include "layout/games/level/gPaused.h"
 #include "layout/gui/MouseLooks.h"
+#include "layout/items/ClockBar.h"
 #include "layout/items/GuideScroll.h"
 #include "layout/items/gLabel.h"
 #include "rules/freeplay/PuzzleCode.h"
 #include "rules/level/gLevel.h"
-#include "rules/play/GameClock.h"
 #include "services/AppService.h"
 #include "util/console/Console.h"
 
@@ -304,7 +304,7 @@ void gGame::copyCode() {
 void gGame::addTimeDisplay() {
     services::AppService& s = app();
     clockBar_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("clock"))), s.x0 + 385,
-                    s.y0 + 587, play::GameClock::barLength, 30);
+                    s.y0 + 587, items::ClockBar::length, 30);
     clockFrame_ = add(new items::gLabel(s.images.getIcon(QStringLiteral("timeoverlay"))),
                       s.x0 + 338, s.y0 + 522, 575, 105);
 }
@@ -397,7 +397,7 @@ void gGame::clockChanged(float ticksLeft) {
         return;
     services::AppService& s = app();
     clockBar_->setGeometry(s.x0 + 380, s.y0 + 587,
-                           play::GameClock::barWidth(ticksLeft, setup_.session.timeLimit), 30);
+                           items::ClockBar::width(ticksLeft, setup_.session.timeLimit), 30);
 }
 
 void gGame::bonusCollected(play::Bonus bonus) {

@@ -4,7 +4,7 @@
 #include "layout/games/level/CellName.h"
 #include "layout/games/match/bButton.h"
 #include "layout/gui/MouseLooks.h"
-#include "rules/board/TileGeometry.h"
+#include "layout/items/TileGeometry.h"
 #include "rules/level/gLevel.h"
 #include "rules/profile/Campaign.h"
 #include "services/AppService.h"
@@ -16,7 +16,7 @@
 namespace match {
 namespace {
 
-using board::TileGeometry;
+using items::TileGeometry;
 
 constexpr int picturesLoaded = 29; // ids 0 .. 28
 

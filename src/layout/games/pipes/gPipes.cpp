@@ -3,6 +3,7 @@
 #include "app/LevelDesign.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/pipes/bButton.h"
+#include "layout/items/TileGeometry.h"
 #include "layout/items/gLabel.h"
 #include "rules/level/gLevel.h"
 #include "rules/pipes/Joints.h"
@@ -32,7 +33,7 @@ gPipes::gPipes(services::AppService& service, std::shared_ptr<level::gLevel> lvl
     const level::gLevel& l = level();
     auto board =
         std::make_unique<PipesBoard>(*l.pipesGrid(), l.pipSolution, service.mode, l.pipesStart);
-    const double scale = board->player().scale;
+    const double scale = items::TileGeometry::scaleFor(boardSize);
     startSession(std::move(board));
 
     const bool joints = showsMistakes();

@@ -39,16 +39,16 @@ protected:
         EXPECT_EQ(game->phase(), Phase::Playing);
         return game;
     }
+    // A board of n columns draws its 60 pixel pictures n x 90 / 730 times smaller.
+    static double tileScale(const gBinary& game) { return 730.0 / (game.level().cols * 90); }
     // A picture of the game's skin as its tiles draw it.
     Icon skinPicture(const gBinary& game, const QString& name) const {
         return services::AppService::scaleIcon(
-            world.service->images.getSkinIcon(game.level().skin, name),
-            game.binaryBoard().player().scale);
+            world.service->images.getSkinIcon(game.level().skin, name), tileScale(game));
     }
     Icon bonusPicture(const gBinary& game, Bonus b) const {
         return services::AppService::scaleIcon(
-            world.service->images.getIcon(level::BonusLooks::picture(b)),
-            game.binaryBoard().player().scale);
+            world.service->images.getIcon(level::BonusLooks::picture(b)), tileScale(game));
     }
     // What a tile without a bonus must show for the value it shows.
     Icon cellPicture(const gBinary& game, const bButton* b) const {

@@ -7,6 +7,7 @@
 #include "layout/games/boss/board/PicturePreview.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
+#include "layout/items/ClockBar.h"
 #include "layout/items/gLabel.h"
 #include "rules/play/GameClock.h"
 
@@ -111,8 +112,8 @@ TEST_F(BossTest, CountdownShowsTheBoardAtItsSecondTickAndStartsPlayAtItsThird) {
     EXPECT_TRUE(game->isTicking());
     ASSERT_NE(game->clockBar(), nullptr);
     game_testing::passTicks(*game, 85);
-    EXPECT_EQ(game->clockBar()->width(), play::GameClock::barWidth(850 - 85, gBoss::timeLimit));
-    EXPECT_LT(game->clockBar()->width(), play::GameClock::barLength);
+    EXPECT_EQ(game->clockBar()->width(), items::ClockBar::width(850 - 85, gBoss::timeLimit));
+    EXPECT_LT(game->clockBar()->width(), items::ClockBar::length);
 }
 
 TEST_F(BossTest, AClickReachesThePieceUnderThePointerAndTheScoreLabelFollows) {

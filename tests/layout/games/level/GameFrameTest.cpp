@@ -6,6 +6,7 @@
 #include "layout/games/GameTestSupport.h"
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
+#include "layout/items/ClockBar.h"
 #include "layout/items/gTextZone.h"
 #include "rules/binary/BinaryBoard.h"
 #include "rules/play/GameClock.h"
@@ -204,9 +205,9 @@ TEST_F(GameFrameTest, TheClockBarFollowsTheTicksLeft) {
         game_testing::countDown(*game);
         items::gLabel* bar = game->clockBar();
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->width(), play::GameClock::barLength);
+        EXPECT_EQ(bar->width(), items::ClockBar::length);
         const auto barFor = [&](float left) {
-            return QRect(s.x0 + 380, s.y0 + 587, play::GameClock::barWidth(left, c.limit), 30);
+            return QRect(s.x0 + 380, s.y0 + 587, items::ClockBar::width(left, c.limit), 30);
         };
         game_testing::passTicks(*game, 1);
         EXPECT_EQ(bar->geometry(), barFor(c.limit - 1));

@@ -5,6 +5,7 @@
 #include "layout/games/level/gEnd.h"
 #include "layout/games/level/gHelp.h"
 #include "layout/games/match/MatchPlayer.h"
+#include "layout/items/ClockBar.h"
 #include "layout/items/gLabel.h"
 #include "rules/play/GameClock.h"
 
@@ -121,7 +122,7 @@ TEST_F(MatchTest, CountdownShowsTitleAndStepsAndPutsTheBoardUpAtItsThirdStep) {
                                           {text("info.rsg3"), true, true, Phase::Countdown},
                                           {QString(), true, true, Phase::Playing}});
     EXPECT_TRUE(game->isTicking());
-    EXPECT_EQ(game->clockBar()->width(), play::GameClock::barLength);
+    EXPECT_EQ(game->clockBar()->width(), items::ClockBar::length);
 }
 
 TEST_F(MatchTest, SwitchesToItsOwnTrackOnceTheScreenIsUp) {
@@ -222,7 +223,7 @@ TEST_F(MatchTest, ClockBarShrinksWithTheTicksAndUntimedPlayHasNone) {
     for (int ticks : {1, 84, 340, 424}) {
         game_testing::passTicks(*game, ticks);
         const float left = game->matchSession().clock().left();
-        EXPECT_EQ(bar->width(), play::GameClock::barWidth(left, gMatch::timeLimit)) << left;
+        EXPECT_EQ(bar->width(), items::ClockBar::width(left, gMatch::timeLimit)) << left;
         EXPECT_LT(bar->width(), before) << left;
         EXPECT_EQ(bar->y(), 60 + 587);
         EXPECT_EQ(bar->height(), 30);

@@ -39,7 +39,8 @@ protected:
         EXPECT_EQ(game->phase(), Phase::Playing);
         return game;
     }
-    double scale(const gPipes& game) const { return game.pipesBoard().player().scale; }
+    // Every pipes board, a level's 10 x 10 or a smaller free one, scales as the level's.
+    double scale(const gPipes&) const { return 730.0 / 900.0; }
     Icon codePicture(const gPipes& game, int code, bool lit = false) const {
         const QString name = QString::number(code) + (lit ? QStringLiteral("_") : QString());
         return services::AppService::scaleIcon(

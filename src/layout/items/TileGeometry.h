@@ -1,9 +1,10 @@
 #pragma once
 
-namespace board {
+namespace items {
 
 // The tiles of the square boards: 60 x 60 pictures, scaled by the board's column count
-// so that every board fills about the same square.
+// so that every board fills about the same square. The pipes board is scaled as a
+// level's 10 x 10 whatever its own size.
 struct TileGeometry {
     static constexpr int pictureSide = 60;
     // Between the tiles of the binary and match boards.
@@ -16,4 +17,4 @@ struct TileGeometry {
     static int boardSide(int cols) { return cols * (tileSide(scaleFor(cols)) + gap); }
 };
 
-} // namespace board
+} // namespace items
