@@ -5,6 +5,7 @@
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
 #include "rules/profile/Progress.h"
+#include "services/LevelRow.h"
 #include "util/console/Console.h"
 
 #include <stdexcept>
@@ -92,7 +93,11 @@ const Range kLevelNumbers[] = {{"LVL_ID", 1, kLargestId},
                                {"LVL_DIM", 1, 100},
                                {"LVL_X", -kPlace, kPlace},
                                {"LVL_Y", -kPlace, kPlace},
-                               {"NBR", 0, 999}};
+                               {"NBR", 0, 999},
+                               {"GRID_X", -kPlace, kPlace},
+                               {"GRID_Y", -kPlace, kPlace},
+                               {"GRID_P", -kPlace, kPlace},
+                               {"GRID_T", -kPlace, kPlace}};
 const Range kBossNumbers[] = {{"LVL_ID", 1, kLargestId},   {"LVL_DIM", 1, 100},
                               {"LVL_X", -kPlace, kPlace},  {"LVL_Y", -kPlace, kPlace},
                               {"GRID_X", -kPlace, kPlace}, {"GRID_Y", -kPlace, kPlace}};
@@ -255,7 +260,9 @@ std::shared_ptr<level::gLevel> DaoService::getLevel(int lvlId) {
                        "PIP_SOLUTION, LVL_DIM, NBR, GRID_X, GRID_Y, GRID_P, GRID_T, GIFT FROM "
                        "LEVELS WHERE LVL_ID = ?"),
         {num(lvlId)});
-    return std::make_shared<level::gLevel>(lvlId, row.toMap());
+    const level::StoredLevel stored = LevelRow::decode(row.toMap());
+    checkNumbers(row, "LEVELS", kLevelNumbers, Empty::Damaged);
+    return std::make_shared<level::gLevel>(lvlId, stored);
 }
 
 std::shared_ptr<level::gBoss> DaoService::getBoss(int lvlId) {

@@ -5,6 +5,7 @@
 #include "rules/binary/Grid.h"
 #include "rules/level/gLevel.h"
 #include "rules/pipes/Grid.h"
+#include "services/LevelRow.h"
 #include "util/console/Console.h"
 #include "util/xml/XlmLibReader.h"
 
@@ -92,7 +93,7 @@ TEST(InputFuzz, DamagedLevelRowsAreRefusedOrDecodeToWholeBoards) {
         const QString column = columns[mutator.pick(static_cast<int>(columns.size()))];
         row[column] = QString::fromLatin1(mutator.mutate(row[column].toLatin1()));
         try {
-            const level::gLevel level(1, row);
+            const level::gLevel level(1, services::LevelRow::decode(row));
             ASSERT_EQ(level.binData.size(), static_cast<size_t>(level.rows));
             for (const auto& line : level.binData)
                 ASSERT_EQ(line.size(), static_cast<size_t>(level.cols));

@@ -33,24 +33,26 @@ inline const char* const kPipes =
     "4,5,1,1,4";
 
 // The first level's row as the level query returns it.
-inline QMap<QString, QString> levelOneRow() {
-    return {{"LVL_ID", "1"},
-            {"LVL_SKIN", "reactor1"},
-            {"BIN_DATA", kBinData},
-            {"BIN_SOLUTION", kBinSolution},
-            {"MTH_SOLUTION", "10,14"},
-            {"PIP_SOLUTION", kPipes},
-            {"LVL_DIM", "8"},
-            {"NBR", "0"},
-            {"GRID_X", "373"},
-            {"GRID_Y", "55"},
-            {"GRID_P", "469"},
-            {"GRID_T", "152"},
-            {"GIFT", "p_r1_c5,p_r2_c5,p_r4_c1"}};
+inline level::StoredLevel levelOneStored() {
+    level::StoredLevel s;
+    s.levelId = 1;
+    s.skin = QStringLiteral("reactor1");
+    s.binData = QLatin1String(kBinData);
+    s.binSolution = QLatin1String(kBinSolution);
+    s.mthSolution = QStringLiteral("10,14");
+    s.pipSolution = QLatin1String(kPipes);
+    s.dim = 8;
+    s.number = 0;
+    s.gridX = 373;
+    s.gridY = 55;
+    s.gridP = 469;
+    s.gridT = 152;
+    s.gift = QStringLiteral("p_r1_c5,p_r2_c5,p_r4_c1");
+    return s;
 }
 
 inline const level::gLevel& levelOne() {
-    static const level::gLevel level(1, levelOneRow());
+    static const level::gLevel level(1, levelOneStored());
     return level;
 }
 

@@ -38,28 +38,23 @@ std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
     // A six by six binary board of its larger tiles covers what an eight by eight does.
     const levelgen::LevelTable::Placement grid =
         levelgen::LevelTable::gridPlacement(std::max(dim, 8));
-    QMap<QString, QString> row{
-        {QStringLiteral("LVL_ID"), QStringLiteral("0")},
-        {QStringLiteral("LVL_SKIN"), QStringLiteral("reactor") + QString::number(world(p))},
-        {QStringLiteral("GIFT"), QString()},
-        {QStringLiteral("LVL_DIM"), QString::number(dim)},
-        {QStringLiteral("NBR"), QStringLiteral("0")},
-        {QStringLiteral("GRID_X"), QString::number(grid.x)},
-        {QStringLiteral("GRID_Y"), QString::number(grid.y)},
-        {QStringLiteral("GRID_P"), QString::number(grid.p)},
-        {QStringLiteral("GRID_T"), QString::number(grid.t)},
-        {QStringLiteral("BIN_DATA"), board.binaryGivens
-                                         ? QString::fromStdString(board.binaryGivens->toCsv())
-                                         : blank(dim * dim, -1)},
-        {QStringLiteral("BIN_SOLUTION"), board.binarySolution
-                                             ? QString::fromStdString(board.binarySolution->toCsv())
-                                             : blank(dim * dim, 0)},
-        {QStringLiteral("PIP_DIM"), QString::number(pipesSide)},
-        {QStringLiteral("PIP_SOLUTION"), board.pipes ? QString::fromStdString(board.pipes->toCsv())
-                                                     : blank(pipesSide * pipesSide, 0)},
-        {QStringLiteral("MTH_SOLUTION"), joined(board.cards)},
-    };
-    auto level = std::make_shared<gLevel>(0, row);
+    StoredLevel stored;
+    stored.skin = QStringLiteral("reactor") + QString::number(world(p));
+    stored.dim = dim;
+    stored.gridX = grid.x;
+    stored.gridY = grid.y;
+    stored.gridP = grid.p;
+    stored.gridT = grid.t;
+    stored.binData = board.binaryGivens ? QString::fromStdString(board.binaryGivens->toCsv())
+                                        : blank(dim * dim, -1);
+    stored.binSolution = board.binarySolution
+                             ? QString::fromStdString(board.binarySolution->toCsv())
+                             : blank(dim * dim, 0);
+    stored.pipesSide = pipesSide;
+    stored.pipSolution = board.pipes ? QString::fromStdString(board.pipes->toCsv())
+                                     : blank(pipesSide * pipesSide, 0);
+    stored.mthSolution = joined(board.cards);
+    auto level = std::make_shared<gLevel>(0, stored);
     level->free = p;
     level->sliding = board.sliding;
     if (board.pipesStart)

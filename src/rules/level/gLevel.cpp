@@ -12,64 +12,44 @@ namespace level {
 
 namespace {
 
-// Beyond any board the game draws; a larger size means a broken row.
+// Beyond any board the game draws; a larger size means a broken level.
 constexpr int kLargestBoard = 100;
 
-int columnNumber(const QMap<QString, QString>& row, const char* column) {
-    try {
-        return board::BoardList::parseDecimal(row.value(QLatin1String(column)));
-    } catch (const std::invalid_argument& e) {
-        throw std::invalid_argument(std::string(column) + ": " + e.what());
-    }
-}
-
-// A number the game places or counts with: out of its range, the row is broken.
-int columnIn(const QMap<QString, QString>& row, const char* column, int least, int most) {
-    const int value = columnNumber(row, column);
+// A number the game places or counts with: out of its range, the level is broken.
+int checkedIn(int value, const char* field, int least, int most) {
     if (value < least || value > most)
-        throw std::invalid_argument(std::string(column) + ": " + std::to_string(value) +
+        throw std::invalid_argument(std::string(field) + ": " + std::to_string(value) +
                                     " is not from " + std::to_string(least) + " to " +
                                     std::to_string(most));
     return value;
 }
 
-std::vector<std::vector<int>> columnBoard(const QMap<QString, QString>& row, const char* column,
-                                          int rows, int cols) {
+std::vector<std::vector<int>> decoded(const QString& list, const char* field, int rows, int cols) {
     try {
-        return board::BoardList::decode(row.value(QLatin1String(column)), rows, cols);
+        return board::BoardList::decode(list, rows, cols);
     } catch (const std::invalid_argument& e) {
-        throw std::invalid_argument(std::string(column) + ": " + e.what());
+        throw std::invalid_argument(std::string(field) + ": " + e.what());
     }
 }
 
 } // namespace
 
-gLevel::gLevel(int requested, const QMap<QString, QString>& row) : requestedId(requested) {
-    skin = row.value(QStringLiteral("LVL_SKIN"));
-    gift = row.value(QStringLiteral("GIFT"));
-    rows = cols = columnNumber(row, "LVL_DIM");
-    if (rows < 1 || rows > kLargestBoard)
-        throw std::invalid_argument("LVL_DIM: no board of size " + std::to_string(rows));
+gLevel::gLevel(int requested, const StoredLevel& stored)
+    : skin(stored.skin), gift(stored.gift), requestedId(requested), binSolution(stored.binSolution),
+      pipSolution(stored.pipSolution), mthSolution(stored.mthSolution) {
     constexpr int place = board::kLargestPlace;
-    number = columnIn(row, "NBR", 0, 999);
-    levelId = columnIn(row, "LVL_ID", 0, 1'000'000); // 0: a free-play board
-    gridX = columnIn(row, "GRID_X", -place, place);
-    gridY = columnIn(row, "GRID_Y", -place, place);
-    gridP = columnIn(row, "GRID_P", -place, place);
-    gridT = columnIn(row, "GRID_T", -place, place);
-    binSolution = row.value(QStringLiteral("BIN_SOLUTION"));
-    pipSolution = row.value(QStringLiteral("PIP_SOLUTION"));
-    mthSolution = row.value(QStringLiteral("MTH_SOLUTION"));
-    binData = columnBoard(row, "BIN_DATA", rows, cols);
-    if (row.contains(QStringLiteral("PIP_DIM"))) {
-        pipesSide = columnNumber(row, "PIP_DIM");
-        if (pipesSide < 2 || pipesSide > pipes::Grid::kSide)
-            throw std::invalid_argument("PIP_DIM: no pipes board of size " +
-                                        std::to_string(pipesSide));
-    }
-    pipesData = columnBoard(row, "PIP_SOLUTION", pipesSide, pipesSide);
+    rows = cols = checkedIn(stored.dim, "board size", 1, kLargestBoard);
+    number = checkedIn(stored.number, "number", 0, 999);
+    levelId = checkedIn(stored.levelId, "level id", 0, 1'000'000);
+    gridX = checkedIn(stored.gridX, "gridX", -place, place);
+    gridY = checkedIn(stored.gridY, "gridY", -place, place);
+    gridP = checkedIn(stored.gridP, "gridP", -place, place);
+    gridT = checkedIn(stored.gridT, "gridT", -place, place);
+    pipesSide = checkedIn(stored.pipesSide, "pipes board size", 2, pipes::Grid::kSide);
+    binData = decoded(stored.binData, "binary board", rows, cols);
+    pipesData = decoded(stored.pipSolution, "pipes solution", pipesSide, pipesSide);
     // The solution must decode too, or the level could never be won.
-    columnBoard(row, "BIN_SOLUTION", rows, cols);
+    decoded(stored.binSolution, "binary solution", rows, cols);
     for (const QString& game : profile::Campaign::chestCodes())
         gameStates.insert(game, QStringLiteral("0"));
 }

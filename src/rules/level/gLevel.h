@@ -18,12 +18,30 @@ class Grid;
 
 namespace level {
 
-// One LEVELS row, decoded. Building it throws std::invalid_argument when a list does
-// not decode, so a broken level is never opened.
+// What the store keeps of one level, typed; the boards still as their lists.
+struct StoredLevel {
+    int levelId = 0; // 0: a free-play board
+    QString skin;
+    QString gift;
+    int dim = 0;    // the binary and match boards' side
+    int number = 0; // place in the campaign, 0..79
+    int gridX = 0;
+    int gridY = 0;
+    int gridP = 0;
+    int gridT = 0;
+    QString binData;
+    QString binSolution;
+    QString pipSolution;
+    QString mthSolution;
+    int pipesSide = 10; // a level's board; free play has smaller ones
+};
+
+// One level, decoded. Building it throws std::invalid_argument when a list does not
+// decode or a number is beyond what the game can place, so a broken level is never
+// opened.
 class gLevel {
 public:
-    // Column name -> value text, as the level query returns them.
-    gLevel(int requestedId, const QMap<QString, QString>& row);
+    gLevel(int requestedId, const StoredLevel& stored);
 
     std::unique_ptr<binary::Grid> binarySolutionGrid() const;
     std::unique_ptr<pipes::Grid> pipesGrid() const;
@@ -39,8 +57,8 @@ public:
     int gridY = 0;
     int gridP = 0;
     int gridT = 0;
-    std::vector<std::vector<int>> binData;   // rows x cols
-    int pipesSide = 10;                      // PIP_DIM where the row has it
+    std::vector<std::vector<int>> binData; // rows x cols
+    int pipesSide = 10;
     std::vector<std::vector<int>> pipesData; // pipesSide x pipesSide
     QString binSolution;
     QString pipSolution;

@@ -31,10 +31,9 @@ TEST(ClockBar, ShrinksWithTheTimeLeft) {
         float left;
         float total;
         int width;
-    } cases[] = {{660.0f, 660.0f, 490}, {330.0f, 660.0f, 245},
-                 {1.0f, 660.0f, 1},     // 0.74 rounds up
-                 {0.5f, 660.0f, 0},     // 0.37 rounds down
-                 {-0.8f, 660.0f, 0},    // never negative
+    } cases[] = {{660.0f, 660.0f, 490}, {330.0f, 660.0f, 245}, {1.0f, 660.0f, 1}, // 0.74 rounds up
+                 {0.5f, 660.0f, 0},  // 0.37 rounds down
+                 {-0.8f, 660.0f, 0}, // never negative
                  {699.0f, 700.0f, 489}, {10.0f, 0.0f, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ClockBar::width(c.left, c.total), c.width) << c.left << " of " << c.total;

@@ -92,18 +92,16 @@ TEST(FreeLevel, APipesCodeFixesTheStartingTurnsFromItsSecondVersion) {
 }
 
 TEST(FreeLevel, APipesSizeOutsideTheBoardIsRefused) {
-    QMap<QString, QString> row{{"LVL_DIM", "8"},
-                               {"NBR", "0"},
-                               {"LVL_ID", "0"},
-                               {"GRID_X", "0"},
-                               {"GRID_Y", "0"},
-                               {"GRID_P", "0"},
-                               {"GRID_T", "0"},
-                               {"BIN_DATA", QStringList(64, "-1").join(',')},
-                               {"BIN_SOLUTION", QStringList(64, "0").join(',')},
-                               {"PIP_SOLUTION", QStringList(144, "1").join(',')}};
-    for (const char* side : {"12", "0", "x"}) {
-        row.insert("PIP_DIM", side);
-        EXPECT_THROW(level::gLevel(0, row), std::invalid_argument) << side;
+    level::StoredLevel stored;
+    stored.dim = 8;
+    stored.binData = QStringList(64, "-1").join(',');
+    stored.binSolution = QStringList(64, "0").join(',');
+    stored.pipSolution = QStringList(144, "1").join(',');
+    for (const int side : {12, 0, 1}) {
+        stored.pipesSide = side;
+        EXPECT_THROW(level::gLevel(0, stored), std::invalid_argument) << side;
     }
+    stored.pipesSide = 6;
+    stored.pipSolution = QStringList(36, "1").join(',');
+    EXPECT_NO_THROW(level::gLevel(0, stored));
 }

@@ -7,13 +7,14 @@
 
 using level::gLevel;
 
+using level::StoredLevel;
 using rules_testing::kBinData;
 using rules_testing::kBinSolution;
 using rules_testing::kPipes;
-using rules_testing::levelOneRow;
+using rules_testing::levelOneStored;
 
 TEST(gLevel, DecodesTheFirstLevel) {
-    const gLevel level(11, levelOneRow());
+    const gLevel level(11, levelOneStored());
     EXPECT_EQ(level.requestedId, 11);
     EXPECT_EQ(level.levelId, 1);
     EXPECT_EQ(level.number, 0);
@@ -38,7 +39,7 @@ TEST(gLevel, DecodesTheFirstLevel) {
 }
 
 TEST(gLevel, SolutionGridsAreFreshBoardsOfTheStoredLists) {
-    const gLevel level(1, levelOneRow());
+    const gLevel level(1, levelOneStored());
     const auto solution = level.binarySolutionGrid();
     EXPECT_EQ(solution->rows, 8);
     EXPECT_EQ(solution->toCsv(), QLatin1String(kBinSolution));
@@ -53,45 +54,65 @@ TEST(gLevel, SolutionGridsAreFreshBoardsOfTheStoredLists) {
 
 TEST(gLevel, BrokenListsMakeTheLevelImpossibleToBuild) {
     const struct {
-        const char* column;
+        QString StoredLevel::*list;
         QString value;
     } cases[] = {
-        {"BIN_DATA", "0,1, 1"},
-        {"BIN_DATA", "0,1,x"},
-        {"BIN_DATA", "0,,1"},
-        {"BIN_DATA", "0,+1"},
-        {"BIN_DATA", "1.5"},
-        {"BIN_DATA", ""},
-        {"BIN_DATA", QString(kBinData) + ",0"},
-        {"BIN_SOLUTION", "0,1,a"},
-        {"PIP_SOLUTION", QString(kPipes) + ",1"},
-        {"PIP_SOLUTION", "99999999999"},
-        {"LVL_DIM", "eight"},
-        {"LVL_DIM", "0"},
-        {"LVL_DIM", "-8"},
-        {"NBR", ""},
-        {"GRID_X", "373 "},
-        // Numbers beyond anything the map or the screen can place.
-        {"NBR", "1000"},
-        {"LVL_ID", "-5"},
-        {"GRID_X", "2000000000"},
-        {"GRID_Y", "-2147483648"},
-        {"GRID_P", "4097"},
-        {"GRID_T", "99999999"},
+        {&StoredLevel::binData, "0,1, 1"},
+        {&StoredLevel::binData, "0,1,x"},
+        {&StoredLevel::binData, "0,,1"},
+        {&StoredLevel::binData, "0,+1"},
+        {&StoredLevel::binData, "1.5"},
+        {&StoredLevel::binData, ""},
+        {&StoredLevel::binData, QString(kBinData) + ",0"},
+        {&StoredLevel::binSolution, "0,1,a"},
+        {&StoredLevel::pipSolution, QString(kPipes) + ",1"},
+        {&StoredLevel::pipSolution, "99999999999"},
     };
     for (const auto& c : cases) {
-        QMap<QString, QString> row = levelOneRow();
-        row[QLatin1String(c.column)] = c.value;
-        EXPECT_THROW(gLevel(1, row), std::invalid_argument)
-            << c.column << " = " << c.value.toStdString();
+        StoredLevel stored = levelOneStored();
+        stored.*c.list = c.value;
+        EXPECT_THROW(gLevel(1, stored), std::invalid_argument) << c.value.toStdString();
     }
 }
 
+// Numbers beyond anything the map or the screen can place or count.
+TEST(gLevel, NumbersOutOfTheirRangeMakeTheLevelImpossibleToBuild) {
+    const struct {
+        int StoredLevel::*field;
+        int value;
+    } cases[] = {
+        {&StoredLevel::dim, 0},
+        {&StoredLevel::dim, -8},
+        {&StoredLevel::dim, 101},
+        {&StoredLevel::number, 1000},
+        {&StoredLevel::number, -1},
+        {&StoredLevel::levelId, -5},
+        {&StoredLevel::gridX, 2000000000},
+        {&StoredLevel::gridY, -2147483647 - 1},
+        {&StoredLevel::gridP, 4097},
+        {&StoredLevel::gridT, 99999999},
+        {&StoredLevel::pipesSide, 11},
+        {&StoredLevel::pipesSide, 1},
+    };
+    for (const auto& c : cases) {
+        StoredLevel stored = levelOneStored();
+        stored.*c.field = c.value;
+        EXPECT_THROW(gLevel(1, stored), std::invalid_argument) << c.value;
+    }
+    // The edges of the ranges still open.
+    StoredLevel edges = levelOneStored();
+    edges.number = 999;
+    edges.gridX = -4096;
+    edges.gridT = 4096;
+    edges.levelId = 0;
+    EXPECT_NO_THROW(gLevel(1, edges));
+}
+
 TEST(gLevel, ShortListsLeaveTheRestOfTheBoardAtZero) {
-    QMap<QString, QString> row = levelOneRow();
-    row["BIN_DATA"] = QStringLiteral("1,-1,1");
-    row["PIP_SOLUTION"] = QStringLiteral("5");
-    const gLevel level(1, row);
+    StoredLevel stored = levelOneStored();
+    stored.binData = QStringLiteral("1,-1,1");
+    stored.pipSolution = QStringLiteral("5");
+    const gLevel level(1, stored);
     EXPECT_EQ(level.binData[0], (std::vector<int>{1, -1, 1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(level.binData[7][7], 0);
     EXPECT_EQ(level.pipesData[0][0], 5);
