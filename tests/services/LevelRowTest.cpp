@@ -51,8 +51,8 @@ TEST(LevelRow, ANumberThatIsNotPlainDecimalIsRefusedByItsColumn) {
     const struct {
         const char* column;
         const char* value;
-    } cases[] = {{"LVL_DIM", "eight"}, {"LVL_DIM", ""},  {"NBR", ""},
-                 {"GRID_X", "373 "},   {"GRID_T", "+1"}, {"LVL_ID", "1.0"},
+    } cases[] = {{"LVL_DIM", "eight"},     {"LVL_DIM", ""},  {"NBR", ""},
+                 {"GRID_X", "373 "},       {"GRID_T", "+1"}, {"LVL_ID", "1.0"},
                  {"GRID_P", "99999999999"}};
     for (const auto& c : cases) {
         QMap<QString, QString> row = firstLevelRow();
