@@ -16,18 +16,38 @@ bool isDigit(int value) {
 } // namespace
 
 RuleBreaks::RuleBreaks(const Grid& grid) {
-    std::vector<int> line;
-    for (int r = 0; r < grid.rows; ++r) {
-        line.clear();
-        for (int c = 0; c < grid.cols; ++c)
-            line.push_back(grid.nodes[static_cast<size_t>(r)][static_cast<size_t>(c)].value);
-        scan(line, true, r);
-    }
-    for (int c = 0; c < grid.cols; ++c) {
-        line.clear();
-        for (int r = 0; r < grid.rows; ++r)
-            line.push_back(grid.nodes[static_cast<size_t>(r)][static_cast<size_t>(c)].value);
-        scan(line, false, c);
+    const auto value = [&](int r, int c) {
+        return grid.nodes[static_cast<size_t>(r)][static_cast<size_t>(c)].value;
+    };
+    std::vector<std::vector<int>> rows(static_cast<size_t>(grid.rows));
+    std::vector<std::vector<int>> cols(static_cast<size_t>(grid.cols));
+    for (int r = 0; r < grid.rows; ++r)
+        for (int c = 0; c < grid.cols; ++c) {
+            rows[static_cast<size_t>(r)].push_back(value(r, c));
+            cols[static_cast<size_t>(c)].push_back(value(r, c));
+        }
+    for (int r = 0; r < grid.rows; ++r)
+        scan(rows[static_cast<size_t>(r)], true, r);
+    for (int c = 0; c < grid.cols; ++c)
+        scan(cols[static_cast<size_t>(c)], false, c);
+    findTwins(rows, true);
+    findTwins(cols, false);
+}
+
+void RuleBreaks::findTwins(const std::vector<std::vector<int>>& lines, bool inRow) {
+    const auto full = [](const std::vector<int>& line) {
+        return std::all_of(line.begin(), line.end(), isDigit);
+    };
+    const int count = static_cast<int>(lines.size());
+    for (int i = 0; i < count; ++i) {
+        const std::vector<int>& line = lines[static_cast<size_t>(i)];
+        if (!full(line))
+            continue;
+        for (int j = 0; j < count; ++j)
+            if (j != i && lines[static_cast<size_t>(j)] == line) {
+                twins_.push_back({inRow, i, 0, static_cast<int>(line.size()) - 1, -1});
+                break;
+            }
     }
 }
 

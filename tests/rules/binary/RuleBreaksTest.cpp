@@ -1,5 +1,5 @@
-// The rule breaks the board marks while the player fills it: runs of three and lines
-// with too many of one digit, read from the player's cells alone.
+// The rule breaks the board marks while the player fills it: runs of three, lines with
+// too many of one digit and full lines alike, read from the player's cells alone.
 
 #include "rules/binary/RuleBreaks.h"
 #include "RulesFixtures.h"
@@ -120,6 +120,63 @@ TEST(RuleBreaks, AMoveMakesABreakAndTheNextMendsIt) {
     EXPECT_EQ(RuleBreaks(board.player()).runs(), (std::vector<Stretch>{{true, 1, 1, 3, 0}}));
     s->release(9, Qt::LeftButton);
     EXPECT_TRUE(RuleBreaks(board.player()).none());
+}
+
+// Two full rows (or columns) alike break the rule that every line differs: both are
+// marked once full, never a line still open, never a row for a column it matches.
+TEST(RuleBreaks, FullLinesAlikeAreMarkedBoth) {
+    const int _ = -1;
+    const struct {
+        const char* what;
+        std::vector<std::vector<int>> cells;
+        std::vector<Stretch> twins;
+    } cases[] = {
+        {"rows 3 and 5 both 001011",
+         {{1, 1, 0, 1, 0, 0},
+          {0, 1, 1, 0, 1, 0},
+          {0, 0, 1, 0, 1, 1},
+          {1, 0, 0, 1, 0, 1},
+          {0, 0, 1, 0, 1, 1},
+          {1, 1, 0, 1, 0, 0}},
+         // Rows 1 and 6 are alike too, and so are columns 1 and 4, 3 and 5.
+         {{true, 0, 0, 5, -1},
+          {true, 2, 0, 5, -1},
+          {true, 4, 0, 5, -1},
+          {true, 5, 0, 5, -1},
+          {false, 0, 0, 5, -1},
+          {false, 2, 0, 5, -1},
+          {false, 3, 0, 5, -1},
+          {false, 4, 0, 5, -1}}},
+        {"the same board, a cell still open in one line of every pair",
+         {{1, 1, 0, 1, 0, 0},
+          {0, 1, 1, 0, 1, 0},
+          {0, 0, 1, 0, 1, 1},
+          {1, 0, 0, 1, 0, 1},
+          {_, 0, 1, 0, 1, 1},
+          {1, 1, _, 1, 0, 0}},
+         {}},
+        {"columns alike",
+         {{1, 1, 0, 0}, {0, 0, 1, 1}, {1, 1, 0, 0}, {0, 0, 1, 1}},
+         {{true, 0, 0, 3, -1},
+          {true, 1, 0, 3, -1},
+          {true, 2, 0, 3, -1},
+          {true, 3, 0, 3, -1},
+          {false, 0, 0, 3, -1},
+          {false, 1, 0, 3, -1},
+          {false, 2, 0, 3, -1},
+          {false, 3, 0, 3, -1}}},
+        {"a row like a column is no twin",
+         {{1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 0, 1}, {0, 1, 1, 0}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = static_cast<int>(c.cells.size());
+        const RuleBreaks breaks(Grid(c.cells, n, n));
+        EXPECT_EQ(breaks.twins(), c.twins);
+        EXPECT_EQ(breaks.none(),
+                  c.twins.empty() && breaks.runs().empty() && breaks.crowded().empty());
+    }
 }
 
 } // namespace

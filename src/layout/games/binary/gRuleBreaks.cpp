@@ -63,13 +63,14 @@ void gRuleBreaks::paintEvent(QPaintEvent*) {
     QPainter p(this);
     services::AppService::setQualityHints(p);
     const double t = tileSide_;
-    // Too many of one digit: the line in a faint band with a dashed edge, out in the gaps
-    // so the tiles' own frames still show.
+    // Too many of one digit, or a line the same as another: the line in a faint band with
+    // a dashed edge, out in the gaps so the tiles' own frames still show.
     QPainterPath lines;
     lines.setFillRule(Qt::WindingFill);
     const double radius = t * 0.18;
-    for (const RuleBreaks::Stretch& s : breaks_.crowded())
-        lines.addRoundedRect(area(s).adjusted(-1.5, -1.5, 1.5, 1.5), radius, radius);
+    for (const auto* whole : {&breaks_.crowded(), &breaks_.twins()})
+        for (const RuleBreaks::Stretch& s : *whole)
+            lines.addRoundedRect(area(s).adjusted(-1.5, -1.5, 1.5, 1.5), radius, radius);
     const QPainterPath bands = lines.simplified(); // one tint and one edge where two cross
     p.fillPath(bands, QColor(kRed.red(), kRed.green(), kRed.blue(), 56));
     QPen dashes(kLightRed, 1.6, Qt::DashLine, Qt::FlatCap);
