@@ -1,8 +1,8 @@
 // Figures of the level content generator: the whole run, and the solvers it leans on.
+#include "LevelContent.h"
 #include "rules/levelgen/BinaryCounter.h"
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/BinaryGenerator.h"
-#include "rules/levelgen/LevelContent.h"
 #include "rules/levelgen/PipeBoard.h"
 #include "rules/levelgen/PipeCounter.h"
 #include "rules/levelgen/PipeGenerator.h"

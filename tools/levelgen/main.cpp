@@ -1,12 +1,12 @@
 // levelgen: writes the 80 LEVELS rows of the creation script.
 //   levelgen --update FILE [--seed N]   rewrite the rows in FILE
 //   levelgen --stats [--seed N]         print the content's figures per world
+#include "LevelContent.h"
+#include "ScriptUpdate.h"
 #include "rules/levelgen/BinaryBoard.h"
 #include "rules/levelgen/BinaryDeducer.h"
-#include "rules/levelgen/LevelContent.h"
 #include "rules/levelgen/LevelTable.h"
 #include "rules/levelgen/PipeBoard.h"
-#include "rules/levelgen/ScriptUpdate.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,15 +2,15 @@
 // must keep to be winnable and fair, and that the script is the generator's output.
 #include "LevelScript.h"
 
+#include "LevelContent.h"
+#include "ScriptUpdate.h"
 #include "rules/levelgen/BinaryBoard.h"
 #include "rules/levelgen/BinaryCounter.h"
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/BinaryRules.h"
 #include "rules/levelgen/Csv.h"
-#include "rules/levelgen/LevelContent.h"
 #include "rules/levelgen/PipeBoard.h"
 #include "rules/levelgen/PipeCounter.h"
-#include "rules/levelgen/ScriptUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
+#include "LevelContent.h"
+#include "ScriptUpdate.h"
 #include "rules/levelgen/BinaryCounter.h"
 #include "rules/levelgen/BinaryGenerator.h"
-#include "rules/levelgen/LevelContent.h"
 #include "rules/levelgen/LevelTable.h"
 #include "rules/levelgen/MatchGenerator.h"
 #include "rules/levelgen/Random.h"
-#include "rules/levelgen/ScriptUpdate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rules/levelgen/LevelContent.h"
+#include "LevelContent.h"
 
 #include "rules/levelgen/BinaryGenerator.h"
 #include "rules/levelgen/Csv.h"

@@ -1,4 +1,4 @@
-#include "rules/levelgen/ScriptUpdate.h"
+#include "ScriptUpdate.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/levelgen/LevelContent.h"
+#include "LevelContent.h"
 
 #include <string>
 #include <vector>
