@@ -395,6 +395,19 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     s.mode = play::Mode::Play;
     g.go(QStringLiteral("BESTS"), QStringLiteral("40-free-bests"));
     shootTransfer(g, window, s);
+    // The last boss beaten in test mode on a store that refuses its result: the card
+    // with its retry stands, and the end screen waits for the result to be stored.
+    s.mode = play::Mode::Test;
+    s.dao->database().execute(QStringLiteral("CREATE TRIGGER APP.GALLERY_REFUSE BEFORE UPDATE ON "
+                                             "PROFILES BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    window.listener().perform(QStringLiteral("BOSS_80"));
+    if (auto* boss = qobject_cast<level::gGame*>(window.screen())) {
+        boss->advance(15); // the countdown
+        boss->keyPressed(Qt::Key_Down);
+    }
+    g.shoot(QStringLiteral("44-last-boss-not-saved"), 2600);
+    s.dao->database().execute(QStringLiteral("DROP TRIGGER APP.GALLERY_REFUSE"));
+    s.mode = play::Mode::Play;
     files::setProgramDir(QString());
 }
 
