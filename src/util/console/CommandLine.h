@@ -8,8 +8,9 @@
 namespace console {
 
 // The game's command line. It is answered before any window (or display) is needed:
-// --help and --version print and end the program; any other argument is refused with
-// one line and the usage, and the game does not start.
+// --help and --version print and end the program; the standard options of Qt programs
+// (-platform NAME, -display NAME, -style NAME, -reverse...) are left to Qt; any other
+// argument is refused with one line and the usage, and the game does not start.
 class CommandLine {
 public:
     // arguments: everything after the program's name. Returns the exit status when the
