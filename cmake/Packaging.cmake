@@ -147,7 +147,7 @@ endif()
 
 # Hardened as Debian builds its programs: checked string and memory functions where the
 # build optimises, and every symbol bound at start so the tables can be read-only.
-foreach(layer base rules services widgets screens)
+foreach(layer base rules services app widgets screens)
   target_compile_definitions(cindermoor_${layer} PRIVATE
                              $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endforeach()
@@ -183,6 +183,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The program goes in stripped; its debug information into a package of its own
 # (cindermoor-dbgsym, a .ddeb), found by the program's build id.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/RepairDebugPackage.cmake)
 # The synopsis is the summary above; CPack indents the long description's lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Eight worlds of ten levels, each with a binary puzzle, a pipes game and a
