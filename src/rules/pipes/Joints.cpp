@@ -23,26 +23,8 @@ constexpr std::array<Neighbour, 4> kNeighbours{{
 } // namespace
 
 unsigned Joints::openings(int code) {
-    // Each family lists its codes a quarter turn clockwise apart.
-    static constexpr std::array<unsigned, 15> kOpenings = {
-        Top | Right | Bottom | Left, // 0 cross
-        Right | Left,                // 1, 2 straights
-        Top | Bottom,
-        Bottom | Left, // 3..6 bends
-        Top | Left,
-        Top | Right,
-        Right | Bottom,
-        Top | Right | Bottom, // 7..10 Ts
-        Right | Bottom | Left,
-        Top | Bottom | Left,
-        Top | Right | Left,
-        Left, // 11..14 dead ends
-        Top,
-        Right,
-        Bottom,
-    };
-    return code >= 0 && code < static_cast<int>(kOpenings.size())
-               ? kOpenings[static_cast<size_t>(code)]
+    return levelgen::PipeTiles::validCode(code)
+               ? static_cast<unsigned>(levelgen::PipeTiles::sides(code))
                : 0u;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/levelgen/PipeTiles.h"
 #include "rules/pipes/Grid.h"
 
 #include <vector>
@@ -12,7 +13,12 @@ namespace pipes {
 class Joints {
 public:
     // The sides of a tile, as bits of its openings.
-    enum Side : unsigned { Top = 1, Right = 2, Bottom = 4, Left = 8 };
+    enum Side : unsigned {
+        Top = levelgen::PipeTiles::Top,
+        Right = levelgen::PipeTiles::Right,
+        Bottom = levelgen::PipeTiles::Bottom,
+        Left = levelgen::PipeTiles::Left
+    };
 
     // The sides a tile code opens to (see Turning for the codes); none for a code
     // outside 0..14.
