@@ -1,12 +1,14 @@
 // Figures of free play's generation, over many seeds of each game, size and difficulty:
 // how many boards have one solution, the share needing each kind of reasoning (binary:
-// pairs and sandwiches, counting, whole lines), the median and worst time to make one,
+// pairs and sandwiches, counting, whole lines; pipes: neighbours, chains, the whole
+// network, with the median rounds of reasoning), the median and worst time to make one,
 // and the worst of all. `bench_freeplay [seeds] [version]`; the version is the latest
 // unless given.
 #include "rules/freeplay/FreshBoard.h"
 #include "rules/levelgen/BinaryCounter.h"
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/PipeCounter.h"
+#include "rules/levelgen/PipeDeducer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +26,7 @@ struct Row {
     int unique = 0;
     int kinds[4] = {0, 0, 0, 0}; // boards whose hardest reasoning is each kind
     int nearest = 1 << 30;       // sliding: fewest slides any board may take
+    std::vector<int> passes;     // pipes: rounds of reasoning
     std::vector<double> took;
 };
 
@@ -35,9 +38,17 @@ void check(const FreshBoard& board, Row& row) {
         ++row.kinds[static_cast<int>(
             levelgen::BinaryDeducer::deduce(*board.binaryGivens).hardest())];
         break;
-    case Game::Pipes:
-        row.unique += levelgen::PipeCounter(*board.pipes).orientations() == 1;
+    case Game::Pipes: {
+        // A first-version board starts turned at random; every turn of it is as good.
+        const auto deduced =
+            levelgen::PipeDeducer::deduce(board.pipesStart ? *board.pipesStart : *board.pipes);
+        row.unique += deduced.solved || levelgen::PipeCounter(*board.pipes).orientations() == 1;
+        if (deduced.solved) {
+            ++row.kinds[static_cast<int>(deduced.hardest)];
+            row.passes.push_back(deduced.passes);
+        }
         break;
+    }
     case Game::Match:
         ++row.unique;
         break;
@@ -50,11 +61,18 @@ void check(const FreshBoard& board, Row& row) {
 }
 
 std::string shares(const Row& row, Game game) {
-    char text[96];
+    char text[128];
     if (game == Game::Binary) {
         std::snprintf(text, sizeof text, "pairs %5.1f%%  counting %5.1f%%  whole line %5.1f%%",
                       100.0 * row.kinds[1] / row.boards, 100.0 * row.kinds[2] / row.boards,
                       100.0 * row.kinds[3] / row.boards);
+    } else if (game == Game::Pipes) {
+        std::vector<int> passes = row.passes;
+        std::sort(passes.begin(), passes.end());
+        std::snprintf(
+            text, sizeof text, "neighbours %5.1f%%  chains %5.1f%%  network %5.1f%%  passes %d",
+            100.0 * row.kinds[1] / row.boards, 100.0 * row.kinds[2] / row.boards,
+            100.0 * row.kinds[3] / row.boards, passes.empty() ? 0 : passes[passes.size() / 2]);
     } else if (game == Game::Sliding) {
         std::snprintf(text, sizeof text, "at least %d slides from home", row.nearest);
     } else {

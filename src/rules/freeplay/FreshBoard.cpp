@@ -3,6 +3,7 @@
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/BinaryGenerator.h"
 #include "rules/levelgen/MatchGenerator.h"
+#include "rules/levelgen/PipeDeducer.h"
 #include "rules/levelgen/PipeGenerator.h"
 #include "rules/levelgen/PipeTiles.h"
 #include "rules/levelgen/Random.h"
@@ -128,8 +129,42 @@ void makeGradedBinary(FreshBoard& board, Random& random) {
     board.binarySolution = graded.puzzle.solution;
 }
 
+// What each difficulty asks of a pipes player, and nothing harder.
+levelgen::PipeDeducer::Reasoning pipesReasoning(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return levelgen::PipeDeducer::Reasoning::Neighbours;
+    case Difficulty::Normal:
+        return levelgen::PipeDeducer::Reasoning::Chains;
+    case Difficulty::Hard:
+        return levelgen::PipeDeducer::Reasoning::Network;
+    }
+    return levelgen::PipeDeducer::Reasoning::Chains;
+}
+
+void makeGradedPipes(FreshBoard& board, Random& random) {
+    const Puzzle& p = board.puzzle;
+    levelgen::PipeGenerator::Limits limits;
+    limits.rows = limits.cols = p.size;
+    limits.attempts = 20;
+    limits.improvements = 200;
+    // An easy board keeps the first version's shape, loops and crosses that settle
+    // themselves; the harder ones are trees with many dead ends, whose every tile could
+    // go several ways.
+    const FreshBoard::PipeShape shape = FreshBoard::pipeShape(p.size, Difficulty::Easy);
+    limits.minCrosses = p.difficulty == Difficulty::Easy ? shape.minCrosses : 0;
+    limits.maxCrosses = p.difficulty == Difficulty::Easy ? shape.maxCrosses : 1;
+    limits.maxDeadEnds = p.difficulty == Difficulty::Easy ? shape.maxDeadEnds : p.size * p.size;
+    limits.loopsInFour = p.difficulty == Difficulty::Easy ? 3 : p.difficulty == Difficulty::Normal;
+    // A hard board takes as many rounds of reasoning as the hardest collections' boards
+    // of its size.
+    limits.passes = p.difficulty == Difficulty::Hard ? 2 * p.size : 0;
+    board.pipes =
+        levelgen::PipeGenerator(limits).graded(pipesReasoning(p.difficulty), random).board;
+}
+
 void makeTurnedPipes(FreshBoard& board, Random& random) {
-    makePipes(board, random);
+    makeGradedPipes(board, random);
     // The tiles start as a player would find them after a careless hand: each one to
     // three quarter turns away, fixed by the puzzle so every play of it is the same game.
     levelgen::PipeBoard start = *board.pipes;

@@ -22,20 +22,8 @@ public:
     int degree(int cell) const { return std::popcount(static_cast<unsigned>(sides_[cell])); }
     bool open(int cell, int side) const { return (sides_[cell] & side) != 0; }
 
-    // The neighbour across `side`, or -1 at the edge of the board.
     int neighbour(int cell, int side) const {
-        const int row = cell / cols_;
-        const int col = cell % cols_;
-        switch (side) {
-        case PipeTiles::Top:
-            return row > 0 ? cell - cols_ : -1;
-        case PipeTiles::Bottom:
-            return row < rows_ - 1 ? cell + cols_ : -1;
-        case PipeTiles::Left:
-            return col > 0 ? cell - 1 : -1;
-        default:
-            return col < cols_ - 1 ? cell + 1 : -1;
-        }
+        return PipeTiles::neighbour(cell, side, rows_, cols_);
     }
 
     void toggle(int cell, int side) {
@@ -83,6 +71,35 @@ public:
         }
     }
 
+    // Joins the cell to its neighbour across the closed `side` and parts a random pipe of
+    // the way that joined them before: the network stays one, with as many loops.
+    void rejoin(int cell, int side, Random& random) {
+        const int target = neighbour(cell, side);
+        std::vector<int> from(static_cast<size_t>(cells()), -1);
+        std::vector<int> queue{cell};
+        from[static_cast<size_t>(cell)] = cell;
+        for (size_t i = 0; i < queue.size() && from[static_cast<size_t>(target)] < 0; ++i) {
+            for (const int way : allSides) {
+                const int next = neighbour(queue[i], way);
+                if (open(queue[i], way) && from[static_cast<size_t>(next)] < 0) {
+                    from[static_cast<size_t>(next)] = queue[i];
+                    queue.push_back(next);
+                }
+            }
+        }
+        std::vector<std::pair<int, int>> way;
+        for (int at = target; at != cell; at = from[static_cast<size_t>(at)]) {
+            way.emplace_back(from[static_cast<size_t>(at)], at);
+        }
+        const auto [a, b] = way[random.below(static_cast<std::uint32_t>(way.size()))];
+        for (const int s : allSides) {
+            if (neighbour(a, s) == b) {
+                toggle(a, s);
+            }
+        }
+        toggle(cell, side);
+    }
+
     // Closed sides of `cell` towards a neighbour of at most `maxDegree` pipes.
     std::vector<int> closedSides(int cell, int maxDegree) const {
         std::vector<int> sides;
@@ -115,7 +132,8 @@ bool withinLimits(const Network& network, const PipeGenerator::Limits& limits) {
 // Closes dead ends into loops and turns some T pieces into crosses.
 void shape(Network& network, const PipeGenerator::Limits& limits, Random& random) {
     for (int cell = 0; cell < network.cells(); ++cell) {
-        if (network.degree(cell) == 1 && random.below(4) != 0) {
+        if (network.degree(cell) == 1 &&
+            static_cast<int>(random.below(4)) >= 4 - limits.loopsInFour) {
             const std::vector<int> sides = network.closedSides(cell, 2);
             if (!sides.empty()) {
                 network.toggle(cell, random.pick(sides));
@@ -136,16 +154,26 @@ void shape(Network& network, const PipeGenerator::Limits& limits, Random& random
     }
 }
 
+// A fresh network shaped to the limits; empty when it came out beyond them.
+std::optional<Network> freshNetwork(const PipeGenerator::Limits& limits, Random& random) {
+    Network network(limits.rows, limits.cols);
+    network.growTree(random);
+    shape(network, limits, random);
+    if (!withinLimits(network, limits)) {
+        return std::nullopt;
+    }
+    return network;
+}
+
 } // namespace
 
 std::optional<PipeBoard> PipeGenerator::generate(Random& random) const {
     for (int attempt = 0; attempt < limits_.attempts; ++attempt) {
-        Network network(limits_.rows, limits_.cols);
-        network.growTree(random);
-        shape(network, limits_, random);
-        if (!withinLimits(network, limits_)) {
+        std::optional<Network> fresh = freshNetwork(limits_, random);
+        if (!fresh) {
             continue;
         }
+        Network& network = *fresh;
         PipeCounter current(network.board());
         for (int step = 0; step < limits_.improvements && current.orientations() > 1; ++step) {
             // Change the network where the player could still go wrong.
@@ -169,6 +197,85 @@ std::optional<PipeBoard> PipeGenerator::generate(Random& random) const {
         }
     }
     return std::nullopt;
+}
+
+PipeGenerator::Graded PipeGenerator::graded(PipeDeducer::Reasoning needs, Random& random) const {
+    using Reasoning = PipeDeducer::Reasoning;
+    const auto easier = static_cast<Reasoning>(static_cast<int>(needs) - 1);
+    const auto openWith = [](const PipeBoard& board, Reasoning upTo) {
+        return static_cast<int>(PipeDeducer::deduce(board, upTo).open.size());
+    };
+    const bool trees = limits_.loopsInFour == 0;
+    std::optional<Graded> best;
+    bool bestSolved = false;
+    int bestLeft = 1 << 30;
+    for (int attempt = 0; attempt < limits_.attempts; ++attempt) {
+        std::optional<Network> fresh = freshNetwork(limits_, random);
+        if (!fresh) {
+            continue;
+        }
+        Network& network = *fresh;
+        // First the reasoning must finish the board, changing it where it stays stuck;
+        // then the easier reasoning must not, changing it anywhere while the board stays
+        // solvable.
+        PipeDeducer::Result current = PipeDeducer::deduce(network.board(), needs);
+        const auto easyOpenOf = [&](const PipeDeducer::Result& result) {
+            return result.solved && easier != Reasoning::None ? openWith(network.board(), easier)
+                                                              : 1;
+        };
+        int easyOpen = easyOpenOf(current);
+        const auto unfinished = [&] {
+            return !current.solved || easyOpen == 0 || current.passes < limits_.passes;
+        };
+        for (int step = 0; step < limits_.improvements && unfinished(); ++step) {
+            const int cell = current.solved ? static_cast<int>(random.below(network.cells()))
+                                            : random.pick(current.open);
+            const int side = allSides[random.below(4)];
+            if (network.neighbour(cell, side) < 0 || (trees && network.open(cell, side))) {
+                continue;
+            }
+            // A tree stays a tree: its new pipe parts another.
+            const Network before = network;
+            trees ? network.rejoin(cell, side, random) : network.toggle(cell, side);
+            if (withinLimits(network, limits_)) {
+                PipeDeducer::Result changed = PipeDeducer::deduce(network.board(), needs);
+                const bool nearer = changed.open.size() <= current.open.size();
+                if (!current.solved && nearer) {
+                    current = std::move(changed);
+                    easyOpen = easyOpenOf(current);
+                    continue;
+                }
+                if (current.solved && changed.solved) {
+                    // Once it needs its reasoning it must keep needing it, and take no
+                    // fewer rounds.
+                    const int changedEasyOpen = easyOpenOf(changed);
+                    if (easyOpen == 0 ||
+                        (changedEasyOpen > 0 && changed.passes >= current.passes)) {
+                        current = std::move(changed);
+                        easyOpen = changedEasyOpen;
+                        continue;
+                    }
+                }
+            }
+            network = before;
+        }
+        // Any board the reasoning finishes beats one it does not.
+        const int left =
+            current.solved ? easyOpen == 0 : 1000 + static_cast<int>(current.open.size());
+        if (current.solved && current.hardest == needs) {
+            return Graded{network.board(), true, needs};
+        }
+        if (left < bestLeft) {
+            bestLeft = left;
+            best = Graded{network.board(), false, current.hardest};
+            bestSolved = current.solved;
+        }
+    }
+    if (bestSolved) {
+        return *best;
+    }
+    // Never a board the reasoning cannot finish: one for easier reasoning then.
+    return graded(easier, random);
 }
 
 } // namespace levelgen

@@ -75,4 +75,19 @@ int PipeTiles::opposite(int side) {
     }
 }
 
+int PipeTiles::neighbour(int cell, int side, int rows, int cols) {
+    const int row = cell / cols;
+    const int col = cell % cols;
+    switch (side) {
+    case Top:
+        return row > 0 ? cell - cols : -1;
+    case Bottom:
+        return row < rows - 1 ? cell + cols : -1;
+    case Left:
+        return col > 0 ? cell - 1 : -1;
+    default:
+        return col < cols - 1 ? cell + 1 : -1;
+    }
+}
+
 } // namespace levelgen

@@ -20,6 +20,8 @@ public:
     // Every code the tile shows while it is turned round, starting with its own.
     static std::vector<int> orientations(int code);
     static int opposite(int side);
+    // The cell across `side` on a board of that many rows and columns, or -1 at its edge.
+    static int neighbour(int cell, int side, int rows, int cols);
 };
 
 } // namespace levelgen

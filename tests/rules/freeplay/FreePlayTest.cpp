@@ -3,6 +3,8 @@
 #include "rules/levelgen/BinaryCounter.h"
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/PipeCounter.h"
+#include "rules/levelgen/PipeDeducer.h"
+#include "rules/levelgen/PipeTiles.h"
 
 #include <QProcess>
 
@@ -75,6 +77,31 @@ bool solvableWithin(std::vector<int> contents, int n, int slides, int from = -1)
     return false;
 }
 
+// The ways to turn every tile so that no pipe leaks and all make one network, counted
+// by trying every turn of each tile in reading order.
+int connectedTurns(levelgen::PipeBoard board, int cell = 0) {
+    using levelgen::PipeTiles;
+    const int cols = board.cols();
+    if (cell == board.cellCount())
+        return board.census().components == 1 ? 1 : 0;
+    int ways = 0;
+    for (const int code : PipeTiles::orientations(board.cell(cell))) {
+        const int sides = PipeTiles::sides(code);
+        const int row = cell / cols;
+        const int col = cell % cols;
+        const bool up = row > 0 && (PipeTiles::sides(board.cell(cell - cols)) & PipeTiles::Bottom);
+        const bool left = col > 0 && (PipeTiles::sides(board.cell(cell - 1)) & PipeTiles::Right);
+        if (up != ((sides & PipeTiles::Top) != 0) || left != ((sides & PipeTiles::Left) != 0) ||
+            (row == board.rows() - 1 && (sides & PipeTiles::Bottom)) ||
+            (col == cols - 1 && (sides & PipeTiles::Right)))
+            continue;
+        levelgen::PipeBoard turned = board;
+        turned.setCell(cell, code);
+        ways += connectedTurns(turned, cell + 1);
+    }
+    return ways;
+}
+
 // What a player is owed, checked from the board alone.
 void expectFair(const FreshBoard& board) {
     const Puzzle& p = board.puzzle;
@@ -112,12 +139,27 @@ void expectFair(const FreshBoard& board) {
         const auto census = board.pipes->census();
         EXPECT_EQ(census.leaks, 0);
         EXPECT_EQ(census.components, 1);
-        const FreshBoard::PipeShape shape = FreshBoard::pipeShape(p.size, p.difficulty);
-        EXPECT_GE(census.crosses, shape.minCrosses);
-        EXPECT_LE(census.crosses, shape.maxCrosses);
-        EXPECT_LE(census.deadEnds, shape.maxDeadEnds);
-        EXPECT_EQ(levelgen::PipeCounter(*board.pipes).orientations(), 1U)
-            << "one leak-free way to turn the tiles";
+        if (p.version == 1) {
+            const FreshBoard::PipeShape shape = FreshBoard::pipeShape(p.size, p.difficulty);
+            EXPECT_GE(census.crosses, shape.minCrosses);
+            EXPECT_LE(census.crosses, shape.maxCrosses);
+            EXPECT_LE(census.deadEnds, shape.maxDeadEnds);
+            EXPECT_EQ(levelgen::PipeCounter(*board.pipes).orientations(), 1U)
+                << "one leak-free way to turn the tiles";
+            break;
+        }
+        ASSERT_TRUE(board.pipesStart);
+        const auto deduced = levelgen::PipeDeducer::deduce(*board.pipesStart);
+        ASSERT_TRUE(deduced.solved) << "solved from where the tiles start, without guessing";
+        EXPECT_EQ(deduced.board, *board.pipes);
+        using Reasoning = levelgen::PipeDeducer::Reasoning;
+        const Reasoning needs[] = {Reasoning::Neighbours, Reasoning::Chains, Reasoning::Network};
+        EXPECT_EQ(deduced.hardest, needs[static_cast<int>(p.difficulty)])
+            << "a board needs exactly the reasoning of its difficulty";
+        if (p.size == 6) {
+            EXPECT_EQ(connectedTurns(*board.pipesStart), 1)
+                << "one way to turn it into one network";
+        }
         break;
     }
     case Game::Match: {

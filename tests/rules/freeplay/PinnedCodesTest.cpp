@@ -22,6 +22,8 @@ std::uint64_t digest(const FreshBoard& b) {
         add(b.binarySolution->toCsv());
     if (b.pipes)
         add(b.pipes->toCsv());
+    if (b.pipesStart)
+        add(b.pipesStart->toCsv());
     for (const int v : b.cards)
         text += std::to_string(v) + ",";
     add("");
@@ -91,8 +93,32 @@ TEST(PinnedCodes, SharedCodesDealTheBoardsTheyDealtWhenShared) {
         EXPECT_EQ(dealt(QString::fromLatin1(pin.code)), pin.board) << pin.code;
 }
 
+// The same seeds in the second version: graded boards, pipes with their starting turns.
+TEST(PinnedCodes, SecondVersionCodesDealTheirBoards) {
+    const Pin pins[] = {
+        {"2B06E-2SHPM7EY", 0x6483e547394ee65cULL}, {"2B06N-0F4XRVN7", 0xbe7bcb3d766241bdULL},
+        {"2B06H-1NQW7JG4", 0x7d18a4a91f1108f6ULL}, {"2B08E-3KVMQBFT", 0x51ded6ac08eca5e0ULL},
+        {"2B08N-1GZDV028", 0x0b06404fb0e5d4afULL}, {"2B08H-2J37EVSJ", 0xcba475c1b7f2e85dULL},
+        {"2B10E-1Z95BM49", 0x053dd0d6630e53b7ULL}, {"2B10N-0K4WT0KE", 0x57fad4cfb865ac7dULL},
+        {"2B10H-2AVSKJPG", 0xe00d37f8223c2513ULL}, {"2B12E-0VT3CDXR", 0xfc0d78dcc042ac64ULL},
+        {"2B12N-3BYPHZRF", 0xdcb3ab64e7f2e29bULL}, {"2B12H-3WMCTQQV", 0xce1aa1427a3fb04bULL},
+        {"2B14E-1JVZJZAH", 0x22342204cabc3051ULL}, {"2B14N-2Y4B2J1J", 0x5a0a7e756827735aULL},
+        {"2B14H-00PBQNCG", 0xd38ac7876aeee9d6ULL}, {"2P06E-2J1ZJGV5", 0x272e57eececde7edULL},
+        {"2P06N-3WKBY5YP", 0x001ca6bd7597e554ULL}, {"2P06H-2QXCJ854", 0x8f74ce007228bbfaULL},
+        {"2P08E-2PEB9N09", 0xe74d4b075bea4aa1ULL}, {"2P08N-351RABZY", 0xfb2096bc5b33948aULL},
+        {"2P08H-32WSA6J3", 0xdb76122b40f36d3fULL}, {"2P10E-17SJCG9A", 0x1f839e585e2ae88cULL},
+        {"2P10N-0T0E4YMJ", 0xfeb404b27f844b99ULL}, {"2P10H-2H6AV932", 0x394a4e54c153b81dULL},
+        {"2M08N-26QRW164", 0x45ec5edf61a15653ULL}, {"2M10N-3T2BJADC", 0x528dfe59c4b69fb7ULL},
+        {"2M12N-1CH7PJ80", 0xd61a4cb427e92073ULL}, {"2M14N-3Y73E87E", 0x881a6ff4d81e570fULL},
+        {"2S33E-1QST8NT3", 0x26631fabf18ed8cfULL}, {"2S42N-3KPKMPHK", 0x9d2b634f5f26642fULL},
+        {"2S55H-2YKDVFW8", 0x1ed343c7ba0e3dc1ULL}, {"2S32E-3PV2S7A0", 0xef70973d429ef28fULL},
+    };
+    for (const Pin& pin : pins)
+        EXPECT_EQ(dealt(QString::fromLatin1(pin.code)), pin.board) << pin.code;
+}
+
 // The day's puzzle is the same for every player of that day, whenever it is dealt.
-TEST(PinnedCodes, PastDaysKeepTheirPuzzles) {
+TEST(PinnedCodes, DaysKeepTheirPuzzles) {
     const struct {
         QDate day;
         Game game;
@@ -117,6 +143,17 @@ TEST(PinnedCodes, PastDaysKeepTheirPuzzles) {
          0xae71aa65d859053cULL},
         {QDate(2027, 1, 4), Game::Sliding, 3, Difficulty::Easy, "1S31E-2KZ65EXH",
          0x516cbd8be56ae8a7ULL},
+        // From the day the second version came, days are dealt in it.
+        {QDate(2027, 1, 5), Game::Binary, 14, Difficulty::Hard, "2B14H-3M26VRK2",
+         0xdb42633d145af7beULL},
+        {QDate(2027, 1, 5), Game::Pipes, 10, Difficulty::Hard, "2P10H-1BP47PN1",
+         0x74b7498df3a35b3aULL},
+        {QDate(2027, 2, 13), Game::Binary, 12, Difficulty::Normal, "2B12N-1B7KN7CD",
+         0x2516295dd58b292fULL},
+        {QDate(2027, 2, 13), Game::Pipes, 6, Difficulty::Easy, "2P06E-033FCAE5",
+         0x6fd6df8887f55517ULL},
+        {QDate(2027, 2, 13), Game::Sliding, 3, Difficulty::Easy, "2S31E-34F5S2ZX",
+         0x04f655df7c0ad11fULL},
     };
     for (const auto& d : days) {
         const Puzzle p = Puzzle::ofDay(d.day, d.game, d.size, d.difficulty);
