@@ -40,6 +40,17 @@ constexpr int kFrameMillis = 16;
 
 const char* const kDifficultyIds[] = {"free.easy", "free.normal", "free.hard"};
 
+// The line that says what a graded board asks of the player; empty for a game whose
+// boards are not graded by their reasoning.
+QString asksId(Game game, Difficulty difficulty) {
+    const char* const levels[] = {"easy", "normal", "hard"};
+    const char* name = game == Game::Binary ? "binary" : game == Game::Pipes ? "pipes" : nullptr;
+    if (name == nullptr)
+        return {};
+    return QStringLiteral("free.asks.%1.%2")
+        .arg(QLatin1String(name), QLatin1String(levels[static_cast<int>(difficulty)]));
+}
+
 QString sizeText(int size) {
     return QStringLiteral("%1\u00d7%1").arg(size);
 }
@@ -136,6 +147,9 @@ void FreePlay::addDifficulties() {
         difficultyLabels_.push_back(label);
         controls_.push_back(label);
     }
+    // Under the mark of the chosen difficulty.
+    asks_ = add(Controls::caption(QString(), s.font(13), s.darkRed), s.x0 + 525,
+                s.y0 + kDifficultyRowY + 62, 296, 22);
 }
 
 bool FreePlay::pictureOpen(int world) const {
@@ -174,8 +188,8 @@ void FreePlay::addWays() {
                                                  s.getText(QString::fromLatin1(textId))),
                                 s.x0 + 575, s.y0 + y, 190, 45));
     };
-    way("NEW", "free.new", 218);
-    way("DAY", "free.day", 266);
+    way("NEW", "free.new", 236);
+    way("DAY", "free.day", 283);
     add(Controls::caption(s.getText(QStringLiteral("free.code")), s.font(16), s.darkRed),
         s.x0 + 545, s.y0 + 330, 250, 30);
     field_ = add(new items::gTextFld(20, QString(), s.font(18), s.darkRed), s.x0 + 575, s.y0 + 362,
@@ -216,6 +230,10 @@ void FreePlay::showChoice() {
         if (static_cast<int>(i) == static_cast<int>(choice_.difficulty))
             difficultyMark_->move(difficultyLabels_[i]->x() + 28, difficultyLabels_[i]->y() + 28);
     }
+    const QString asks = levels ? asksId(choice_.game, choice_.difficulty) : QString();
+    asks_->setVisible(!asks.isEmpty());
+    if (!asks.isEmpty())
+        asks_->setText(s.getText(asks));
     const bool sliding = choice_.game == Game::Sliding;
     pictureCaption_->setVisible(sliding);
     for (items::gLabel* label : pictureLabels_)

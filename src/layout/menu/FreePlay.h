@@ -78,6 +78,7 @@ private:
     items::gLabel* sizeMark_ = nullptr;
     items::gLabel* difficultyMark_ = nullptr;
     items::gLabel* difficultyCaption_ = nullptr;
+    items::gLabel* asks_ = nullptr; // what the chosen difficulty asks of the player
     items::gLabel* cue_ = nullptr;
     items::gLabel* go_ = nullptr;
     items::gTextZone* message_ = nullptr;

@@ -144,23 +144,8 @@ levelgen::PipeDeducer::Reasoning pipesReasoning(Difficulty difficulty) {
 
 void makeGradedPipes(FreshBoard& board, Random& random) {
     const Puzzle& p = board.puzzle;
-    levelgen::PipeGenerator::Limits limits;
-    limits.rows = limits.cols = p.size;
-    limits.attempts = 20;
-    limits.improvements = 200;
-    // An easy board keeps the first version's shape, loops and crosses that settle
-    // themselves; the harder ones are trees with many dead ends, whose every tile could
-    // go several ways.
-    const FreshBoard::PipeShape shape = FreshBoard::pipeShape(p.size, Difficulty::Easy);
-    limits.minCrosses = p.difficulty == Difficulty::Easy ? shape.minCrosses : 0;
-    limits.maxCrosses = p.difficulty == Difficulty::Easy ? shape.maxCrosses : 1;
-    limits.maxDeadEnds = p.difficulty == Difficulty::Easy ? shape.maxDeadEnds : p.size * p.size;
-    limits.loopsInFour = p.difficulty == Difficulty::Easy ? 3 : p.difficulty == Difficulty::Normal;
-    // A hard board takes as many rounds of reasoning as the hardest collections' boards
-    // of its size.
-    limits.passes = p.difficulty == Difficulty::Hard ? 2 * p.size : 0;
-    board.pipes =
-        levelgen::PipeGenerator(limits).graded(pipesReasoning(p.difficulty), random).board;
+    const levelgen::PipeGenerator generator(FreshBoard::gradedPipeLimits(p.size, p.difficulty));
+    board.pipes = generator.graded(pipesReasoning(p.difficulty), random).board;
 }
 
 void makeTurnedPipes(FreshBoard& board, Random& random) {
@@ -235,6 +220,26 @@ int FreshBoard::slidesAtLeast(const std::vector<int>& contents, int size) {
             steps += std::abs(content / size - at / size) + std::abs(content % size - at % size);
     }
     return steps;
+}
+
+levelgen::PipeGenerator::Limits FreshBoard::gradedPipeLimits(int size, Difficulty difficulty) {
+    levelgen::PipeGenerator::Limits limits;
+    limits.rows = limits.cols = size;
+    limits.attempts = 20;
+    limits.improvements = 200;
+    // An easy board keeps the first version's shape, loops and crosses that settle
+    // themselves; the harder ones are trees with many dead ends, whose every tile could
+    // go several ways.
+    const bool easy = difficulty == Difficulty::Easy;
+    const PipeShape shape = pipeShape(size, Difficulty::Easy);
+    limits.minCrosses = easy ? shape.minCrosses : 0;
+    limits.maxCrosses = easy ? shape.maxCrosses : 1;
+    limits.maxDeadEnds = easy ? shape.maxDeadEnds : size * size;
+    limits.loopsInFour = easy ? 3 : difficulty == Difficulty::Normal;
+    // A hard board takes as many rounds of reasoning as the hardest collections' boards
+    // of its size.
+    limits.passes = difficulty == Difficulty::Hard ? 2 * size : 0;
+    return limits;
 }
 
 bool FreshBoard::slidable(const std::vector<int>& contents, int size) {

@@ -3,6 +3,7 @@
 #include "rules/freeplay/Puzzle.h"
 #include "rules/levelgen/BinaryBoard.h"
 #include "rules/levelgen/PipeBoard.h"
+#include "rules/levelgen/PipeGenerator.h"
 
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ struct FreshBoard {
         int maxDeadEnds;
     };
     static PipeShape pipeShape(int size, Difficulty difficulty);
+    // The limits a graded pipes board of a later version is made within.
+    static levelgen::PipeGenerator::Limits gradedPipeLimits(int size, Difficulty difficulty);
     // Whether slides can bring the arrangement home.
     static bool slidable(const std::vector<int>& contents, int size);
     // Fewer slides than this never bring the arrangement home (each piece's steps from
