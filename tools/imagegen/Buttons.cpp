@@ -283,7 +283,8 @@ QImage paintMark(const QString& name, QSize size) {
             outerGlow(img, QColor(255, 240, 160), 2, 1.5);
         return img;
     }
-    const QColor metal = medal == QLatin1String("gold")     ? QColor(240, 190, 50)
+    const QColor metal = medal == QLatin1String("gold") || medal == QLatin1String("tick")
+                             ? QColor(240, 190, 50)
                          : medal == QLatin1String("silver") ? QColor(200, 205, 215)
                                                             : QColor(200, 120, 60);
     dropShadow(p, disc, QPointF(0.5, 1), 1, QColor(0, 0, 0, 170));
@@ -295,6 +296,19 @@ QImage paintMark(const QString& name, QSize size) {
     p.setPen(QPen(darker(metal, 0.6), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(disc);
+    if (medal == QLatin1String("tick")) {
+        // A switch that is on: a tick, pale-edged so it reads on the gold.
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-R * 0.5, R * 0.02));
+        tick.lineTo(c + QPointF(-R * 0.12, R * 0.42));
+        tick.lineTo(c + QPointF(R * 0.55, -R * 0.45));
+        for (const auto& [colour, width] :
+             {std::pair{QColor(255, 240, 210, 200), R * 0.42}, {QColor(110, 20, 10), R * 0.24}}) {
+            p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(tick);
+        }
+        return img;
+    }
     // The games won of the level's three, as pips: the medals differ by more than hue.
     const int won = medal == QLatin1String("gold") ? 3 : medal == QLatin1String("silver") ? 2 : 1;
     const double pip = R * 0.27;

@@ -31,7 +31,7 @@ QImage dispatch(const ManifestEntry& e) {
         static const QRegularExpression buttons(QStringLiteral(
             "^(btn|btn2|paragraph|btnl|btnr|help|reset|undo|redo|preview|point_\\w+)_?$"));
         static const QRegularExpression marks(
-            QStringLiteral("^(gold_|silver_|bronze_|none_?|cursor_{0,2})$"));
+            QStringLiteral("^(gold_|silver_|bronze_|none_?|tick_|cursor_{0,2})$"));
         static const QRegularExpression tutorial(QStringLiteral("^help([1-6])$"));
         static const QRegularExpression backdrops(QStringLiteral(
             "^(bg|book|panel|panel_end|highscores|profiles|story|the_end_m|the_end_f)$"));

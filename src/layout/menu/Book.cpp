@@ -58,7 +58,7 @@ void Book::addSetting(const QString& action, bool on, int boxY, int captionY,
     const int x0 = s.x0;
     auto* box =
         new items::gLabel(action, &listener_,
-                          s.images.getIcon(on ? QStringLiteral("gold_") : QStringLiteral("none_")));
+                          s.images.getIcon(on ? QStringLiteral("tick_") : QStringLiteral("none_")));
     box->setSpokenName(textId);
     add(box, x0 + 41, boxY, 20, 20);
     add(new items::gLabel(Qt::AlignLeft, &listener_, action, s.getText(textId), s.font(16),

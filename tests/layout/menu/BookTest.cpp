@@ -27,9 +27,9 @@ protected:
     }
 
     bool boxTicked(const QString& action) {
-        const auto gold = service().images.getIcon(QStringLiteral("gold_"));
-        EXPECT_TRUE(gold.has_value());
-        return samePicture(part(action, true)->icon(), gold);
+        const auto tick = service().images.getIcon(QStringLiteral("tick_"));
+        EXPECT_TRUE(tick.has_value());
+        return samePicture(part(action, true)->icon(), tick);
     }
 };
 
