@@ -1,7 +1,7 @@
 // Start-up as a player waits for it: the game is started from exec, on the real
-// platform plugin, on a virtual X screen whose frame buffer this program reads
-// directly (Xvfb -fbdir), about every millisecond. It reports exec -> first pixels on
-// the screen and exec -> the title's pixels (the title fills the window; the splash
+// platform plugin, on a virtual X screen whose pixels this program reads through the
+// server, about every millisecond, against a frame taken just before the exec. It reports exec ->
+// first pixels on the screen and exec -> the title's pixels (the title fills the window; the splash
 // does not reach its corners), warm (the data folder of an earlier run) and cold (an
 // empty one). The peers, when installed, are started in the same rounds, between
 // ours: their first pixels are the yardstick.
@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/XScreen.h"
+
 #include <csignal>
 
 #include <algorithm>
@@ -21,7 +24,6 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -30,80 +32,37 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisSince;
 
 constexpr int screenWidth = 1024;
 constexpr int screenHeight = 768;
 constexpr double splashMillis = 2000;
 constexpr double frameMillis = 1000.0 / 60;
 
-double millisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The virtual screen and a view of its pixels (32 bits each, as XWD lays them out).
-class VirtualScreen {
+// What a start changed on the screen, against the frame taken just before its exec.
+class StartWatch {
 public:
-    bool start(const QString& folder) {
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                       QStringLiteral("0"),
-                       QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight),
-                       QStringLiteral("-fbdir"), folder, QStringLiteral("-br"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(10000))
-            return false;
-        display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine().trimmed());
-        file_.setFileName(folder + QStringLiteral("/Xvfb_screen0"));
-        if (!file_.open(QIODevice::ReadOnly))
-            return false;
-        const uchar* map = file_.map(0, file_.size());
-        if (!map)
-            return false;
-        auto field = [&](int i) {
-            const uchar* p = map + 4 * i;
-            return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 |
-                   std::uint32_t(p[2]) << 8 | p[3];
-        };
-        const std::uint32_t headerSize = field(0);
-        const std::uint32_t colours = field(19);
-        stride_ = field(12);
-        pixels_ = map + headerSize + colours * 12;
-        return field(11) == 32;
-    }
-    ~VirtualScreen() {
-        server_.terminate();
-        server_.waitForFinished(5000);
-    }
+    explicit StartWatch(bench::XScreen& screen) : screen_(screen) { screen_.grab(before_); }
 
-    QString display() const { return display_; }
-
-    bool lit(int x, int y) const {
-        std::uint32_t v;
-        std::memcpy(&v, pixels_ + std::size_t(y) * stride_ + std::size_t(x) * 4, 4);
-        return (v & 0xFFFFFF) != 0;
-    }
+    void look() { screen_.grab(now_); }
     // Anything at all drawn: a grid of samples 8 pixels apart.
-    bool anyLit() const {
-        for (int y = 0; y < screenHeight; y += 8)
-            for (int x = 0; x < screenWidth; x += 8)
-                if (lit(x, y))
-                    return true;
-        return false;
-    }
+    bool anyChanged() const { return now_.differences(before_, screen_.rect(), 8) > 0; }
     // The title: a full 1024 x 768 window at the origin, drawn into its corners.
-    bool cornersLit() const {
-        return lit(4, 4) && lit(screenWidth - 5, 4) && lit(4, screenHeight - 5) &&
-               lit(screenWidth - 5, screenHeight - 5);
+    bool cornersChanged() const {
+        for (const QPoint p :
+             {QPoint(4, 4), QPoint(screenWidth - 5, 4), QPoint(4, screenHeight - 5),
+              QPoint(screenWidth - 5, screenHeight - 5)})
+            if (now_.at(p.x(), p.y()) == before_.at(p.x(), p.y()))
+                return false;
+        return true;
     }
-    bool blank() const { return !anyLit(); }
+    bool back() const { return !anyChanged(); }
 
 private:
-    QProcess server_;
-    QString display_;
-    QFile file_;
-    const uchar* pixels_ = nullptr;
-    std::uint32_t stride_ = 0;
+    bench::XScreen& screen_;
+    bench::Frame before_;
+    bench::Frame now_;
 };
 
 struct Times {
@@ -134,7 +93,7 @@ pid_t spawn(const std::string& program, const std::vector<std::string>& environm
 }
 
 // One start, watched until the title (or, for a peer, the first pixels) is out.
-Times watch(VirtualScreen& screen, const std::string& program, const QString& dataHome,
+Times watch(bench::XScreen& screen, const std::string& program, const QString& dataHome,
             bool waitForTitle) {
     const std::vector<std::string> env = {
         "DISPLAY=" + screen.display().toStdString(),
@@ -142,23 +101,29 @@ Times watch(VirtualScreen& screen, const std::string& program, const QString& da
         "XDG_CONFIG_HOME=" + dataHome.toStdString() + "/config",
     };
     Times times;
+    StartWatch changes(screen);
     const auto start = Clock::now();
     const pid_t pid = spawn(program, env);
     if (pid <= 0)
         return times;
     while (millisSince(start) < 10000) {
-        if (!times.firstPixels && screen.anyLit())
-            times.firstPixels = millisSince(start);
-        if (waitForTitle && !times.title && screen.cornersLit())
-            times.title = millisSince(start);
+        const double at = millisSince(start);
+        changes.look();
+        if (!times.firstPixels && changes.anyChanged())
+            times.firstPixels = at;
+        if (waitForTitle && !times.title && changes.cornersChanged())
+            times.title = at;
         if (times.firstPixels && (!waitForTitle || times.title))
             break;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    for (const auto gone = Clock::now(); !screen.blank() && millisSince(gone) < 3000;)
+    for (const auto gone = Clock::now(); millisSince(gone) < 3000; changes.look()) {
+        if (changes.back())
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     // The server frees what the killed program held after its pixels are gone; the
     // next start should not wait for that.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -209,9 +174,8 @@ int main(int argc, char** argv) {
         if (QFile::exists(QString::fromLatin1(program)))
             peers.push_back({program + std::strlen("/usr/games/"), program, {program, {}}});
 
-    QTemporaryDir frameBuffer;
-    VirtualScreen screen;
-    if (!screen.start(frameBuffer.path())) {
+    bench::XScreen screen({screenWidth, screenHeight});
+    if (!screen.ok()) {
         std::printf("bench_startup: needs Xvfb (package xvfb)\n");
         return 1;
     }

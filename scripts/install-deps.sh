@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev sqlite3 libpugixml-dev libsndfile1-dev libsdl2-dev libwebp-dev
   libgtest-dev libgmock-dev
   fonts-cardo
-  xvfb xauth x11-utils imagemagick sox
+  xvfb xauth x11-utils imagemagick sox libxtst-dev libxext-dev
   clang-format python3
 )
 
