@@ -143,18 +143,15 @@ QString AppService::desktopLanguage() const {
 }
 
 QString AppService::getText(const QString& id) const {
-    return dictionaryReader_.lookupText(QStringLiteral("results_table/row[@id='") + id +
-                                        QStringLiteral("']/") + language);
+    return dictionaryReader_.rowText(id, language);
 }
 
 QString AppService::getStoryText(int n) const {
-    return storyReader_.lookupText(QStringLiteral("results_table/row[@id='") + QString::number(n) +
-                                   QStringLiteral("']/") + language);
+    return storyReader_.rowText(QString::number(n), language);
 }
 
 QString AppService::getStoryImage(int n) const {
-    return storyReader_.lookupText(QStringLiteral("results_table/row[@id='") + QString::number(n) +
-                                   QStringLiteral("']/IMG"));
+    return storyReader_.rowText(QString::number(n), QStringLiteral("IMG"));
 }
 
 QString AppService::getSetting(const QString& key) const {

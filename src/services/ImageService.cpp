@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QResource>
 
@@ -18,6 +19,8 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace services {
 
@@ -86,20 +89,45 @@ QImage decodeShrunk(const QString& file, int ratio, double scale) {
         .value_or(QImage());
 }
 
-// Through QImage: QPixmap::load would keep a second copy of every picture loaded by
-// name in Qt's own pixmap cache, out of reach of ours. Pictures that do not come at
-// `scale` here are scaled to it by keptAt.
-bool decode(QPixmap& picture, const QString& file, int ratio, double scale) {
-    QImage image = decodeShrunk(file, ratio, scale);
-    const double pixelRatio = image.isNull() ? ratio : scale;
-    if (image.isNull())
-        image.load(file);
+// A decoded picture and the device pixels per layout pixel it came at.
+struct Decoded {
+    QImage image;
+    double pixelRatio = 1;
+};
+
+// Straight at `scale` when the decoder can shrink as it reads (WebP, JPEG), so no
+// full-size copy is made; else at the file's own size, for keptAt to scale. Through
+// QImage, on any thread: QPixmap::load would keep a second copy of every picture
+// loaded by name in Qt's own pixmap cache, out of reach of ours.
+Decoded decodeFile(const QString& file, int ratio, double scale) {
+    Decoded decoded{decodeShrunk(file, ratio, scale), scale};
+    if (decoded.image.isNull()) {
+        QImageReader reader(file);
+        decoded.pixelRatio = ratio;
+        if (scale > 0 && scale < ratio && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+            reader.setScaledSize(keptSize(QSizeF(reader.size()) / ratio, scale));
+            decoded.pixelRatio = scale;
+        }
+        decoded.image = reader.read();
+    }
     releaseFileBytes(file);
-    if (image.isNull())
-        return false;
-    picture = QPixmap::fromImage(std::move(image));
-    picture.setDevicePixelRatio(pixelRatio);
-    return true;
+    return decoded;
+}
+
+// The sharper form when there is one, else the plain picture.
+Decoded decodeAtRatio(const QString& path, int ratio, double scale) {
+    if (ratio > 1) {
+        Decoded sharper = decodeFile(storedPicture(pathAtRatio(path, ratio)), ratio, scale);
+        if (!sharper.image.isNull())
+            return sharper;
+    }
+    return decodeFile(storedPicture(path), 1, scale);
+}
+
+QPixmap toPixmap(Decoded decoded) {
+    QPixmap picture = QPixmap::fromImage(std::move(decoded.image));
+    picture.setDevicePixelRatio(decoded.pixelRatio);
+    return picture;
 }
 
 } // namespace
@@ -119,8 +147,11 @@ QString storedPicture(const QString& path) {
 }
 
 bool loadAtRatio(QPixmap& picture, const QString& path, int ratio, double scale) {
-    return (ratio > 1 && decode(picture, storedPicture(pathAtRatio(path, ratio)), ratio, scale)) ||
-           decode(picture, storedPicture(path), 1, scale);
+    Decoded decoded = decodeAtRatio(path, ratio, scale);
+    if (decoded.image.isNull())
+        return false;
+    picture = toPixmap(std::move(decoded));
+    return true;
 }
 
 double keptScale(int set, double drawn) {
@@ -146,6 +177,25 @@ constexpr qsizetype kIdleBudgetBytes = 2 * 1024 * 1024;
 PictureCache& decoded() {
     static PictureCache cache(kIdleBudgetBytes);
     return cache;
+}
+
+// The backgrounds the player comes back to most: the panel of levels and games, the
+// book of the menus and free play, the map. Each costs more than a frame to decode.
+bool keptBackground(const QString& relativePath) {
+    static const QStringList kept = {QStringLiteral("icons/panel.png"),
+                                     QStringLiteral("icons/bg.png"),
+                                     QStringLiteral("icons/levels.png")};
+    return kept.contains(relativePath);
+}
+
+// Pictures being decoded off the screen's thread, by cache key.
+QHash<QString, std::shared_future<Decoded>>& preparing() {
+    static QHash<QString, std::shared_future<Decoded>> pending;
+    return pending;
+}
+
+QString cacheKey(const QString& relativePath, int ratio, double scale) {
+    return pathAtRatio(relativePath, ratio) + QLatin1Char(' ') + QString::number(scale);
 }
 
 } // namespace
@@ -186,11 +236,16 @@ bool ImageService::setPixelRatios(PixelRatios ratios) {
     ratios_ = ratios;
     const double scale = keptScale(ratios.pictures, ratios.drawn);
     // Pictures at the old size are of no use any more.
+    preparing().clear();
+    decoded().releaseKept();
     decoded().setIdleBudget(0);
     decoded().setIdleBudget(qsizetype(kIdleBudgetBytes * scale * scale));
     // The sharper set is mapped only once a display asks for it.
     if (std::max(ratios.pictures, ratios.cursors) > 1)
         registerPictures(2);
+    // Ready before the first screen that shows them.
+    for (const char* name : {"panel", "bg", "levels"})
+        prepare(QStringLiteral("icons/") + QLatin1String(name) + QStringLiteral(".png"));
     return true;
 }
 
@@ -252,24 +307,43 @@ ImageService::Icon ImageService::loadResourceIcon(const QString& relativePath) {
                               keptScale(ratios_.pictures, ratios_.drawn));
 }
 
+void ImageService::prepare(const QString& relativePath) {
+    const int ratio = ratios_.pictures;
+    const double scale = keptScale(ratio, ratios_.drawn);
+    const QString key = cacheKey(relativePath, ratio, scale);
+    if (preparing().contains(key) || decoded().find(key))
+        return;
+    const QString path = QStringLiteral(":/images/") + relativePath;
+    preparing().insert(key, std::async(std::launch::async, [path, ratio, scale] {
+                                return decodeAtRatio(path, ratio, scale);
+                            }).share());
+}
+
 ImageService::Icon ImageService::loadResourceIconAt(const QString& relativePath, int ratio,
                                                     double scale) {
-    const QString key =
-        pathAtRatio(relativePath, ratio) + QLatin1Char(' ') + QString::number(scale);
+    const QString key = cacheKey(relativePath, ratio, scale);
     if (auto hit = decoded().find(key))
         return hit;
-    if (onlyDecoded_)
+    std::optional<std::shared_future<Decoded>> pending;
+    if (const auto it = preparing().constFind(key); it != preparing().cend())
+        pending = *it;
+    const bool ready =
+        pending && pending->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (onlyDecoded_ && !ready)
         return std::nullopt;
     // Room first: a new screen's pictures come while the last one's may be let go.
     decoded().trim();
-    QPixmap picture;
-    if (!loadAtRatio(picture, QStringLiteral(":/images/") + relativePath, ratio, scale)) {
+    Decoded picture = pending
+                          ? pending->get()
+                          : decodeAtRatio(QStringLiteral(":/images/") + relativePath, ratio, scale);
+    preparing().remove(key);
+    if (picture.image.isNull()) {
         console::out(QStringLiteral("Couldn't find file: ") + relativePath);
         return std::nullopt;
     }
-    picture = keptAt(picture, scale);
-    decoded().insert(key, picture);
-    return picture;
+    const QPixmap kept = keptAt(toPixmap(std::move(picture)), scale);
+    decoded().insert(key, kept, keptBackground(relativePath));
+    return kept;
 }
 
 ImageService::Icon ImageService::loadFileIcon(const QString& filePath) {

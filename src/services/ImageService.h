@@ -71,6 +71,9 @@ public:
     Icon getSkinIcon(const QString& skin, const QString& name);
     Icon getPipeIcon(const QString& skin, const QString& name);
     Icon loadResourceIcon(const QString& relativePath);
+    // Starts decoding a picture of the set on a thread of its own, at the size it is
+    // drawn, so that the screen showing it next finds it ready.
+    void prepare(const QString& relativePath);
     Icon loadFileIcon(const QString& filePath); // relative to the program's folder
 
     // Lets the pictures of screens that are gone go, beyond what the budget keeps.

@@ -13,8 +13,13 @@ std::optional<QPixmap> PictureCache::find(const QString& key) {
     return it->picture;
 }
 
-void PictureCache::insert(const QString& key, const QPixmap& picture) {
-    entries_.insert(key, {picture, ++clock_});
+void PictureCache::insert(const QString& key, const QPixmap& picture, bool kept) {
+    entries_.insert(key, {picture, ++clock_, kept});
+}
+
+void PictureCache::releaseKept() {
+    for (Entry& e : entries_)
+        e.kept = false;
 }
 
 qsizetype PictureCache::bytesOf(const QPixmap& picture) {
@@ -24,7 +29,7 @@ qsizetype PictureCache::bytesOf(const QPixmap& picture) {
 qsizetype PictureCache::idleBytes() const {
     qsizetype bytes = 0;
     for (const Entry& e : entries_)
-        if (e.picture.isDetached())
+        if (!e.kept && e.picture.isDetached())
             bytes += bytesOf(e.picture);
     return bytes;
 }
@@ -38,7 +43,7 @@ void PictureCache::trim() {
     std::vector<Idle> idle;
     qsizetype total = 0;
     for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
-        if (it->picture.isDetached()) {
+        if (!it->kept && it->picture.isDetached()) {
             idle.push_back({it->used, it.key(), bytesOf(it->picture)});
             total += idle.back().bytes;
         }

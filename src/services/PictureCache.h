@@ -16,13 +16,17 @@ public:
     explicit PictureCache(qsizetype idleBudgetBytes) : budget_(idleBudgetBytes) {}
 
     std::optional<QPixmap> find(const QString& key);
-    void insert(const QString& key, const QPixmap& picture);
+    // A kept picture stays whatever the budget (a background the player comes back to
+    // often, whose decoding would cost a frame), until the kept ones are released.
+    void insert(const QString& key, const QPixmap& picture, bool kept = false);
+    // The kept pictures become ones like any other: they are of no use at a new size.
+    void releaseKept();
 
     // Lets go of pictures held only here, least recently used first, down to the budget.
     void trim();
     void setIdleBudget(qsizetype bytes);
 
-    // Bytes of the pictures held only here.
+    // Bytes of the pictures held only here and not kept.
     qsizetype idleBytes() const;
 
     static qsizetype bytesOf(const QPixmap& picture);
@@ -31,6 +35,7 @@ private:
     struct Entry {
         QPixmap picture;
         quint64 used = 0;
+        bool kept = false;
     };
 
     QHash<QString, Entry> entries_;

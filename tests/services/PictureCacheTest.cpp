@@ -52,3 +52,20 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedOfThoseNobodyHolds) {
     cache.trim();
     EXPECT_FALSE(cache.find(QStringLiteral("a")));
 }
+
+// A kept picture (a background the player comes back to) stays at any budget, held or
+// not, until the kept ones are released, as a new picture size makes them useless.
+TEST(PictureCache, KeptPicturesStayUntilReleased) {
+    services::PictureCache cache(0);
+    cache.insert(QStringLiteral("kept"), picture(), true);
+    cache.insert(QStringLiteral("idle"), picture());
+    EXPECT_EQ(cache.idleBytes(), kOne);
+    cache.trim();
+    EXPECT_TRUE(cache.find(QStringLiteral("kept")));
+    EXPECT_FALSE(cache.find(QStringLiteral("idle")));
+
+    cache.releaseKept();
+    EXPECT_EQ(cache.idleBytes(), kOne);
+    cache.trim();
+    EXPECT_FALSE(cache.find(QStringLiteral("kept")));
+}

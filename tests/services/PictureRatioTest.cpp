@@ -4,6 +4,7 @@
 #include "services/ImageService.h"
 #include "support/ServiceSupport.h"
 #include "util/console/Console.h"
+#include "util/files/ProgramFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -111,6 +114,78 @@ TEST(PictureRatio, FindsAPictureStoredInAnotherFormatByItsName) {
     }
     EXPECT_TRUE(console.lines().isEmpty()) << console.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(services::storedPicture(QStringLiteral("res.d/none")), QStringLiteral("res.d/none"));
+}
+
+// A sharper picture drawn smaller is decoded at the drawn size, with no full-size
+// copy for keptAt to scale; a plain picture is never enlarged.
+TEST(PictureRatio, DecodesStraightToTheDrawnSize) {
+    testing_support::ScopedDataHome home;
+    testing_support::ProgramCopy program;
+    program.write(QStringLiteral("res/img/a@2x.jpg"), png({200, 120}, Qt::green, "JPEG"));
+    program.write(QStringLiteral("res/img/b@2x.webp"), png({200, 120}, Qt::green, "WEBP"));
+    program.write(QStringLiteral("res/img/c@2x.png"), png({200, 120}, Qt::green));
+    program.write(QStringLiteral("res/img/d.jpg"), png({100, 60}, Qt::green, "JPEG"));
+    const double scale = 1080.0 / 768;
+    const struct {
+        const char* name;
+        double pixelRatio;
+        QSize size;
+    } cases[] = {
+        {"res/img/a.png", scale, {141, 84}},
+        {"res/img/b.png", scale, {141, 84}},
+        {"res/img/c.png", scale, {141, 84}},
+        {"res/img/d.png", 1, {100, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPixmap picture;
+        ASSERT_TRUE(
+            services::loadAtRatio(picture, files::beside(QString::fromLatin1(c.name)), 2, scale));
+        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), c.pixelRatio);
+        EXPECT_EQ(picture.size(), c.size);
+        const QColor seen = picture.toImage().pixelColor(50, 30);
+        EXPECT_LE(std::abs(seen.green() - 255) + seen.red() + seen.blue(), 6);
+    }
+}
+
+// Pictures asked for ahead come from a thread of their own: a screen being built, which
+// takes only pictures decoded already, finds them once that thread is done.
+TEST(PictureRatio, APreparedPictureIsReadyWithoutBeingAskedFor) {
+    testing_support::ScopedDataHome home;
+    services::AppService service(1024, 768, nullptr);
+    services::ImageService& images = service.images;
+    {
+        const services::ImageService::OnlyDecoded onlyDecoded;
+        EXPECT_FALSE(images.getIcon(QStringLiteral("book")));
+    }
+    images.prepare(QStringLiteral("icons/book.png"));
+    bool ready = false;
+    for (int i = 0; i < 1000 && !ready; ++i) {
+        const services::ImageService::OnlyDecoded onlyDecoded;
+        ready = images.getIcon(QStringLiteral("book")).has_value();
+        if (!ready)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(images.getIcon(QStringLiteral("book"))->size(), QSize(1024, 768));
+}
+
+// The backgrounds met most stay decoded when their screens are gone; others go beyond
+// the small budget of pictures nobody holds.
+TEST(PictureRatio, TheMostFrequentBackgroundsStayDecoded) {
+    testing_support::ScopedDataHome home;
+    services::AppService service(1024, 768, nullptr);
+    services::ImageService& images = service.images;
+    // The plain set's budget, whatever an earlier test left.
+    images.setPixelRatios({1, 1, 1.0});
+    for (const char* name : {"panel", "bg", "levels", "book", "story", "highscores"})
+        ASSERT_TRUE(images.getIcon(QString::fromLatin1(name))) << name;
+    services::ImageService::letGoOfUnused();
+    const services::ImageService::OnlyDecoded onlyDecoded;
+    for (const char* name : {"panel", "bg", "levels"})
+        EXPECT_TRUE(images.getIcon(QString::fromLatin1(name))) << name;
+    for (const char* name : {"book", "story", "highscores"})
+        EXPECT_FALSE(images.getIcon(QString::fromLatin1(name))) << name;
 }
 
 // The board games scale a sharper picture to their cell size: it keeps its extra

@@ -39,6 +39,8 @@ bool XlmLibReader::ensureParsed() const {
     if (doc_ && settled && stamp == stamp_ && size == size_)
         return parsedOk_;
     readAt_ = QDateTime::currentDateTimeUtc();
+    rows_.clear();
+    indexed_ = false;
 
     doc_ = std::make_unique<pugi::xml_document>();
     const QByteArray native = path_.toLocal8Bit();
@@ -51,11 +53,8 @@ bool XlmLibReader::ensureParsed() const {
 QString XlmLibReader::lookupText(const QString& expression) const {
     try {
         if (!ensureParsed()) {
-            // A missing or broken file is told once, not at every text of every screen.
-            if (reportedState_ == fileState_)
-                return {};
-            reportedState_ = fileState_;
-            throw std::runtime_error("unreadable file");
+            reportUnreadable(expression);
+            return {};
         }
         const QByteArray query = expression.toUtf8();
         const pugi::xpath_query xpath(query.constData());
@@ -64,6 +63,39 @@ QString XlmLibReader::lookupText(const QString& expression) const {
         console::out(QStringLiteral("node not found: ") + expression);
         return {};
     }
+}
+
+void XlmLibReader::reportUnreadable(const QString& expression) const {
+    // A missing or broken file is told once, not at every text of every screen.
+    if (reportedState_ != fileState_) {
+        reportedState_ = fileState_;
+        console::out(QStringLiteral("node not found: ") + expression);
+    }
+}
+
+QString XlmLibReader::rowText(const QString& id, const QString& field) const {
+    if (!ensureParsed()) {
+        reportUnreadable(QStringLiteral("results_table/row[@id='") + id + QStringLiteral("']/") +
+                         field);
+        return {};
+    }
+    if (!indexed_) {
+        indexed_ = true;
+        // XPath's string value: every text within the field, in order.
+        const pugi::xpath_query stringValue(".");
+        for (const pugi::xml_node row : doc_->child("results_table").children("row")) {
+            const QString rowId = QString::fromUtf8(row.attribute("id").value());
+            for (const pugi::xml_node child : row.children()) {
+                if (child.type() != pugi::node_element)
+                    continue;
+                const QString key = rowId + QLatin1Char('\n') + QString::fromUtf8(child.name());
+                if (!rows_.contains(key))
+                    rows_.insert(key, QString::fromStdString(
+                                          stringValue.evaluate_string(pugi::xpath_node(child))));
+            }
+        }
+    }
+    return rows_.value(id + QLatin1Char('\n') + field);
 }
 
 } // namespace xml

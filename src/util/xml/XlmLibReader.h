@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -23,14 +24,22 @@ public:
     XlmLibReader& operator=(XlmLibReader&&) noexcept;
 
     QString lookupText(const QString& expression) const;
+    // What lookupText gives for "results_table/row[@id='ID']/FIELD" (the first row of
+    // that id), from an index made once for each reading of the file: screens ask for
+    // hundreds of texts, and an expression is compiled and walked for each.
+    QString rowText(const QString& id, const QString& field) const;
     const QString& path() const { return path_; }
 
 private:
     bool ensureParsed() const;
+    // Says the file cannot be read, once for each state of it.
+    void reportUnreadable(const QString& expression) const;
 
     QString path_;
     mutable std::unique_ptr<pugi::xml_document> doc_;
     mutable bool parsedOk_ = false;
+    mutable QHash<QString, QString> rows_; // "id\nFIELD" -> text, made when first asked
+    mutable bool indexed_ = false;
     mutable QDateTime stamp_;
     mutable QDateTime readAt_;
     mutable qint64 size_ = -1;

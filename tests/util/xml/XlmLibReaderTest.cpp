@@ -48,6 +48,50 @@ TEST_F(XlmLibReaderTest, LooksUpTextsAsXPathStringValues) {
     EXPECT_TRUE(capture.lines().isEmpty());
 }
 
+// The row index answers as the expression it stands for, first row of an id first, and
+// is made anew when the file changes.
+TEST_F(XlmLibReaderTest, RowTextsAnswerAsTheirExpressions) {
+    const QByteArray table = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<results_table>\n"
+                             "  <row id=\"menu.start\"><EN>Start</EN></row>\n"
+                             "  <row id=\"menu.start\"><EN>Second</EN><FR>Jouer</FR></row>\n"
+                             "  <row id=\"mixed\"><EN>a <b>bold</b> word</EN></row>\n"
+                             "  <row id=\"help1\"><EN>One\n            two</EN></row>\n"
+                             "  <row id=\"7\"><EN>Seven</EN><IMG>story7</IMG></row>\n"
+                             "</results_table>\n";
+    const QString path = write(QStringLiteral("d.xml"), table);
+    const xml::XlmLibReader reader(path);
+    console::Capture capture;
+    const struct {
+        const char* id;
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"menu.start", "EN", "Start"},  {"menu.start", "FR", "Jouer"},
+        {"mixed", "EN", "a bold word"}, {"help1", "EN", "One\n            two"},
+        {"7", "IMG", "story7"},         {"7", "NL", ""},
+        {"nothing", "EN", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + "/" + c.field);
+        const QString id = QString::fromLatin1(c.id);
+        const QString field = QString::fromLatin1(c.field);
+        EXPECT_EQ(reader.rowText(id, field), QString::fromUtf8(c.text));
+        EXPECT_EQ(reader.rowText(id, field), reader.lookupText(textPath(id, field)));
+    }
+    EXPECT_TRUE(capture.lines().isEmpty());
+
+    write(QStringLiteral("d.xml"), QByteArray(table).replace("Start", "Begin"));
+    EXPECT_EQ(reader.rowText(QStringLiteral("menu.start"), QStringLiteral("EN")),
+              QStringLiteral("Begin"));
+    QFile::remove(path);
+    EXPECT_EQ(reader.rowText(QStringLiteral("menu.start"), QStringLiteral("EN")), QString());
+    EXPECT_EQ(reader.rowText(QStringLiteral("7"), QStringLiteral("IMG")), QString());
+    EXPECT_EQ(capture.lines(),
+              QStringList{QStringLiteral("node not found: ") +
+                          textPath(QStringLiteral("menu.start"), QStringLiteral("EN"))});
+}
+
 TEST_F(XlmLibReaderTest, InvalidExpressionsAndBadFilesPrintNodeNotFound) {
     const QString good = write(QStringLiteral("d.xml"), kDictionary);
     const QString broken = write(QStringLiteral("b.xml"), "<results_table><row id=");
