@@ -5,6 +5,7 @@
 #include "util/console/Console.h"
 #include "util/files/ProgramFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -188,9 +189,15 @@ bool keptBackground(const QString& relativePath) {
     return kept.contains(relativePath);
 }
 
-// Pictures being decoded off the screen's thread, by cache key.
+// Pictures being decoded off the screen's thread, by cache key. They are done before
+// the application goes, and with it the image plugins they decode with.
 QHash<QString, std::shared_future<Decoded>>& preparing() {
     static QHash<QString, std::shared_future<Decoded>> pending;
+    static const bool waited = [] {
+        qAddPostRoutine([] { pending.clear(); });
+        return true;
+    }();
+    (void)waited;
     return pending;
 }
 
