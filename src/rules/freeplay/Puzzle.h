@@ -34,6 +34,10 @@ struct Puzzle {
     // The sliding picture's size is its difficulty.
     static int slidingSize(Difficulty difficulty) { return 3 + static_cast<int>(difficulty); }
     static constexpr int pictures = 8;
+    // Whether this is the day's puzzle of that date.
+    bool isOfDay(const QDate& date) const {
+        return *this == ofDay(date, game, size, difficulty, picture);
+    }
     // The first day whose puzzles are dealt in the latest version.
     static QDate latestSince();
 

@@ -349,6 +349,16 @@ TEST(FreePlay, ADaysPuzzleIsTheSameInAnotherProcessAndNewTheNextDay) {
     ASSERT_EQ(next.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(next[i], here[i]);
+    // The day's puzzle knows itself, also when typed back in from its code, and only on
+    // its own day.
+    const Puzzle day = Puzzle::ofDay(date, Game::Pipes, 8, Difficulty::Hard);
+    const auto typed = PuzzleCode::decode(PuzzleCode::encode(day));
+    ASSERT_TRUE(std::holds_alternative<Puzzle>(typed));
+    EXPECT_TRUE(std::get<Puzzle>(typed).isOfDay(date));
+    EXPECT_FALSE(day.isOfDay(date.addDays(1)));
+    Puzzle other = day;
+    other.seed += 1;
+    EXPECT_FALSE(other.isOfDay(date));
     // Every player's day: another size or game is another board.
     EXPECT_NE(Puzzle::ofDay(date, Game::Binary, 8, Difficulty::Normal).seed,
               Puzzle::ofDay(date, Game::Binary, 10, Difficulty::Normal).seed);

@@ -3,6 +3,7 @@
 #include "layout/items/gLabel.h"
 #include "services/AppService.h"
 
+#include <QDate>
 #include <QPainter>
 
 namespace level {
@@ -42,6 +43,8 @@ void gFreeEnd::showStored(const app::StoredOutcome& outcome) {
             bestOf(after_.score ? std::optional<long long>(*after_.score) : std::nullopt, false));
     addLine(206, QStringLiteral("lbl.leveltime"), services::AppService::formatTime(seconds_),
             beaten.time, bestOf(after_.seconds, true));
+    if (puzzle_.isOfDay(QDate::currentDate()))
+        add(text(s.getText(QStringLiteral("free.day")), s.darkRed, 16), 126, 306, 250, 30);
 
     const auto button = [&](const QString& action, const QString& textId, int y) {
         return add(new items::gLabel(false, -1, s.images.getIcon(QStringLiteral("btn_")),

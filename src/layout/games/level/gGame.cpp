@@ -19,6 +19,7 @@
 #include "util/console/Console.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QTimer>
@@ -275,9 +276,12 @@ void gGame::addHeading() {
     services::AppService& s = app();
     const int centred = Qt::AlignHCenter;
     // A level by its number, its game by name: "1 - 2" read as a range.
-    const QString caption = setup_.free ? s.getText(QStringLiteral("free.title"))
-                                        : s.getText(QStringLiteral("menu.level")) +
-                                              QLatin1Char(' ') + key(setup_.levelNumber + 1);
+    // The day's puzzle says so, above the code that brings it back another day.
+    const bool ofDay = setup_.free && setup_.free->isOfDay(QDate::currentDate());
+    const QString caption =
+        setup_.free ? s.getText(ofDay ? QStringLiteral("free.day") : QStringLiteral("free.title"))
+                    : s.getText(QStringLiteral("menu.level")) + QLatin1Char(' ') +
+                          key(setup_.levelNumber + 1);
     add(new items::gLabel(centred, caption, s.font(22), s.darkRed, s.darkRed), s.x0 + 125,
         s.y0 + 83, 230, 50);
     if (!setup_.free) {
