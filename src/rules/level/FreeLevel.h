@@ -8,7 +8,7 @@
 namespace level {
 
 // A fresh board of free play as the game screens read a level: its game's board in
-// the row, the others left as blank boards of its size that nobody plays.
+// the level's values, the others left as blank boards of its size that nobody plays.
 class FreeLevel {
 public:
     static std::shared_ptr<gLevel> of(const freeplay::FreshBoard& board);

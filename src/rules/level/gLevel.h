@@ -64,7 +64,7 @@ public:
     QString pipSolution;
     QString mthSolution;
     QMap<QString, QString> gameStates; // "1", "2", "3" -> "0" / "1"
-    // A board of free play: no level of the campaign, whatever the row says.
+    // A board of free play: no level of the campaign, whatever its values say.
     std::optional<freeplay::Puzzle> free;
     // A free sliding picture's arrangement, row by row (freeplay::FreshBoard's).
     std::vector<int> sliding;
