@@ -2,24 +2,34 @@
 // how many boards have one solution, the share needing each kind of reasoning (binary:
 // pairs and sandwiches, counting, whole lines; pipes: neighbours, chains, the whole
 // network, with the median rounds of reasoning), the median and worst time to make one,
-// and the worst of all. `bench_freeplay [seeds] [version]`; the version is the latest
-// unless given.
+// and the worst of all. Times are the generating thread's own processor time, so that
+// other programs on a busy machine do not count; the worst wall time is printed last.
+// `bench_freeplay [seeds] [version]`; the version is the latest unless given.
 #include "rules/freeplay/FreshBoard.h"
 #include "rules/levelgen/BinaryCounter.h"
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/PipeCounter.h"
 #include "rules/levelgen/PipeDeducer.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 using namespace freeplay;
 
 namespace {
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 struct Row {
     int boards = 0;
@@ -91,6 +101,7 @@ int main(int argc, char** argv) {
     const char* levels[] = {"easy", "normal", "hard"};
     std::printf("%d seeds each, version %d\n", seeds, version);
     double worst = 0;
+    double worstWall = 0;
     for (const Game game : {Game::Binary, Game::Pipes, Game::Match, Game::Sliding}) {
         for (const int size : Puzzle::sizes(game)) {
             for (const Difficulty difficulty :
@@ -106,10 +117,12 @@ int main(int argc, char** argv) {
                                   0x2545f491U * static_cast<unsigned>(s + 1)};
                     puzzle.version = version;
                     const auto start = std::chrono::steady_clock::now();
+                    const double cpuStart = threadMilliseconds();
                     const FreshBoard board = FreshBoard::make(puzzle);
-                    const std::chrono::duration<double, std::milli> ms =
+                    row.took.push_back(threadMilliseconds() - cpuStart);
+                    const std::chrono::duration<double, std::milli> wall =
                         std::chrono::steady_clock::now() - start;
-                    row.took.push_back(ms.count());
+                    worstWall = std::max(worstWall, wall.count());
                     check(board, row);
                 }
                 std::sort(row.took.begin(), row.took.end());
@@ -124,6 +137,22 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("worst of all %.2f ms\n", worst);
+    // The puzzles of the day, every game, size and difficulty, for a year from today.
+    double worstDay = 0;
+    const QDate today = QDate::currentDate();
+    for (int d = 0; d < 365; ++d)
+        for (const Game game : {Game::Binary, Game::Pipes, Game::Match, Game::Sliding})
+            for (const int size : Puzzle::sizes(game))
+                for (const Difficulty difficulty :
+                     {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+                    if (game == Game::Sliding && Puzzle::slidingSize(difficulty) != size)
+                        continue;
+                    const Puzzle day = Puzzle::ofDay(today.addDays(d), game, size, difficulty);
+                    const double cpuStart = threadMilliseconds();
+                    FreshBoard::make(day);
+                    worstDay = std::max(worstDay, threadMilliseconds() - cpuStart);
+                }
+    std::printf("the day's puzzles of the next 365 days: worst %.2f ms\n", worstDay);
+    std::printf("worst of all %.2f ms (wall time: %.2f ms)\n", worst, worstWall);
     return 0;
 }
