@@ -322,6 +322,10 @@ void FreePlay::play(const Puzzle& puzzle) {
     choice_.difficulty = puzzle.difficulty;
     choice_.picture = puzzle.picture;
     showChoice();
+    // The game's frame is the next screen: its board pictures decode while the board is made.
+    const QString skin = QStringLiteral("skins/reactor%1/").arg(level::FreeLevel::world(puzzle));
+    for (const char* name : {"bgp", "bgb"})
+        service().images.prepare(skin + QLatin1String(name) + QStringLiteral(".png"));
     made_ = std::make_shared<std::optional<freeplay::FreshBoard>>();
     worker_ = QThread::create([made = made_, puzzle] {
         try {
