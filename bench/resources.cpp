@@ -22,6 +22,7 @@
 //     (DIR receives the tour's screens as the server showed them; no idle figures then)
 #include "NavigationListener.h"
 #include "Start.h"
+#include "app/Navigator.h"
 #include "rules/freeplay/Puzzle.h"
 #include "services/AppService.h"
 #include "support/XScreen.h"
@@ -161,7 +162,7 @@ private:
             if (choice.game == freeplay::Game::Sliding)
                 choice.difficulty = static_cast<freeplay::Difficulty>(
                     choice.size - freeplay::Puzzle::slidingSize(freeplay::Difficulty::Easy));
-            cindermoor::Start::service()->freeChoice = choice;
+            window_.navigator().freeChoice = choice;
             std::printf("CHOSEN\n");
         } else if (command == "where") {
             const QPoint at = where(QString::fromLatin1(words.value(1)));

@@ -4,6 +4,7 @@
 //   bench_screens [visits] [--shots DIR]   (DIR receives one PNG per screen)
 #include "NavigationListener.h"
 #include "Start.h"
+#include "app/Navigator.h"
 #include "rules/level/FreeLevel.h"
 #include "services/AppService.h"
 
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
             if (*v.before)
                 window.listener().perform(QString::fromLatin1(v.before));
             if (v.sliding > 0)
-                service.freeLevel = level::FreeLevel::of(freeplay::FreshBoard::make(
+                window.navigator().freeLevel = level::FreeLevel::of(freeplay::FreshBoard::make(
                     {freeplay::Game::Sliding, v.sliding,
                      static_cast<freeplay::Difficulty>(v.sliding - 3), 1u + unsigned(i), 1}));
             settle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/NavigationHost.h"
+#include "app/Navigator.h"
 #include "layout/ScreenFactory.h"
 #include "layout/gui/MouseListener.h"
 
@@ -7,13 +9,13 @@
 
 namespace cindermoor {
 
-class Start;
+class ScreenWindow;
 
-// The one listener of the action labels: on release it performs the label's action
-// and puts the new target screen into the window.
-class NavigationListener : public gui::MouseListener {
+// The one listener of the action labels: on release it has the navigator perform the
+// label's action and puts the screen it asks for into the window.
+class NavigationListener : public gui::MouseListener, private app::NavigationHost {
 public:
-    explicit NavigationListener(Start& window);
+    explicit NavigationListener(ScreenWindow& window);
 
     void clicked(const gui::MouseEvent& e) override;
     void entered(const gui::MouseEvent& e) override;
@@ -24,18 +26,31 @@ public:
     // Performs one action by name, as a release on a label of that name would.
     void perform(const QString& name);
 
-private:
-    void dispatch(const QString& name);
-    // Shows the game kept under the help it was left for; false when there is none.
-    bool backToGame();
-    // The game in hand is a free sliding picture (played on the boss's screen).
-    bool freeSliding() const;
-    layout::ScreenArgs baseArgs(const QString& action) const;
-    void show(const QString& screen, int gameNumber = 0, int slot = 0, int page = 0);
-    void showWith(const QString& screen, const layout::ScreenArgs& args);
+    app::Navigator& navigator() { return navigator_; }
 
-    Start& window_;
-    QString currentAction_;
+private:
+    services::AppService& service() const;
+    layout::ScreenArgs argsOf(const app::ScreenRequest& request);
+    void build(const app::ScreenRequest& request);
+
+    // What the navigator asks of the game, from the service and the window.
+    bool loggedIn() const override;
+    bool bossBeaten(int world) const override;
+    bool allBossesBeaten() const override;
+    bool logIn(int slot) override;
+    void resetPlayer(int slot) override;
+    std::shared_ptr<level::gLevel> level(int id) override;
+    std::shared_ptr<level::gBoss> boss(int id) override;
+    bool fullScreen() const override;
+    void setFullScreen(bool on) override;
+    void toggleCustomMouse() override;
+    void saveSettings() override;
+    void mainMusic() override;
+    bool gameInPlay() const override;
+    bool gameCovered() const override;
+
+    ScreenWindow& window_;
+    app::Navigator navigator_;
 };
 
 } // namespace cindermoor

@@ -170,6 +170,22 @@ void Start::coverScreen(QWidget* screen) {
     stage_->cover(screen);
 }
 
+void Start::enterFullScreen() {
+    screenManager_->enterFullScreen();
+}
+
+void Start::leaveFullScreen() {
+    screenManager_->leaveFullScreen();
+}
+
+void Start::showDefaultCursor() {
+    setCursor(service_->getDefaultCursor());
+}
+
+app::Navigator& Start::navigator() {
+    return listener_->navigator();
+}
+
 bool Start::uncover() {
     return stage_->uncover();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenWindow.h"
 #include "services/GameWindow.h"
 
 #include <QMainWindow>
@@ -15,8 +16,8 @@ class Stage;
 namespace services {
 class AppService;
 }
-namespace level {
-class gLevel;
+namespace app {
+class Navigator;
 }
 
 namespace cindermoor {
@@ -26,7 +27,7 @@ class NavigationListener;
 class ScreenManager;
 
 // The main window. It owns the one AppService and the state that outlives screens.
-class Start : public QMainWindow, public services::GameWindow {
+class Start : public QMainWindow, public services::GameWindow, public ScreenWindow {
     Q_OBJECT
 public:
     // Builds the whole program up to (but not including) the splash and showing.
@@ -42,17 +43,19 @@ public:
     // The start-up steps after construction: splash, display mode, show.
     void launch(int splashMillis = 2000);
 
-    // Puts a new screen into the window; the old one is taken out and deleted later.
-    void setScreen(QWidget* screen);
-    // Shows a screen over the current one, which is kept until uncover() or the next
-    // setScreen().
-    void coverScreen(QWidget* screen);
-    // Back to the screen kept under the current one; false when there is none.
-    bool uncover();
-    QWidget* coveredScreen() const;
-    QWidget* screen() const;
+    services::AppService* gameService() const override { return service(); }
+    void setScreen(QWidget* screen) override;
+    void coverScreen(QWidget* screen) override;
+    bool uncover() override;
+    QWidget* coveredScreen() const override;
+    QWidget* screen() const override;
+    void enterFullScreen() override;
+    void leaveFullScreen() override;
+    void showDefaultCursor() override;
 
     NavigationListener& listener() { return *listener_; }
+    // The state that outlives a screen: the level, chest and free board in hand.
+    app::Navigator& navigator();
     ScreenManager& screenManager() { return *screenManager_; }
     KeyboardControl& keyboard() { return *keyboard_; }
 
@@ -64,10 +67,6 @@ public:
     // What must happen before the process ends: the sound stopped, its lines closed,
     // the store closed. Nothing is drawn or stored afterwards.
     void leave();
-
-    QString currentLevelAction;
-    QString chestCode;
-    std::shared_ptr<level::gLevel> currentLevel;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

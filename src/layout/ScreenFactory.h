@@ -13,12 +13,17 @@ struct gBoss;
 namespace services {
 class AppService;
 }
+namespace app {
+class Navigator;
+}
 
 namespace layout {
 
 // What the navigation hands to a screen it builds.
 struct ScreenArgs {
     services::AppService* service = nullptr;
+    // The state that outlives a screen; null where no navigation runs.
+    app::Navigator* navigator = nullptr;
     std::shared_ptr<level::gLevel> level; // currentLevel
     QString levelAction;                  // currentLevelAction
     QString chestCode;

@@ -140,10 +140,6 @@ public:
     // The current player's progress lists, as read with the profile.
     profile::Progress progress;
 
-    // Free play: the choice its screen shows, and the board made for the game it starts.
-    std::optional<freeplay::Puzzle> freeChoice;
-    std::shared_ptr<level::gLevel> freeLevel;
-
     ImageService images;
     QString title;
 

@@ -1,5 +1,6 @@
 #include "NavigationListener.h"
 #include "Start.h"
+#include "app/Navigator.h"
 #include "layout/ScreenFactory.h"
 #include "rules/level/FreeLevel.h"
 #include "rules/level/gBoss.h"
@@ -108,9 +109,9 @@ TEST_F(NavigationTest, LevelAndChestActionsKeepTheirStateOnTheWindow) {
     go(QStringLiteral("LEVEL_1"));
     EXPECT_EQ(screen(), QStringLiteral("Treasures"));
     EXPECT_EQ(shown("levelId").toInt(), 1);
-    EXPECT_EQ(window->currentLevelAction, QStringLiteral("LEVEL_1"));
-    ASSERT_TRUE(window->currentLevel);
-    EXPECT_EQ(window->currentLevel->levelId, 1);
+    EXPECT_EQ(window->navigator().currentLevelAction, QStringLiteral("LEVEL_1"));
+    ASSERT_TRUE(window->navigator().currentLevel);
+    EXPECT_EQ(window->navigator().currentLevel->levelId, 1);
 
     const struct {
         const char* action;
@@ -131,7 +132,7 @@ TEST_F(NavigationTest, LevelAndChestActionsKeepTheirStateOnTheWindow) {
     // An unknown chest code leaves the screen in place.
     go(QStringLiteral("CHEST_9"));
     EXPECT_EQ(screen(), QStringLiteral("gMatch"));
-    EXPECT_EQ(window->chestCode, QStringLiteral("9"));
+    EXPECT_EQ(window->navigator().chestCode, QStringLiteral("9"));
 }
 
 TEST_F(NavigationTest, BossActionTellsWhetherTheBossWasBeaten) {
@@ -148,14 +149,14 @@ TEST_F(NavigationTest, BossActionTellsWhetherTheBossWasBeaten) {
         EXPECT_EQ(shown("beaten").toBool(), c.beaten) << c.action;
         EXPECT_EQ(shown("bossId").toInt(), QString::fromLatin1(c.action).mid(5).toInt());
     }
-    EXPECT_EQ(window->chestCode, QStringLiteral("80"));
+    EXPECT_EQ(window->navigator().chestCode, QStringLiteral("80"));
 }
 
 // A free sliding picture is played on the boss's screen; the way back from its help
 // ("BOSS_" alone) is that board again, until a boss of the campaign takes its place.
 TEST_F(NavigationTest, AFreeSlidingPictureComesBackFromItsHelp) {
     createPlayer(1, QStringLiteral("Ann"));
-    service().freeLevel = level::FreeLevel::of(freeplay::FreshBoard::make(
+    window->navigator().freeLevel = level::FreeLevel::of(freeplay::FreshBoard::make(
         {freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 5, 1}));
     for (const char* action : {"FREEGAME", "BOSS_"}) {
         go(QString::fromLatin1(action));

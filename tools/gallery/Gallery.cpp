@@ -2,6 +2,7 @@
 // navigation, into PNG files: one set per language and display mode.
 #include "NavigationListener.h"
 #include "Start.h"
+#include "app/Navigator.h"
 #include "layout/games/level/gBoardGame.h"
 #include "layout/games/pipes/gPipes.h"
 #include "layout/items/gLabel.h"
@@ -368,7 +369,8 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     playFree(window, {freeplay::Game::Pipes, 6, freeplay::Difficulty::Normal, 606});
     g.shoot(QStringLiteral("38-free-pipes-6"), 20);
     // The sliding picture: its page with the won worlds' pictures, and two boards.
-    s.freeChoice = freeplay::Puzzle{freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 0, 2};
+    window.navigator().freeChoice =
+        freeplay::Puzzle{freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 0, 2};
     g.go(QStringLiteral("FREEPLAY"), QStringLiteral("36-free-play-sliding"));
     playFree(window, {freeplay::Game::Sliding, 3, freeplay::Difficulty::Easy, 303, 1});
     g.shoot(QStringLiteral("38-free-sliding-3"), 15);

@@ -1,6 +1,7 @@
 #include "layout/menu/FreePlay.h"
 
 #include "app/GameCatalog.h"
+#include "app/Navigator.h"
 #include "app/PlayerStore.h"
 #include "layout/ScreenFactory.h"
 #include "layout/games/boss/board/PictureCut.h"
@@ -24,8 +25,12 @@
 namespace menu {
 namespace {
 
-layout::ScreenRegistration reg("FreePlay", [](const layout::ScreenArgs& a) {
-    return new FreePlay(*a.service, a.action == QLatin1String("FREE_ANOTHER"));
+layout::ScreenRegistration reg("FreePlay", [](const layout::ScreenArgs& a) -> QWidget* {
+    if (!a.service || !a.navigator) {
+        console::err(QStringLiteral("FreePlay needs the navigation"));
+        return nullptr;
+    }
+    return new FreePlay(*a.service, *a.navigator, a.action == QLatin1String("FREE_ANOTHER"));
 });
 
 using freeplay::Difficulty;
@@ -62,8 +67,9 @@ bool hasDifficulties(Game game) {
 
 } // namespace
 
-FreePlay::FreePlay(services::AppService& s, bool startAtOnce) : gPanel(s) {
-    choice_ = s.freeChoice.value_or(Puzzle{});
+FreePlay::FreePlay(services::AppService& s, app::Navigator& navigator, bool startAtOnce)
+    : gPanel(s), navigator_(navigator) {
+    choice_ = navigator_.freeChoice.value_or(Puzzle{});
     // The last choice may be another player's.
     if (!pictureOpen(choice_.picture))
         choice_.picture = 1;
@@ -238,7 +244,7 @@ void FreePlay::showChoice() {
     pictureCaption_->setVisible(sliding);
     for (items::gLabel* label : pictureLabels_)
         label->setVisible(sliding);
-    s.freeChoice = choice_;
+    navigator_.freeChoice = choice_;
     update(); // the frame round the chosen picture
 }
 
@@ -350,7 +356,7 @@ void FreePlay::boardMade() {
         return;
     }
     services::AppService& s = service();
-    s.freeLevel = level::FreeLevel::of(**made_);
+    navigator_.freeLevel = level::FreeLevel::of(**made_);
     if (s.actionListener)
         s.actionListener->released({go_});
 }

@@ -11,6 +11,10 @@
 
 class QThread;
 
+namespace app {
+class Navigator;
+}
+
 namespace items {
 class gLabel;
 class gTextFld;
@@ -29,7 +33,8 @@ class FreePlay : public items::gPanel, protected gui::MouseListener {
     Q_OBJECT
 public:
     // startAtOnce: a fresh board of the last choice is made straight away ("Another one").
-    FreePlay(services::AppService& service, bool startAtOnce);
+    // The last choice and the board made are kept on the navigator, past this screen.
+    FreePlay(services::AppService& service, app::Navigator& navigator, bool startAtOnce);
     ~FreePlay() override;
 
     const freeplay::Puzzle& choice() const { return choice_; }
@@ -68,6 +73,7 @@ private:
     void playCode();
     void boardMade();
 
+    app::Navigator& navigator_;
     freeplay::Puzzle choice_;
     std::vector<items::gLabel*> controls_;
     std::vector<items::gLabel*> sizeLabels_;

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 
+#include "app/Navigator.h"
 #include "layout/items/gTextZone.h"
 #include "layout/menu/PuzzleBag.h"
 #include "rules/level/gLevel.h"
@@ -21,8 +22,8 @@ protected:
 
     // Opens the bag of level lvlId the way the level screen does.
     menu::PuzzleBag* openBag(int lvlId) {
-        window->currentLevel = dao().getLevel(lvlId);
-        window->currentLevelAction = QStringLiteral("LEVEL_%1").arg(lvlId);
+        window->navigator().currentLevel = dao().getLevel(lvlId);
+        window->navigator().currentLevelAction = QStringLiteral("LEVEL_%1").arg(lvlId);
         go(QStringLiteral("PUZZLEBAG"));
         auto* bag = screenAs<menu::PuzzleBag>();
         EXPECT_NE(bag, nullptr);

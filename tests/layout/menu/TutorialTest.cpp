@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 
+#include "app/Navigator.h"
 #include "layout/menu/Tutorial.h"
 
 using namespace menu_test;
@@ -78,11 +79,11 @@ TEST_F(TutorialTest, BackToGameRebuildsTheLastGameOfThatKind) {
                  {"HELP5", "10", "BOSS_", "gBoss"}};
     for (const auto& c : cases) {
         go(QStringLiteral("LEVEL_1"));
-        window->chestCode = QString::fromLatin1(c.chest);
+        window->navigator().chestCode = QString::fromLatin1(c.chest);
         open(QString::fromLatin1(c.help));
         click(QString::fromLatin1(c.back));
         EXPECT_TRUE(QString::fromLatin1(screen()->metaObject()->className()).endsWith(c.game))
             << c.help << " gave " << screen()->metaObject()->className();
-        EXPECT_EQ(window->chestCode, QString::fromLatin1(c.chest));
+        EXPECT_EQ(window->navigator().chestCode, QString::fromLatin1(c.chest));
     }
 }
