@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rules/freeplay/GameRules.h"
-#include "rules/freeplay/Puzzle.h"
 
 #include <QString>
 

@@ -53,11 +53,21 @@ bool gameCovered(const Navigator&, const NavigationHost& host) {
     return host.gameCovered();
 }
 
-bool freeSliding(const Navigator& nav, const NavigationHost&) {
-    // A boss of the campaign since then has put its own id in the chest code.
-    const freeplay::Game sliding = freeplay::Game::Sliding;
-    return nav.currentLevel && nav.currentLevel->free && nav.currentLevel->free->game == sliding &&
-           nav.chestCode == QString::number(static_cast<int>(sliding));
+// The free board in hand while the chest code is its game's (as "FREEGAME" left it):
+// the way back from its help plays it again. A level or a boss of the campaign since
+// then has put its own code in its place.
+const GameDescriptor* freeGameInHand(const Navigator& nav) {
+    if (!nav.currentLevel || !nav.currentLevel->free)
+        return nullptr;
+    const freeplay::Game id = nav.currentLevel->free->game;
+    if (nav.chestCode != QString::number(static_cast<int>(id)))
+        return nullptr;
+    return GameCatalog::of(id);
+}
+
+bool freeBossGame(const Navigator& nav, const NavigationHost&) {
+    const GameDescriptor* game = freeGameInHand(nav);
+    return game && game->boss();
 }
 
 ScreenRequest levels(Navigator&, NavigationHost& host, const QString&) {
@@ -83,13 +93,17 @@ ScreenRequest backToGame(Navigator&, NavigationHost&, const QString&) {
 ScreenRequest openChest(Navigator& nav, NavigationHost&, const QString& name) {
     if (name.size() > 6)
         nav.chestCode = name.mid(6);
-    const GameDescriptor* chosen = GameCatalog::ofChestCode(nav.chestCode);
-    return chosen ? game(chosen->screen, chosen->campaignNumber()) : stay();
+    if (const GameDescriptor* chosen = GameCatalog::ofChestCode(nav.chestCode))
+        return game(chosen->screen, chosen->campaignNumber());
+    if (const GameDescriptor* free = freeGameInHand(nav))
+        return game(free->screen, static_cast<int>(free->id));
+    return stay();
 }
 
-ScreenRequest slidingAgain(Navigator&, NavigationHost&, const QString&) {
-    // The way back from a free sliding picture's help: its board afresh.
-    return game(GameCatalog::boss().screen, static_cast<int>(freeplay::Game::Sliding));
+ScreenRequest freeAgain(Navigator& nav, NavigationHost&, const QString&) {
+    // The way back from the help of a free board played on the boss's screen.
+    const GameDescriptor* free = freeGameInHand(nav);
+    return game(free->screen, static_cast<int>(free->id));
 }
 
 ScreenRequest openBoss(Navigator& nav, NavigationHost& host, const QString& name) {
@@ -202,7 +216,7 @@ const Row kActions[] = {
     {Test::Is, "CHEST_", backToGame, gameCovered},
     {Test::Is, "BOSS_", backToGame, gameCovered},
     {Test::StartsWith, "CHEST_", openChest},
-    {Test::Is, "BOSS_", slidingAgain, freeSliding},
+    {Test::Is, "BOSS_", freeAgain, freeBossGame},
     {Test::StartsWith, "BOSS_", openBoss},
     {Test::StartsWith, "LOGIN", login},
     {Test::StartsWith, "PLAYER", player},

@@ -249,8 +249,8 @@ TEST(Navigator, LevelsChestsAndBossesKeepWhatTheyOpened) {
     EXPECT_EQ(navigator.chestCode, QStringLiteral("x"));
 }
 
-// A free board takes the place of the level in hand; "BOSS_" alone after a free
-// sliding picture's help is that board again, until a campaign boss is opened.
+// A free board takes the place of the level in hand; the way back from its help is
+// that board again, until a level or a boss of the campaign is opened.
 TEST(Navigator, AFreeBoardIsPlayedAsTheLevelInHand) {
     FakeHost host;
     Navigator navigator(host);
@@ -262,15 +262,26 @@ TEST(Navigator, AFreeBoardIsPlayedAsTheLevelInHand) {
     EXPECT_EQ(navigator.currentLevelAction, QStringLiteral("FREEGAME"));
     EXPECT_EQ(navigator.chestCode, QStringLiteral("4"));
 
-    r = navigator.perform(QStringLiteral("BOSS_"));
-    EXPECT_EQ(r.screen, QStringLiteral("gBoss"));
-    EXPECT_FALSE(r.boss) << "the free board, not a boss of the campaign";
-    EXPECT_EQ(r.gameNumber, 4);
+    // Back from its help, by the boss's way or a chest's, whichever the page offers.
+    for (const char* back : {"BOSS_", "CHEST_"}) {
+        r = navigator.perform(QString::fromLatin1(back));
+        EXPECT_EQ(r.screen, QStringLiteral("gBoss")) << back;
+        EXPECT_FALSE(r.boss) << "the free board, not a boss of the campaign";
+        EXPECT_EQ(r.gameNumber, 4);
+    }
 
     navigator.perform(QStringLiteral("BOSS_10"));
     r = navigator.perform(QStringLiteral("BOSS_"));
     ASSERT_TRUE(r.boss);
     EXPECT_EQ(r.boss->LVL_ID, 10);
+
+    // A free pipes board comes back by its chest code, as a level's pipes game would.
+    navigator.freeLevel = freeBoard(freeplay::Game::Pipes, 8);
+    navigator.perform(QStringLiteral("FREEGAME"));
+    navigator.perform(QStringLiteral("LEVEL_3"));
+    EXPECT_EQ(navigator.currentLevel, host.stored) << "the campaign's level in hand again";
+    r = navigator.perform(QStringLiteral("CHEST_"));
+    EXPECT_EQ(r.screen, QStringLiteral("gPipes"));
 }
 
 } // namespace

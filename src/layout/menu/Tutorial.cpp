@@ -8,6 +8,8 @@
 #include "layout/menu/Controls.h"
 #include "services/AppService.h"
 
+#include <algorithm>
+
 namespace menu {
 namespace {
 layout::ScreenRegistration reg("Tutorial", [](const layout::ScreenArgs& a) {
@@ -27,8 +29,15 @@ QRect picturePlace(int p) {
 
 } // namespace
 
+int Tutorial::pages() {
+    int last = 6;
+    for (const app::GameDescriptor& game : app::GameCatalog::all())
+        last = std::max(last, game.helpPage);
+    return last;
+}
+
 Tutorial::Tutorial(int page, services::AppService& s)
-    : gPanel(s), listener_(s, *this), current_(page > 0 && page <= kPages ? page - 1 : 0),
+    : gPanel(s), listener_(s, *this), current_(page > 0 && page <= pages() ? page - 1 : 0),
       entryPage_(page > 0 ? page : -1) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.help"));
@@ -39,7 +48,7 @@ Tutorial::Tutorial(int page, services::AppService& s)
     add(Controls::button(s, s.actionListener, QStringLiteral("MAIN"),
                          s.getText(QStringLiteral("menu.back"))),
         s.x0 + 560, s.y0 + 575, 190, 45);
-    for (int p = 0; p < kPages; ++p)
+    for (int p = 0; p < pages(); ++p)
         pages_.push_back(add(buildPage(p), 0, 0, s.width, s.height));
     showCurrent();
 }
@@ -86,17 +95,17 @@ QWidget* Tutorial::buildPage(int p) {
 }
 
 void Tutorial::previous() {
-    current_ = current_ - 1 < 0 ? kPages - 1 : current_ - 1;
+    current_ = current_ - 1 < 0 ? pages() - 1 : current_ - 1;
     showCurrent();
 }
 
 void Tutorial::next() {
-    current_ = current_ + 1 >= kPages ? 0 : current_ + 1;
+    current_ = current_ + 1 >= pages() ? 0 : current_ + 1;
     showCurrent();
 }
 
 void Tutorial::showCurrent() {
-    for (int p = 0; p < kPages; ++p)
+    for (int p = 0; p < pages(); ++p)
         pages_[p]->setVisible(p == current_);
 }
 

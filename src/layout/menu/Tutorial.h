@@ -7,12 +7,13 @@
 
 namespace menu {
 
-// The six-page help book. Opened from a game's help panel it offers the way back to
-// that kind of game.
+// The help book: the general pages and a page for each game. Opened from a game's
+// help panel it offers the way back to that kind of game.
 class Tutorial : public items::gPanel {
     Q_OBJECT
 public:
-    static constexpr int kPages = 6;
+    // Six, or more when a game's help page lies beyond them.
+    static int pages();
 
     // page 0 opens at the start; page n > 0 opens at the n-th page, from a game.
     Tutorial(int page, services::AppService& service);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "rules/freeplay/Game.h"
+
 #include <QDate>
 
 #include <cstdint>
 #include <vector>
 
 namespace freeplay {
-
-// The games of free play; the first three carry the campaign's game numbers.
-enum class Game { Binary = 1, Pipes = 2, Match = 3, Sliding = 4 };
-enum class Difficulty { Easy = 0, Normal = 1, Hard = 2 };
 
 // Everything a fresh board is made from: the same puzzle gives the same board anywhere.
 struct Puzzle {

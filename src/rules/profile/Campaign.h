@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/freeplay/Puzzle.h"
+#include "rules/freeplay/Game.h"
 
 #include <QStringList>
 

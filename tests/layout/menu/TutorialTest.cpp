@@ -17,7 +17,7 @@ protected:
     }
     static int visiblePage(menu::Tutorial* t) {
         int shown = -1;
-        for (int p = 0; p < menu::Tutorial::kPages; ++p)
+        for (int p = 0; p < menu::Tutorial::pages(); ++p)
             if (t->page(p)->isVisibleTo(t)) {
                 EXPECT_EQ(shown, -1) << "one page at a time";
                 shown = p;

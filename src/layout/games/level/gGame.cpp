@@ -123,8 +123,11 @@ GameSetup gGame::levelGame(GameSetup base, const gLevel& level) {
     base.levelNumber = level.number;
     base.backAction =
         level.free ? QStringLiteral("FREEPLAY") : QStringLiteral("LEVEL_") + key(level.requestedId);
-    if (const app::GameDescriptor* game =
-            app::GameCatalog::ofCampaignNumber(base.session.gameNumber))
+    // A free board is dealt again; a level's game opens from its chest again.
+    if (level.free)
+        base.resetAction = QStringLiteral("FREEGAME");
+    else if (const app::GameDescriptor* game =
+                 app::GameCatalog::ofCampaignNumber(base.session.gameNumber))
         base.resetAction = game->chestAction();
     base.endPanel = QPoint(level.gridX, level.gridY);
     base.free = level.free;
