@@ -147,8 +147,10 @@ endif()
 
 # Hardened as Debian builds its programs: checked string and memory functions where the
 # build optimises, and every symbol bound at start so the tables can be read-only.
-foreach(layer base rules services app widgets screens)
-  target_compile_definitions(cindermoor_${layer} PRIVATE
+# Every layer, as src/CMakeLists.txt made them.
+get_property(cm_layer_targets GLOBAL PROPERTY CM_LAYER_TARGETS)
+foreach(layer ${cm_layer_targets})
+  target_compile_definitions(${layer} PRIVATE
                              $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endforeach()
 target_compile_definitions(cindermoor PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include structure of the game's sources.
 
-The game is built in layers, bottom up: base, rules, services, app, widgets, screens.
+The game is built in layers, bottom up: base, rules, services, app, widgets, games,
+menus, window.
 Each finding is one line:
   - an upward include: a file includes one of a higher layer, whether or not that
     closes a cycle among folders;
@@ -43,8 +44,9 @@ LAYERS = [
     Layer("services", ("util", "net", "services", "resources"), ("QtCore", "QtGui"), True),
     Layer("app", ("app",), ("QtCore",), True),
     Layer("widgets", ("layout/items", "layout/gui"), ("QtCore", "QtGui", "QtWidgets"), True),
-    Layer("screens", (ROOT, "layout"),
-          ("QtCore", "QtGui", "QtWidgets", "QtSvg", "QtSvgWidgets", "QtNetwork"), True),
+    Layer("games", ("layout",), ("QtCore", "QtGui", "QtWidgets", "QtSvg"), True),
+    Layer("menus", ("layout/menu",), ("QtCore", "QtGui", "QtWidgets", "QtSvg"), True),
+    Layer("window", (ROOT,), ("QtCore", "QtGui", "QtWidgets", "QtSvg", "QtNetwork"), True),
 ]
 
 # Headers of the libraries only the services layer and those above it link.
