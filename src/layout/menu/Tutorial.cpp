@@ -37,8 +37,9 @@ int Tutorial::pages() {
 }
 
 Tutorial::Tutorial(int page, services::AppService& s)
-    : gPanel(s), listener_(s, *this), current_(page > 0 && page <= pages() ? page - 1 : 0),
-      entryPage_(page > 0 ? page : -1) {
+    : gPanel(s), listener_(
+                     s, [this] { previous(); }, [this] { next(); }),
+      current_(page > 0 && page <= pages() ? page - 1 : 0), entryPage_(page > 0 ? page : -1) {
     Controls::paintMenuBackground(*this);
     Controls::addTitle(*this, QStringLiteral("menu.help"));
     addArrow(QStringLiteral("PREVIOUS"), QStringLiteral("btnl"), QStringLiteral("lbl.previous"),

@@ -1,15 +1,17 @@
 #include "layout/menu/TutorialListener.h"
 
 #include "layout/gui/MouseLooks.h"
-#include "layout/menu/Tutorial.h"
 #include "services/AppService.h"
 
 #include <QWidget>
 
+#include <utility>
+
 namespace menu {
 
-TutorialListener::TutorialListener(services::AppService& service, Tutorial& tutorial)
-    : service_(service), tutorial_(tutorial) {}
+TutorialListener::TutorialListener(services::AppService& service, std::function<void()> previous,
+                                   std::function<void()> next)
+    : service_(service), previous_(std::move(previous)), next_(std::move(next)) {}
 
 void TutorialListener::clicked(const gui::MouseEvent& e) {
     gui::setMouseState(service_, e, "on");
@@ -29,9 +31,9 @@ void TutorialListener::pressed(const gui::MouseEvent& e) {
         return;
     const QString name = e.source->objectName();
     if (name == QLatin1String("PREVIOUS"))
-        tutorial_.previous();
+        previous_();
     else if (name == QLatin1String("NEXT"))
-        tutorial_.next();
+        next_();
 }
 
 } // namespace menu

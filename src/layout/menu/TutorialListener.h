@@ -2,18 +2,19 @@
 
 #include "layout/gui/MouseListener.h"
 
+#include <functional>
+
 namespace services {
 class AppService;
 }
 
 namespace menu {
 
-class Tutorial;
-
 // Turns the tutorial's pages on press of an arrow.
 class TutorialListener : public gui::MouseListener {
 public:
-    TutorialListener(services::AppService& service, Tutorial& tutorial);
+    TutorialListener(services::AppService& service, std::function<void()> previous,
+                     std::function<void()> next);
 
     void clicked(const gui::MouseEvent& e) override;
     void entered(const gui::MouseEvent& e) override;
@@ -22,7 +23,8 @@ public:
 
 private:
     services::AppService& service_;
-    Tutorial& tutorial_;
+    std::function<void()> previous_;
+    std::function<void()> next_;
 };
 
 } // namespace menu
