@@ -15,7 +15,8 @@ layout::ScreenRegistration reg("Book",
 } // namespace
 
 Book::Book(services::AppService& s)
-    : gPanel(s), listener_(s, *this),
+    : gPanel(s),
+      listener_(s, {[this](bool show) { showExitDialog(show); }, [this] { closeDamagedNote(); }}),
       exitDialog_(
           new items::gDialog(s, s.getText(QStringLiteral("confirm.exit")), true, &listener_)) {
     addBackground(QStringLiteral("book"), QRect(0, 0, s.width, s.height));

@@ -2,17 +2,18 @@
 
 #include "layout/gui/MouseLooks.h"
 #include "layout/items/gLabel.h"
-#include "layout/menu/Book.h"
 #include "services/AppService.h"
 #include "services/GameWindow.h"
 #include "util/console/Console.h"
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace menu {
 
-BookListener::BookListener(services::AppService& service, Book& book)
-    : service_(service), book_(book) {}
+BookListener::BookListener(services::AppService& service, Steps steps)
+    : service_(service), steps_(std::move(steps)) {}
 
 void BookListener::clicked(const gui::MouseEvent& e) {
     gui::setMouseState(service_, e, "on");
@@ -41,7 +42,7 @@ void BookListener::act(const gui::MouseEvent& e) {
         return;
     const QString name = label->objectName();
     if (name == QLatin1String("EXIT")) {
-        book_.showExitDialog(true);
+        steps_.showExitDialog(true);
     } else if (name == QLatin1String("YES")) {
         if (service_.window) {
             service_.window->exitGame();
@@ -50,16 +51,16 @@ void BookListener::act(const gui::MouseEvent& e) {
             QCoreApplication::exit(0);
         }
     } else if (name == QLatin1String("NO")) {
-        book_.showExitDialog(false);
+        steps_.showExitDialog(false);
     } else if (name == QLatin1String("CLOSENOTE")) {
-        book_.closeDamagedNote();
+        steps_.closeDamagedNote();
     } else if (name == QLatin1String("MAIN") || name == QLatin1String("FULLSCREEN") ||
                name == QLatin1String("MOUSE")) {
-        book_.showExitDialog(false);
+        steps_.showExitDialog(false);
         if (service_.actionListener)
             service_.actionListener->released(e);
     } else {
-        book_.showExitDialog(false);
+        steps_.showExitDialog(false);
     }
 }
 

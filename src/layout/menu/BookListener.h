@@ -2,19 +2,26 @@
 
 #include "layout/gui/MouseListener.h"
 
+#include <functional>
+
 namespace services {
 class AppService;
 }
 
 namespace menu {
 
-class Book;
-
 // The title screen acts on press, not on release; what it does not handle itself it
 // passes to the navigation as if the label had been released there.
 class BookListener : public gui::MouseListener {
 public:
-    BookListener(services::AppService& service, Book& book);
+    // What the title screen does on its own labels: show or hide the exit question,
+    // close the note on a damaged progress file.
+    struct Steps {
+        std::function<void(bool)> showExitDialog;
+        std::function<void()> closeDamagedNote;
+    };
+
+    BookListener(services::AppService& service, Steps steps);
 
     void clicked(const gui::MouseEvent& e) override;
     void entered(const gui::MouseEvent& e) override;
@@ -25,7 +32,7 @@ private:
     void act(const gui::MouseEvent& e);
 
     services::AppService& service_;
-    Book& book_;
+    Steps steps_;
 };
 
 } // namespace menu
