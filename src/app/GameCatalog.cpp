@@ -34,6 +34,8 @@ const std::vector<GameDescriptor>& GameCatalog::all() {
         // The boss of the campaign, and the free sliding picture played on its screen.
         {Game::Sliding, QStringLiteral("menu.sliding"), 5, QStringLiteral("free.sliding"),
          QStringLiteral("sounds/boss.mp3"), QStringLiteral("gBoss")},
+        {Game::Picross, QStringLiteral("menu.picross"), 7, QString(),
+         QStringLiteral("sounds/type1.mp3"), QStringLiteral("gPicross")},
     };
     return games;
 }

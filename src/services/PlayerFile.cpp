@@ -1,6 +1,7 @@
 #include "services/PlayerFile.h"
 
 #include "rules/board/Whole.h"
+#include "rules/freeplay/GameRules.h"
 #include "rules/profile/Progress.h"
 
 #include <QCryptographicHash>
@@ -217,7 +218,9 @@ std::vector<freeplay::Record> checkedBests(Check& c) {
                QStringLiteral("a best"));
         Check b(o);
         freeplay::Record r;
-        r.game = static_cast<freeplay::Game>(b.whole(QStringLiteral("game"), 1, 4));
+        r.game = static_cast<freeplay::Game>(b.whole(QStringLiteral("game"),
+                                                           freeplay::GameRules::lowestId(),
+                                                           freeplay::GameRules::highestId()));
         r.size = int(b.whole(QStringLiteral("size"), 1, 99));
         r.difficulty =
             static_cast<freeplay::Difficulty>(b.whole(QStringLiteral("difficulty"), 0, 2));

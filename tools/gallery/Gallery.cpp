@@ -4,12 +4,14 @@
 #include "Start.h"
 #include "app/Navigator.h"
 #include "layout/games/level/gBoardGame.h"
+#include "layout/games/picross/gPicross.h"
 #include "layout/games/pipes/gPipes.h"
 #include "layout/items/gLabel.h"
 #include "layout/items/gTextFld.h"
 #include "layout/menu/FreePlay.h"
 #include "layout/menu/PlayerFileDialog.h"
 #include "rules/level/gLevel.h"
+#include "rules/picross/PicrossBoard.h"
 #include "rules/pipes/PipesBoard.h"
 #include "services/AppService.h"
 #include "services/PlayerFile.h"
@@ -186,6 +188,45 @@ void endTestGame(cindermoor::Start& window) {
     }
 }
 
+// The picture cross: a board in play with a line gone wrong shown, its help, and a
+// solved board showing its picture in colour.
+void shootPicross(Gallery& g, cindermoor::Start& window, services::AppService& s) {
+    const auto play = [&](const freeplay::Puzzle& puzzle) {
+        playFree(window, puzzle);
+        auto* game = qobject_cast<picross::gPicross*>(window.screen());
+        if (game)
+            game->advance(20);
+        return game;
+    };
+    showMistakes(s, true);
+    if (auto* game = play({freeplay::Game::Picross, 15, freeplay::Difficulty::Hard, 1515})) {
+        const picross::Picture& picture = game->picrossBoard().picture();
+        // The first rows worked out right, then a row filled whole, which breaks it.
+        for (int cell = 0; cell < 3 * picture.size; ++cell)
+            game->tileSession().release(cell,
+                                        picture.filled(cell) ? Qt::LeftButton : Qt::RightButton);
+        for (int cell = 5 * picture.size; cell < 6 * picture.size; ++cell)
+            game->tileSession().release(cell, Qt::LeftButton);
+    }
+    g.shoot(QStringLiteral("38-free-picross-15"), 20);
+    g.press(QStringLiteral("HELP"));
+    g.shoot(QStringLiteral("38-free-picross-help"));
+    showMistakes(s, false);
+    if (auto* game = play({freeplay::Game::Picross, 20, freeplay::Difficulty::Normal, 2020})) {
+        const picross::Picture& picture = game->picrossBoard().picture();
+        for (int cell = 0; cell < picture.size * picture.size; ++cell)
+            if (picture.filled(cell) && cell != 0)
+                game->tileSession().release(cell, Qt::LeftButton);
+        g.shoot(QStringLiteral("38-free-picross-20"), 20);
+        game->tileSession().release(0, picture.filled(0) ? Qt::LeftButton : Qt::RightButton);
+        game->checkWin();
+    }
+    g.shoot(QStringLiteral("38-free-picross-solved"), 2600);
+    if (auto* game = play({freeplay::Game::Picross, 5, freeplay::Difficulty::Easy, 55}))
+        game->tileSession().release(12, Qt::RightButton);
+    g.shoot(QStringLiteral("38-free-picross-5"), 20);
+}
+
 // Taking a player along: the file dialogs (opened on a home folder of their own, so the
 // shots are the same on every machine), a refused file and a name already taken.
 void shootTransfer(Gallery& g, cindermoor::Start& window, services::AppService& s) {
@@ -272,7 +313,7 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.shoot(QStringLiteral("14-match-help"));
     g.go(QStringLiteral("LEVEL_1"), QStringLiteral("15-level-1-again"));
     g.go(QStringLiteral("PUZZLEBAG"), QStringLiteral("16-puzzle-bag"));
-    for (int page = 1; page <= 6; ++page)
+    for (int page = 1; page <= 7; ++page)
         g.go(QStringLiteral("HELP%1").arg(page), QStringLiteral("17-tutorial-%1").arg(page));
     g.go(QStringLiteral("ACHIEVEMENTS"), QStringLiteral("18-achievements"));
     g.go(QStringLiteral("SCORES"), QStringLiteral("19-high-scores"));
@@ -378,6 +419,7 @@ void renderSet(const QString& original, const QString& out, const QString& langu
     g.shoot(QStringLiteral("38-free-sliding-help"));
     playFree(window, {freeplay::Game::Sliding, 4, freeplay::Difficulty::Normal, 404, 2});
     g.shoot(QStringLiteral("38-free-sliding-4"), 15);
+    shootPicross(g, window, s);
     s.mode = play::Mode::Test;
     playFree(window, {freeplay::Game::Binary, 6, freeplay::Difficulty::Easy, 66});
     if (auto* game = qobject_cast<level::gGame*>(window.screen()))

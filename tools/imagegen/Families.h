@@ -25,6 +25,8 @@ QImage paintMatchCard(const QString& name, QSize size);
 QImage paintBinaryTile(int world, const QString& name, QSize size);
 // lit: the look of a joined tile, something flowing through it
 QImage paintPipeTile(int world, int code, QSize size, bool lit = false);
+// A picture cross cell: open, filled, crossed, or p1 .. p6 for the solved picture's paints.
+QImage paintCrossTile(int world, const QString& name, QSize size);
 QImage paintBoardBack(int world, const QString& name, QSize size); // bgb, bgh, bgp
 QImage paintTitle(QSize size);
 QImage paintSplash(QSize size);

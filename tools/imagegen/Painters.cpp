@@ -32,7 +32,7 @@ QImage dispatch(const ManifestEntry& e) {
             "^(btn|btn2|paragraph|btnl|btnr|help|reset|undo|redo|preview|point_\\w+)_?$"));
         static const QRegularExpression marks(
             QStringLiteral("^(gold_|silver_|bronze_|none_?|tick_|cursor_{0,2})$"));
-        static const QRegularExpression tutorial(QStringLiteral("^help([1-6])$"));
+        static const QRegularExpression tutorial(QStringLiteral("^help([1-7])$"));
         static const QRegularExpression backdrops(QStringLiteral(
             "^(bg|book|panel|panel_end|highscores|profiles|story|the_end_m|the_end_f)$"));
         static const QRegularExpression frames(QStringLiteral(
@@ -80,6 +80,8 @@ QImage dispatch(const ManifestEntry& e) {
             const bool lit = name.endsWith(QLatin1Char('_'));
             return paintPipeTile(w, (lit ? name.chopped(1) : name).toInt(), size, lit);
         }
+        if (parts.size() == 4 && parts[2] == QLatin1String("cross"))
+            return paintCrossTile(w, name, size);
         if (name.startsWith(QLatin1String("bg")))
             return paintBoardBack(w, name, size);
         return paintBinaryTile(w, name, size);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 namespace imagegen {
 
 namespace {
@@ -226,6 +228,66 @@ QImage paintPipeTile(int w, int code, QSize size, bool lit) {
         p.fillPath(core(half * 0.55, half * 0.6), withAlpha(lighter(wd.accent, 0.5), 170));
     p.end();
     addGrain(img, stableHash(QStringLiteral("pipe%1-%2").arg(w).arg(code)), 0.04);
+    return img;
+}
+
+// The paints a solved picture cross shows its figure in: bright enamels that read on
+// every world's stone.
+const QColor kCrossPaints[6] = {QColor(214, 58, 48), QColor(240, 150, 40), QColor(246, 214, 72),
+                                QColor(86, 178, 72), QColor(60, 128, 214), QColor(150, 84, 190)};
+
+QImage paintCrossTile(int w, const QString& name, QSize size) {
+    const World& wd = world(w);
+    QImage img = newCanvas(size);
+    QPainter p(&img);
+    setHints(p);
+    const QRectF r = QRectF(bounds(img)).adjusted(1, 1, -1, -1);
+    const unsigned seed = stableHash(QStringLiteral("cross%1").arg(w) + name);
+    if (name.startsWith(QLatin1Char('p'))) {
+        // an enamel square of the figure's paint, lit from the top left
+        const QColor paint = kCrossPaints[std::clamp(name.mid(1).toInt(), 1, 6) - 1];
+        QPainterPath plate;
+        plate.addRoundedRect(r, r.width() * 0.08, r.width() * 0.08);
+        QLinearGradient g(r.topLeft(), r.bottomRight());
+        g.setColorAt(0, lighter(paint, 0.35));
+        g.setColorAt(0.6, paint);
+        g.setColorAt(1, darker(paint, 0.3));
+        p.fillPath(plate, g);
+        p.setPen(QPen(darker(paint, 0.45), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(plate);
+        p.end();
+        addGrain(img, seed, 0.03);
+        return img;
+    }
+    // Open and crossed cells are pale parchment set in the world's stone; a filled one
+    // is a dark block of it, so the two read apart at the smallest size.
+    QPainterPath plate;
+    plate.addRoundedRect(r, r.width() * 0.1, r.width() * 0.1);
+    if (name == QLatin1String("filled")) {
+        fillStone(p, plate, seed, mix(wd.deep, wd.base, 0.25));
+        QLinearGradient g(r.topLeft(), r.bottomRight());
+        g.setColorAt(0, QColor(255, 255, 255, 70));
+        g.setColorAt(0.45, QColor(0, 0, 0, 0));
+        g.setColorAt(1, QColor(0, 0, 0, 110));
+        p.fillPath(plate, g);
+        p.setPen(QPen(withAlpha(wd.accent, 150), 1.4));
+    } else {
+        fillParchment(p, plate, seed, mix(QColor(240, 226, 190), wd.light, 0.15));
+        p.setPen(QPen(darker(wd.base, 0.3), 1.2));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(plate);
+    if (name == QLatin1String("crossed")) {
+        // a scratched cross: the player says the cell stays empty
+        const double a = r.width() * 0.24;
+        p.setPen(QPen(withAlpha(darker(wd.deep, 0.2), 200), r.width() * 0.07, Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(r.center() + QPointF(-a, -a), r.center() + QPointF(a, a));
+        p.drawLine(r.center() + QPointF(-a, a), r.center() + QPointF(a, -a));
+    }
+    p.end();
+    addGrain(img, seed, 0.04);
     return img;
 }
 

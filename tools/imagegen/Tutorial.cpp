@@ -132,6 +132,44 @@ QImage paintTutorialPage(int page, QSize size) {
                    QPointF(at.x() + 2.5 * cell, at.y() + 3.3 * cell));
         break;
     }
+    case 7: { // picture cross: the numbers around a small grid, half worked out, and
+              // the solved picture in colour beside it
+        static const char* const rows[5] = {"..#..", ".###.", "#####", ".#.#.", ".###."};
+        static const char* const played[5] = {"xx#xx", "x###.", "#####", "x#...", "....."};
+        static const char* const paints[5] = {"..1..", ".111.", "22222", ".4.4.", ".444."};
+        const char* const rowClues[5] = {"1", "3", "5", "1 1", "3"};
+        const char* const colClues[5] = {"1", "4", "3 1", "4", "1"};
+        const double cell = 26, clue = 34;
+        const QPointF at(14 + clue, 12 + clue);
+        QFont f = gameFont(13);
+        p.setFont(f);
+        p.setPen(QColor(110, 30, 20));
+        for (int i = 0; i < 5; ++i) {
+            p.drawText(QRectF(14, at.y() + i * cell, clue - 4, cell),
+                       Qt::AlignRight | Qt::AlignVCenter, QLatin1String(rowClues[i]));
+            p.drawText(
+                QRectF(at.x() + i * cell, 10, cell, clue - 4), Qt::AlignHCenter | Qt::AlignBottom,
+                QString(QLatin1String(colClues[i])).replace(QLatin1Char(' '), QLatin1Char('\n')));
+        }
+        const auto tileOf = [](char c) {
+            return c == '#'   ? QStringLiteral("filled")
+                   : c == 'x' ? QStringLiteral("crossed")
+                              : QStringLiteral("open");
+        };
+        grid(p, at, 5, 5, cell, 1, [&](int row, int col) {
+            return paintCrossTile(3, tileOf(played[row][col]), QSize(60, 60));
+        });
+        pointerHand(p, QPointF(at.x() + 2.6 * cell, at.y() + 3.5 * cell));
+        // the same board solved: its picture in colour
+        const QPointF solved(W - 5 * 17 - 16, H - 5 * 17 - 16);
+        grid(p, solved, 5, 5, 16, 1, [&](int row, int col) {
+            return rows[row][col] == '#'
+                       ? paintCrossTile(3, QStringLiteral("p") + QLatin1Char(paints[row][col]),
+                                        QSize(60, 60))
+                       : paintCrossTile(3, QStringLiteral("open"), QSize(60, 60));
+        });
+        break;
+    }
     default: { // the four bonuses as they flash up on a board, the hint flasks they fill,
                // and a tile that mischief moved, in its amber frame
         const QString bonuses[4] = {QStringLiteral("coin"), QStringLiteral("hint"),

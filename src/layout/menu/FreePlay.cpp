@@ -37,8 +37,16 @@ using freeplay::Difficulty;
 using freeplay::Game;
 using freeplay::Puzzle;
 
-constexpr int kSizeRowY = 386;
-constexpr int kPictureRowY = 484;
+constexpr int kGamesY = 182; // the first game's entry
+constexpr int kGameStep = 40;
+
+// The sizes below the last game, the sliding picture's worlds below the sizes.
+int sizeRowY() {
+    return kGamesY + kGameStep * static_cast<int>(app::GameCatalog::all().size()) + 44;
+}
+int pictureRowY() {
+    return sizeRowY() + 98;
+}
 constexpr int kPictureSide = 42;
 constexpr int kDifficultyRowY = 150;
 constexpr int kFrameMillis = 16;
@@ -113,16 +121,16 @@ void FreePlay::addGames() {
     add(Controls::caption(s.getText(QStringLiteral("free.game")), s.font(16), s.darkRed),
         s.x0 + 266, s.y0 + 150, 250, 30);
     gameMark_ = add(Controls::picture(s, QStringLiteral("point_right")), 0, 0, 36, 35);
-    int y = 182;
+    int y = kGamesY;
     for (const app::GameDescriptor& g : app::GameCatalog::all()) {
         controls_.push_back(
             add(Controls::entry(s, this, QStringLiteral("GAME_%1").arg(static_cast<int>(g.id)),
                                 s.getText(g.titleId)),
                 s.x0 + 306, s.y0 + y, 200, 37));
-        y += 40;
+        y += kGameStep;
     }
     add(Controls::caption(s.getText(QStringLiteral("free.size")), s.font(16), s.darkRed),
-        s.x0 + 266, s.y0 + kSizeRowY - 34, 250, 30);
+        s.x0 + 266, s.y0 + sizeRowY() - 34, 250, 30);
 }
 
 void FreePlay::addSizes() {
@@ -132,7 +140,7 @@ void FreePlay::addSizes() {
     for (int i = 0; i < 5; ++i) {
         auto* label = add(new items::gLabel(Qt::AlignHCenter, this, QString(), QString(),
                                             s.font(16), s.red, s.darkRed),
-                          s.x0 + 266 + 50 * i, s.y0 + kSizeRowY, 50, 30);
+                          s.x0 + 266 + 50 * i, s.y0 + sizeRowY(), 50, 30);
         sizeLabels_.push_back(label);
         controls_.push_back(label);
     }
@@ -167,7 +175,7 @@ void FreePlay::addPictures() {
     services::AppService& s = service();
     pictureCaption_ =
         add(Controls::caption(s.getText(QStringLiteral("free.picture")), s.font(16), s.darkRed),
-            s.x0 + 266, s.y0 + kPictureRowY - 34, 250, 30);
+            s.x0 + 266, s.y0 + pictureRowY() - 34, 250, 30);
     // The whole picture of each world the player may slide, five to a row.
     int place = 0;
     for (int world = 1; world <= Puzzle::pictures; ++world) {
@@ -178,7 +186,7 @@ void FreePlay::addPictures() {
         auto* label = add(new items::gLabel(QStringLiteral("PICT_%1").arg(world), this,
                                             whole.empty() ? items::gLabel::Icon()
                                                           : items::gLabel::Icon(whole.front())),
-                          s.x0 + 270 + 50 * (place % 5), s.y0 + kPictureRowY + 50 * (place / 5),
+                          s.x0 + 270 + 50 * (place % 5), s.y0 + pictureRowY() + 50 * (place / 5),
                           kPictureSide, kPictureSide);
         label->setSpokenName(QStringLiteral("free.picture"), QString::number(world));
         pictureLabels_.push_back(label);
@@ -214,7 +222,7 @@ void FreePlay::showChoice() {
     int row = 0;
     for (const app::GameDescriptor& g : app::GameCatalog::all()) {
         if (g.id == choice_.game)
-            gameMark_->move(s.x0 + 268, s.y0 + 183 + 40 * row);
+            gameMark_->move(s.x0 + 268, s.y0 + kGamesY + 1 + kGameStep * row);
         ++row;
     }
     const std::vector<int> sizes = Puzzle::sizes(choice_.game);

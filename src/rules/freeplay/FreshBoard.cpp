@@ -7,6 +7,7 @@
 #include "rules/levelgen/PipeGenerator.h"
 #include "rules/levelgen/PipeTiles.h"
 #include "rules/levelgen/Random.h"
+#include "rules/picross/Generator.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -242,6 +243,18 @@ levelgen::PipeGenerator::Limits FreshBoard::gradedPipeLimits(int size, Difficult
     return limits;
 }
 
+picross::Technique FreshBoard::picrossTechnique(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::Easy:
+        return picross::Technique::Quick;
+    case Difficulty::Normal:
+        return picross::Technique::Lines;
+    case Difficulty::Hard:
+        return picross::Technique::Crossing;
+    }
+    return picross::Technique::Lines;
+}
+
 bool FreshBoard::slidable(const std::vector<int>& contents, int size) {
     // A slide swaps the empty cell with a neighbour: each one turns the permutation's
     // parity over and moves the empty cell one step, so the two parities must agree.
@@ -282,6 +295,10 @@ FreshBoard FreshBoard::make(const Puzzle& puzzle) {
         break;
     case Game::Sliding:
         first ? makeSliding(board, random) : makeFarSliding(board, random);
+        break;
+    case Game::Picross:
+        board.picture =
+            picross::Generator::make(puzzle.size, picrossTechnique(puzzle.difficulty), random);
         break;
     }
     return board;

@@ -4,6 +4,8 @@
 #include "rules/levelgen/BinaryBoard.h"
 #include "rules/levelgen/PipeBoard.h"
 #include "rules/levelgen/PipeGenerator.h"
+#include "rules/picross/Picture.h"
+#include "rules/picross/Solver.h"
 
 #include <optional>
 #include <vector>
@@ -29,6 +31,7 @@ struct FreshBoard {
     // Row by row, the content each cell shows: content c belongs at cell c, and the
     // last content is the empty cell's.
     std::vector<int> sliding;
+    std::optional<picross::Picture> picture; // the picture cross's figure
 
     static FreshBoard make(const Puzzle& puzzle);
 
@@ -52,6 +55,8 @@ struct FreshBoard {
     static int leastSlides(int size);
     // The solutions a graded binary board may try before it keeps what it found.
     static constexpr int gradingTries = 12;
+    // What a picture cross of each difficulty asks of the player.
+    static picross::Technique picrossTechnique(Difficulty difficulty);
 };
 
 } // namespace freeplay

@@ -11,6 +11,7 @@ const std::vector<GameRules>& GameRules::all() {
         {Game::Pipes, QLatin1Char('P'), {6, 8, 10}, true},
         {Game::Match, QLatin1Char('M'), {8, 10, 12, 14}, false},
         {Game::Sliding, QLatin1Char('S'), {3, 4, 5}, false},
+        {Game::Picross, QLatin1Char('C'), {5, 10, 15, 20}, true},
     };
     return games;
 }

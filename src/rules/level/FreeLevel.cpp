@@ -32,8 +32,10 @@ int FreeLevel::world(const freeplay::Puzzle& puzzle) {
 
 std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
     const freeplay::Puzzle& p = board.puzzle;
-    // The binary and match boards take the level's size; the pipes board its own.
-    const int dim = p.game == freeplay::Game::Pipes ? 8 : p.size;
+    // The binary and match boards take the level's size; the pipes board and the
+    // picture cross their own.
+    const bool ownSize = p.game == freeplay::Game::Pipes || p.game == freeplay::Game::Picross;
+    const int dim = ownSize ? 8 : p.size;
     const int pipesSide = p.game == freeplay::Game::Pipes ? p.size : 2;
     // A six by six binary board of its larger tiles covers what an eight by eight does.
     const levelgen::LevelTable::Placement grid =
@@ -60,6 +62,7 @@ std::shared_ptr<gLevel> FreeLevel::of(const freeplay::FreshBoard& board) {
     if (board.pipesStart)
         for (int cell = 0; cell < board.pipesStart->cellCount(); ++cell)
             level->pipesStart.push_back(board.pipesStart->cell(cell));
+    level->picture = board.picture;
     return level;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/freeplay/Puzzle.h"
+#include "rules/picross/Picture.h"
 
 #include <QMap>
 #include <QString>
@@ -71,6 +72,8 @@ public:
     // A free pipes board's starting turns, row by row; empty when each play turns the
     // tiles afresh.
     std::vector<int> pipesStart;
+    // A free picture cross's figure.
+    std::optional<picross::Picture> picture;
 };
 
 } // namespace level

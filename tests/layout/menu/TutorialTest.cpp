@@ -31,13 +31,14 @@ protected:
 TEST_F(TutorialTest, PagesWrapAroundBothWays) {
     menu::Tutorial* t = open(QStringLiteral("HELP"));
     EXPECT_EQ(visiblePage(t), 0);
+    // Six pages of the book's own and the picture cross's seventh.
     click(QStringLiteral("PREVIOUS"));
-    EXPECT_EQ(visiblePage(t), 5);
+    EXPECT_EQ(visiblePage(t), 6);
     click(QStringLiteral("NEXT"));
     EXPECT_EQ(visiblePage(t), 0);
-    for (int p = 1; p <= 6; ++p) {
+    for (int p = 1; p <= 7; ++p) {
         click(QStringLiteral("NEXT"));
-        EXPECT_EQ(visiblePage(t), p % 6);
+        EXPECT_EQ(visiblePage(t), p % 7);
     }
     EXPECT_EQ(screen(), t);
 }
@@ -51,6 +52,7 @@ TEST_F(TutorialTest, AGamesHelpPageOpensItsPageAndLeadsBackToTheGame) {
                  {"HELP3", 2, "CHEST_"},
                  {"HELP4", 3, "CHEST_"},
                  {"HELP5", 4, "BOSS_"},
+                 {"HELP7", 6, "CHEST_"},
                  {"HELP", 0, "LEVELS"}};
     for (const auto& c : cases) {
         menu::Tutorial* t = open(QString::fromLatin1(c.action));

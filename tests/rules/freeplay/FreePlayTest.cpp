@@ -5,6 +5,7 @@
 #include "rules/levelgen/PipeCounter.h"
 #include "rules/levelgen/PipeDeducer.h"
 #include "rules/levelgen/PipeTiles.h"
+#include "rules/picross/Solver.h"
 
 #include <QProcess>
 
@@ -22,7 +23,8 @@ using namespace freeplay;
 
 namespace {
 
-const std::vector<Game> allGames = {Game::Binary, Game::Pipes, Game::Match, Game::Sliding};
+const std::vector<Game> allGames = {Game::Binary, Game::Pipes, Game::Match, Game::Sliding,
+                                    Game::Picross};
 const std::vector<Difficulty> allDifficulties = {Difficulty::Easy, Difficulty::Normal,
                                                  Difficulty::Hard};
 
@@ -188,6 +190,14 @@ void expectFair(const FreshBoard& board) {
         }
         break;
     }
+    case Game::Picross: {
+        ASSERT_TRUE(board.picture);
+        EXPECT_EQ(board.picture->size, p.size);
+        const picross::Clues clues = board.picture->clues();
+        EXPECT_EQ(picross::Solver::countSolutions(clues), 1);
+        EXPECT_TRUE(picross::Solver::finishes(clues, FreshBoard::picrossTechnique(p.difficulty)));
+        break;
+    }
     }
 }
 
@@ -201,6 +211,9 @@ std::string content(const FreshBoard& b) {
         text += std::to_string(v) + ",";
     for (const int v : b.sliding)
         text += std::to_string(v) + ",";
+    if (b.picture)
+        for (const int v : b.picture->paint)
+            text += std::to_string(v) + ",";
     return text;
 }
 
