@@ -10,6 +10,7 @@
 #include "rules/levelgen/BinaryDeducer.h"
 #include "rules/levelgen/PipeCounter.h"
 #include "rules/levelgen/PipeDeducer.h"
+#include "rules/picross/Solver.h"
 
 #include <QDate>
 
@@ -67,6 +68,9 @@ void check(const FreshBoard& board, Row& row) {
         row.nearest =
             std::min(row.nearest, FreshBoard::slidesAtLeast(board.sliding, board.puzzle.size));
         break;
+    case Game::Picross:
+        row.unique += picross::Solver::countSolutions(board.picture->clues()) == 1;
+        break;
     }
 }
 
@@ -97,12 +101,12 @@ int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     const int version =
         argc > 2 ? std::clamp(std::atoi(argv[2]), 1, Puzzle::latestVersion) : Puzzle::latestVersion;
-    const char* games[] = {"", "binary", "pipes", "match", "sliding"};
+    const char* games[] = {"", "binary", "pipes", "match", "sliding", "picross"};
     const char* levels[] = {"easy", "normal", "hard"};
     std::printf("%d seeds each, version %d\n", seeds, version);
     double worst = 0;
     double worstWall = 0;
-    for (const Game game : {Game::Binary, Game::Pipes, Game::Match, Game::Sliding}) {
+    for (const Game game : {Game::Binary, Game::Pipes, Game::Match, Game::Sliding, Game::Picross}) {
         for (const int size : Puzzle::sizes(game)) {
             for (const Difficulty difficulty :
                  {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {

@@ -219,8 +219,8 @@ std::vector<freeplay::Record> checkedBests(Check& c) {
         Check b(o);
         freeplay::Record r;
         r.game = static_cast<freeplay::Game>(b.whole(QStringLiteral("game"),
-                                                           freeplay::GameRules::lowestId(),
-                                                           freeplay::GameRules::highestId()));
+                                                     freeplay::GameRules::lowestId(),
+                                                     freeplay::GameRules::highestId()));
         r.size = int(b.whole(QStringLiteral("size"), 1, 99));
         r.difficulty =
             static_cast<freeplay::Difficulty>(b.whole(QStringLiteral("difficulty"), 0, 2));

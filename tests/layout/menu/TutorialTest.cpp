@@ -48,12 +48,8 @@ TEST_F(TutorialTest, AGamesHelpPageOpensItsPageAndLeadsBackToTheGame) {
         const char* action;
         int page;
         const char* back;
-    } cases[] = {{"HELP2", 1, "CHEST_"},
-                 {"HELP3", 2, "CHEST_"},
-                 {"HELP4", 3, "CHEST_"},
-                 {"HELP5", 4, "BOSS_"},
-                 {"HELP7", 6, "CHEST_"},
-                 {"HELP", 0, "LEVELS"}};
+    } cases[] = {{"HELP2", 1, "CHEST_"}, {"HELP3", 2, "CHEST_"}, {"HELP4", 3, "CHEST_"},
+                 {"HELP5", 4, "BOSS_"},  {"HELP7", 6, "CHEST_"}, {"HELP", 0, "LEVELS"}};
     for (const auto& c : cases) {
         menu::Tutorial* t = open(QString::fromLatin1(c.action));
         EXPECT_EQ(visiblePage(t), c.page) << c.action;
