@@ -153,6 +153,10 @@ void NavigationListener::saveSettings() {
     app::Settings::keepDisplay(service());
 }
 
+bool NavigationListener::chooseLanguage(const QString& code) {
+    return app::Settings::chooseLanguage(service(), code);
+}
+
 void NavigationListener::mainMusic() {
     service().sound.switchMusic(QStringLiteral("S"), QStringLiteral("sounds/boss.mp3"));
 }

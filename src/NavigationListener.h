@@ -45,6 +45,7 @@ private:
     void setFullScreen(bool on) override;
     void toggleCustomMouse() override;
     void saveSettings() override;
+    bool chooseLanguage(const QString& code) override;
     void mainMusic() override;
     bool gameInPlay() const override;
     bool gameCovered() const override;

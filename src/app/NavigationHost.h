@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 namespace level {
@@ -34,6 +36,9 @@ public:
     virtual void toggleCustomMouse() = 0;
     // Full screen and the custom mouse, as they are now.
     virtual void saveSettings() = 0;
+    // Speaks the language of this code from now on and keeps it; false for a code the
+    // texts do not have.
+    virtual bool chooseLanguage(const QString& code) = 0;
     // Back to the main track, when another one plays.
     virtual void mainMusic() = 0;
 

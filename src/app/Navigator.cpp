@@ -186,6 +186,12 @@ ScreenRequest mouse(Navigator&, NavigationHost& host, const QString&) {
     return ScreenRequest::show(QStringLiteral("Book"));
 }
 
+ScreenRequest language(Navigator&, NavigationHost& host, const QString& name) {
+    if (!host.chooseLanguage(name.mid(9)))
+        throw BadArgument(name);
+    return ScreenRequest::show(QStringLiteral("Book"));
+}
+
 template <const char* Screen> ScreenRequest plain(Navigator&, NavigationHost&, const QString&) {
     return ScreenRequest::show(QString::fromLatin1(Screen));
 }
@@ -236,6 +242,7 @@ const Row kActions[] = {
     {Test::StartsWith, "HELP", help},
     {Test::Is, "FULLSCREEN", fullScreen},
     {Test::Is, "MOUSE", mouse},
+    {Test::StartsWith, "LANGUAGE_", language},
 };
 
 bool matches(const Row& row, const QString& name) {

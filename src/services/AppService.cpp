@@ -76,15 +76,11 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
       storyReader_(files::beside(QStringLiteral("res/xml/story.xml"))),
       dictionaryReader_(files::beside(QStringLiteral("res/xml/dictionary.xml"))),
       propsReader_(files::beside(QStringLiteral("res/xml/props.xml"))) {
-    language = getSetting(QStringLiteral("LANGUAGE")).trimmed();
-    if (!language.isEmpty() && !hasLanguage(language)) {
-        console::err(QStringLiteral("Setting LANGUAGE names no language of the texts: ") +
-                     language);
-        language.clear();
+    QString setting = getSetting(QStringLiteral("LANGUAGE")).trimmed();
+    if (!setting.isEmpty() && !hasLanguage(setting)) {
+        console::err(QStringLiteral("Setting LANGUAGE names no language of the texts: ") + setting);
+        setting.clear();
     }
-    if (language.isEmpty())
-        language = desktopLanguage();
-    setFormatLanguage(language);
     mode = modeSetting(settingInt(getSetting(QStringLiteral("MODE")), 0,
                                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                                   QStringLiteral("MODE")));
@@ -104,11 +100,13 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
         console::err(QStringLiteral("Level 27 could not be restored: ") + e.what());
     }
     customMouse = dao->isCustomMouse();
+    QStringList wanted{dao->language(), setting};
+    wanted << desktopLanguages([](const char* name) { return qEnvironmentVariable(name); });
+    useLanguage(pickLanguage(wanted, [this](const QString& code) { return hasLanguage(code); }));
     fullScreen = dao->isFullScreen();
     loadProfile();
 
     initCursors();
-    title = getText(QStringLiteral("title"));
 
     QString family;
     QFile fontFile(QStringLiteral(":/font.properties"));
@@ -137,9 +135,19 @@ bool AppService::hasLanguage(const QString& code) const {
                 .isEmpty();
 }
 
-QString AppService::desktopLanguage() const {
-    const QString wanted = QLocale::system().name().left(2).toUpper();
-    return hasLanguage(wanted) ? wanted : QStringLiteral("EN");
+QList<Language> AppService::offeredLanguages() const {
+    QList<Language> offered;
+    for (const Language& l : allLanguages()) {
+        if (hasLanguage(l.code))
+            offered << l;
+    }
+    return offered;
+}
+
+void AppService::useLanguage(const QString& code) {
+    language = code;
+    setFormatLanguage(language);
+    title = getText(QStringLiteral("title"));
 }
 
 QString AppService::getText(const QString& id) const {

@@ -6,6 +6,7 @@
 #include "rules/profile/Progress.h"
 #include "services/DaoService.h"
 #include "services/ImageService.h"
+#include "services/Languages.h"
 #include "util/sound/SoundPlayer.h"
 #include "util/xml/XlmLibReader.h"
 
@@ -95,7 +96,7 @@ public:
     // A share in percent, at most two decimals and no trailing zeros, in the writing of
     // the game's language ("2.5%", "2,5 %", "2,5%").
     static QString formatPercent(float pct);
-    // The language the three above write in: "EN", "FR" or "NL".
+    // The language the three above write in, a code of allLanguages().
     static void setFormatLanguage(const QString& language);
 
     // The font in one of its nine sizes (12, 14, 16, 18, 20, 22, 24, 36, 60).
@@ -123,6 +124,10 @@ public:
     GameWindow* window = nullptr;
 
     QString language;
+    // The languages whose texts the dictionary has, in the order of allLanguages().
+    QList<Language> offeredLanguages() const;
+    // Speaks the language of this code from now on: texts, numbers and the title.
+    void useLanguage(const QString& code);
     play::Mode mode = play::Mode::Play;
     int speed = 1000;
     // Off in tests and tools: game time passes only as it is handed to a game screen.
@@ -148,8 +153,6 @@ public:
 private:
     // The dictionary has texts in this language (a code such as "FR").
     bool hasLanguage(const QString& code) const;
-    // The desktop's language when the dictionary has it, else English.
-    QString desktopLanguage() const;
 
     xml::XlmLibReader storyReader_;
     xml::XlmLibReader dictionaryReader_;

@@ -236,6 +236,24 @@ void DaoService::saveSettings(bool fullScreen, bool customMouse) {
     });
 }
 
+QString DaoService::language() {
+    return reading(QString(), [this] {
+        const RowSet rows = table().query(
+            QStringLiteral("SELECT SET_VALUE FROM APP.SETTINGS WHERE SET_CODE = 'LANGUAGE'"));
+        return rows.isEmpty() ? QString() : rows.get(0).get(QStringLiteral("SET_VALUE"));
+    });
+}
+
+void DaoService::saveLanguage(const QString& code) {
+    // A store made before there was a choice has no row for it yet.
+    together([&] {
+        database_.execute(QStringLiteral("DELETE FROM APP.SETTINGS WHERE SET_CODE = 'LANGUAGE'"));
+        database_.execute(
+            QStringLiteral("INSERT INTO APP.SETTINGS (SET_CODE, SET_VALUE) VALUES ('LANGUAGE', ?)"),
+            {code});
+    });
+}
+
 // Levels and bosses
 
 RowSet DaoService::getLevels() {

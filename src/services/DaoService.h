@@ -39,6 +39,9 @@ public:
     bool isFullScreen();
     bool isCustomMouse();
     void saveSettings(bool fullScreen, bool customMouse);
+    // The language code the player chose on the title, empty while they chose none.
+    QString language();
+    void saveLanguage(const QString& code);
 
     // Levels and bosses
     db::RowSet getLevels();

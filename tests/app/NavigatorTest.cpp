@@ -62,6 +62,10 @@ public:
     }
     void toggleCustomMouse() override { calls << QStringLiteral("mouse"); }
     void saveSettings() override { calls << QStringLiteral("save %1").arg(full); }
+    bool chooseLanguage(const QString& code) override {
+        calls << QStringLiteral("language ") + code;
+        return code == QLatin1String("FR");
+    }
     void mainMusic() override { calls << QStringLiteral("music"); }
     bool gameInPlay() const override { return inPlay; }
     bool gameCovered() const override { return covered; }
@@ -148,6 +152,10 @@ TEST(Navigator, EachActionAsksForItsScreen) {
         {"FULLSCREEN", nothing, Way::Show, "Book", 0, {"fullScreen 1", "save 1"}},
         {"FULLSCREEN", fullScreen, Way::Show, "Book", 0, {"fullScreen 0", "save 0"}},
         {"MOUSE", nothing, Way::Show, "Book", 0, {"mouse", "save 0"}},
+        {"LANGUAGE_FR", nothing, Way::Show, "Book", 0, {"language FR"}},
+        // A language the texts do not have leaves the title as it was.
+        {"LANGUAGE_XX", nothing, Way::Stay, "", 0, {"language XX"}},
+        {"LANGUAGE_", nothing, Way::Stay, "", 0, {"language "}},
         // Names of no action, and names the tests do not take for another's.
         {"", nothing, Way::Stay, ""},
         {"main", nothing, Way::Stay, ""},

@@ -1,5 +1,6 @@
 #include "TextFiles.h"
 
+#include "services/Languages.h"
 #include "util/files/ProgramFiles.h"
 
 #include <QDirIterator>
@@ -9,8 +10,20 @@
 namespace words {
 
 const QStringList& languages() {
-    static const QStringList codes{QStringLiteral("EN"), QStringLiteral("FR"),
-                                   QStringLiteral("NL")};
+    // The game offers a language as soon as its title is in the dictionary: from then
+    // on every text must be there too.
+    static const QStringList codes = [] {
+        pugi::xml_document dictionary;
+        dictionary.load_file(textFile(QStringLiteral("dictionary.xml")).toLocal8Bit().constData());
+        const pugi::xml_node title =
+            dictionary.select_node("results_table/row[@id='title']").node();
+        QStringList offered;
+        for (const services::Language& l : services::allLanguages()) {
+            if (!title.child(l.code.toLatin1().constData()).text().empty())
+                offered << l.code;
+        }
+        return offered;
+    }();
     return codes;
 }
 

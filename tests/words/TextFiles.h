@@ -9,7 +9,8 @@
 // expressions, so a test sees exactly the text a screen would show.
 namespace words {
 
-// Every language the files must carry; props.xml picks one of them.
+// Every language the game offers (its title is in the dictionary): the files must carry
+// each of them whole.
 const QStringList& languages();
 
 class TextFiles {

@@ -53,7 +53,7 @@ TEST_F(TextFilesTest, EveryDictionaryRowHasOneTextInEveryLanguage) {
         }
         for (const pugi::xml_node child : row.children())
             EXPECT_TRUE(languages().contains(QString::fromUtf8(child.name())))
-                << "unknown child " << child.name();
+                << "a child of no language offered: " << child.name();
     }
     EXPECT_GT(rows, 0);
 }
@@ -79,9 +79,15 @@ TEST_F(TextFilesTest, StoryHasOnePageWithPictureAndTextsPerLevel) {
     EXPECT_TRUE(files.storyImage(81).isEmpty());
 }
 
-TEST_F(TextFilesTest, PropsShipEnglishWithDefaultModeAndSpeed) {
-    EXPECT_EQ(files.setting(QStringLiteral("LANGUAGE")), QStringLiteral("EN"));
-    EXPECT_TRUE(languages().contains(files.setting(QStringLiteral("LANGUAGE"))));
+TEST_F(TextFilesTest, TheFirstThreeLanguagesAreAlwaysOffered) {
+    for (const char* code : {"EN", "FR", "NL"})
+        EXPECT_TRUE(languages().contains(QString::fromLatin1(code))) << code;
+}
+
+TEST_F(TextFilesTest, PropsShipNoLanguageWithDefaultModeAndSpeed) {
+    // Empty, so the desktop's language (or the player's own choice) decides.
+    EXPECT_TRUE(files.props().document_element().child("LANGUAGE"));
+    EXPECT_EQ(files.setting(QStringLiteral("LANGUAGE")), QString());
     // Empty means normal play at one tick per second.
     EXPECT_TRUE(files.props().document_element().child("MODE"));
     EXPECT_TRUE(files.props().document_element().child("SPEED"));

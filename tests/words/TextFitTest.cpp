@@ -45,8 +45,8 @@ const LabelBox kLabels[] = {
     // title screen
     {"menu.open", 24, 190, ""},
     {"menu.exit", 16, 190, ""},
-    {"fullscreen", 16, 300, ""},
-    {"mouse", 16, 300, ""},
+    {"fullscreen", 16, 160, ""},
+    {"mouse", 16, 160, ""},
     // buttons, 190 wide
     {"menu.yes", 16, 190, ""},
     {"menu.no", 16, 190, ""},

@@ -8,8 +8,19 @@
 #include "services/AppService.h"
 #include "services/DaoService.h"
 
+#include <QFontMetrics>
+
 namespace menu {
 namespace {
+// A switch's caption starts this far right of its box's left edge.
+constexpr int kCaptionGap = 28;
+// The language row starts clear of the display settings' captions in every language.
+constexpr int kLanguagesX = 230;
+constexpr int kLanguageGap = 14;
+constexpr int kCaptionSlack = 8;
+// A display setting's caption ends before the language row, so a press beside a
+// language never reaches the setting.
+constexpr int kSettingCaptionWidth = 160;
 layout::ScreenRegistration reg("Book",
                                [](const layout::ScreenArgs& a) { return new Book(*a.service); });
 } // namespace
@@ -42,6 +53,22 @@ Book::Book(services::AppService& s)
                y(s.y0 + 647, s.y0 + 622), QStringLiteral("fullscreen"));
     addSetting(QStringLiteral("MOUSE"), s.customMouse, y(s.y0 + 678, s.y0 + 653),
                y(s.y0 + 672, s.y0 + 644), QStringLiteral("mouse"));
+    addLanguages();
+}
+
+void Book::addLanguages() {
+    services::AppService& s = service();
+    // One switch for each language, named in itself, in a row beside the game cursor's,
+    // below the book in both layouts.
+    const QFontMetrics metrics(s.font(16));
+    int x = kLanguagesX;
+    for (const services::Language& l : s.offeredLanguages()) {
+        const int width = metrics.horizontalAdvance(l.ownName) + kCaptionSlack;
+        addSwitch(QStringLiteral("LANGUAGE_") + l.code, l.code == s.language, x,
+                  y(s.y0 + 678, s.y0 + 653), y(s.y0 + 672, s.y0 + 644), l.ownName, width)
+            ->setAccessibleName(l.ownName);
+        x += kCaptionGap + width + kLanguageGap;
+    }
 }
 
 void Book::closeDamagedNote() {
@@ -55,16 +82,22 @@ int Book::y(int fullScreenY, int windowY) const {
 
 void Book::addSetting(const QString& action, bool on, int boxY, int captionY,
                       const QString& textId) {
+    addSwitch(action, on, service().x0 + 41, boxY, captionY, service().getText(textId),
+              kSettingCaptionWidth)
+        ->setSpokenName(textId);
+}
+
+items::gLabel* Book::addSwitch(const QString& action, bool on, int boxX, int boxY, int captionY,
+                               const QString& caption, int captionWidth) {
     services::AppService& s = service();
-    const int x0 = s.x0;
     auto* box =
         new items::gLabel(action, &listener_,
                           s.images.getIcon(on ? QStringLiteral("tick_") : QStringLiteral("none_")));
-    box->setSpokenName(textId);
-    add(box, x0 + 41, boxY, 20, 20);
-    add(new items::gLabel(Qt::AlignLeft, &listener_, action, s.getText(textId), s.font(16),
-                          s.lightGold, s.lightGold),
-        x0 + 69, captionY, 300, 36);
+    add(box, boxX, boxY, 20, 20);
+    add(new items::gLabel(Qt::AlignLeft, &listener_, action, caption, s.font(16), s.lightGold,
+                          s.lightGold),
+        boxX + kCaptionGap, captionY, captionWidth, 36);
+    return box;
 }
 
 void Book::showExitDialog(bool visible) {

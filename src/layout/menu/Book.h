@@ -5,13 +5,15 @@
 
 namespace items {
 class gDialog;
-}
+class gLabel;
+} // namespace items
 
 namespace menu {
 
 class DamagedNote;
 
-// The title screen: the way into the game, the exit and the two display settings.
+// The title screen: the way into the game, the exit, the two display settings and the
+// language.
 class Book : public items::gPanel {
     Q_OBJECT
 public:
@@ -27,6 +29,10 @@ private:
     // The full-screen layout sits lower; a window loses the height of its frame.
     int y(int fullScreenY, int windowY) const;
     void addSetting(const QString& action, bool on, int boxY, int captionY, const QString& textId);
+    void addLanguages();
+    // A box showing on or off and its caption, both acting as the switch; the box.
+    items::gLabel* addSwitch(const QString& action, bool on, int boxX, int boxY, int captionY,
+                             const QString& caption, int captionWidth);
 
     BookListener listener_;
     items::gDialog* exitDialog_;

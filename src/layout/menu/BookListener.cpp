@@ -55,7 +55,7 @@ void BookListener::act(const gui::MouseEvent& e) {
     } else if (name == QLatin1String("CLOSENOTE")) {
         steps_.closeDamagedNote();
     } else if (name == QLatin1String("MAIN") || name == QLatin1String("FULLSCREEN") ||
-               name == QLatin1String("MOUSE")) {
+               name == QLatin1String("MOUSE") || name.startsWith(QLatin1String("LANGUAGE_"))) {
         steps_.showExitDialog(false);
         if (service_.actionListener)
             service_.actionListener->released(e);

@@ -99,17 +99,17 @@ TEST_F(BookTest, AWindowLiftsTheLayout) {
          {120, 30, 800, 200},
          {830, 720, 190, 45},
          {26, oy + 654, 20, 20},
-         {54, oy + 647, 300, 36},
+         {54, oy + 647, 160, 36},
          {26, oy + 678, 20, 20},
-         {54, oy + 672, 300, 36}},
+         {54, oy + 672, 160, 36}},
         {false,
          {430, oy + 553, 190, 45},
          {120, 20, 800, 200},
          {820, 690, 190, 45},
          {26, oy + 629, 20, 20},
-         {54, oy + 622, 300, 36},
+         {54, oy + 622, 160, 36},
          {26, oy + 653, 20, 20},
-         {54, oy + 644, 300, 36}},
+         {54, oy + 644, 160, 36}},
     };
     for (const auto& c : cases) {
         if (service().fullScreen != c.fullScreen)
@@ -170,4 +170,47 @@ TEST_F(BookTest, ADamagedProgressFileIsToldOnceWithWhereItWasKept) {
     ASSERT_NE(book(), nullptr);
     EXPECT_EQ(book()->damagedNote(), nullptr);
     EXPECT_EQ(keptFiles(), kept);
+}
+
+TEST_F(BookTest, ALanguageSwitchSpeaksItAtOnceAndKeepsIt) {
+    // Each language is offered in its own name, whatever the game speaks now.
+    for (const auto& [code, name] :
+         {std::pair{"EN", "English"}, {"FR", "Français"}, {"NL", "Nederlands"}}) {
+        items::gLabel* caption =
+            part(QStringLiteral("LANGUAGE_") + QString::fromLatin1(code), false);
+        ASSERT_NE(caption, nullptr) << code;
+        EXPECT_EQ(caption->text(), QString::fromUtf8(name));
+        // A press on a language, or beside it, never reaches a display setting.
+        for (const char* setting : {"FULLSCREEN", "MOUSE"})
+            for (const bool box : {true, false})
+                for (const bool languageBox : {true, false})
+                    EXPECT_FALSE(part(QString::fromLatin1(setting), box)
+                                     ->geometry()
+                                     .intersects(part(QStringLiteral("LANGUAGE_") +
+                                                          QString::fromLatin1(code),
+                                                      languageBox)
+                                                     ->geometry()))
+                        << code << " " << setting;
+    }
+    const struct {
+        const char* code;
+        bool box;
+        const char* enter; // the way in, as the rebuilt title says it
+    } cases[] = {{"FR", false, "Entrer"}, {"NL", true, "Naar binnen"}, {"EN", false, "Enter"}};
+    for (const auto& c : cases) {
+        const QString action = QStringLiteral("LANGUAGE_") + QString::fromLatin1(c.code);
+        QWidget* old = screen();
+        items::gLabel* target = part(action, c.box);
+        ASSERT_NE(target, nullptr) << c.code;
+        QTest::mouseClick(target, Qt::LeftButton);
+        settle();
+        ASSERT_NE(book(), nullptr);
+        EXPECT_NE(screen(), old) << c.code;
+        EXPECT_EQ(service().language, QString::fromLatin1(c.code));
+        EXPECT_EQ(dao().language(), QString::fromLatin1(c.code));
+        EXPECT_EQ(label(QStringLiteral("MAIN"))->text(), QString::fromUtf8(c.enter));
+        for (const services::Language& l : service().offeredLanguages())
+            EXPECT_EQ(boxTicked(QStringLiteral("LANGUAGE_") + l.code), l.code == c.code)
+                << c.code << " " << l.code.toStdString();
+    }
 }

@@ -65,10 +65,12 @@ protected:
 
 TEST_F(TabFocusTest, TheTitleMenuInReadingOrderWrappingRoundBothWays) {
     EXPECT_EQ(focused(), nullptr) << "nothing has the focus before the first Tab";
-    // A setting's box and its caption are one stop.
-    EXPECT_EQ(tabs(5), (QStringList{"MAIN", "FULLSCREEN", "MOUSE", "EXIT", "MAIN"}));
+    // A setting's box and its caption are one stop; the languages follow the game cursor
+    // along its row.
+    EXPECT_EQ(tabs(8), (QStringList{"MAIN", "FULLSCREEN", "MOUSE", "LANGUAGE_EN", "LANGUAGE_FR",
+                                    "LANGUAGE_NL", "EXIT", "MAIN"}));
     for (const int back : {int(Qt::Key_Backtab), kBacktab, kShiftTab}) {
-        EXPECT_EQ(tabs(2, back), (QStringList{"EXIT", "MOUSE"})) << back;
+        EXPECT_EQ(tabs(2, back), (QStringList{"EXIT", "LANGUAGE_NL"})) << back;
         tabs(2); // back to MAIN
     }
 
