@@ -2,10 +2,12 @@
 
 #include "util/console/Console.h"
 #include "util/db/Database.h"
+#include "util/db/DatabaseFiles.h"
 #include "util/db/FolderLock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -22,12 +24,17 @@ OneCopy::OneCopy(const QString& applicationData) {
         return; // nowhere to store, so nothing two copies could spoil
     folder_ = QDir(db::Database::databaseFolder(applicationData)).absolutePath();
     try {
+        db::DatabaseFiles::ensureFolder(folder_);
+    } catch (const std::exception& e) {
+        refused_ = QStringLiteral("The database cannot be opened: ") + QString::fromUtf8(e.what());
+        return;
+    }
+    try {
         lock_ = db::FolderLock::tryAcquire(folder_);
         taken_ = !lock_;
     } catch (const std::exception& e) {
-        // A folder we may not write to: this copy could not store anything either.
-        console::err(QStringLiteral("The data folder cannot be locked: ") +
-                     QString::fromUtf8(e.what()));
+        refused_ = QStringLiteral("The data folder cannot be locked (") +
+                   QString::fromUtf8(e.what()) + QLatin1Char(')');
     }
 }
 
@@ -38,11 +45,28 @@ QString OneCopy::serverName() const {
         QCryptographicHash::hash(QFile::encodeName(folder_), QCryptographicHash::Sha256)
             .toHex()
             .left(24);
-    return QStringLiteral("cindermoor-") + QString::fromLatin1(key);
+    const QString name = QStringLiteral("cindermoor-") + QString::fromLatin1(key);
+#ifdef Q_OS_LINUX
+    // The user's own runtime folder, never a shared temporary one; without it a name
+    // outside the file system, which leaves nothing behind.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime + QLatin1Char('/') + name;
+#endif
+    return name;
+}
+
+QLocalSocket::SocketOptions OneCopy::socketOptions() const {
+#ifdef Q_OS_LINUX
+    if (!serverName().contains(QLatin1Char('/')))
+        return QLocalSocket::AbstractNamespaceOption;
+#endif
+    return QLocalSocket::NoOptions;
 }
 
 bool OneCopy::callRunning() {
     QLocalSocket socket;
+    socket.setSocketOptions(socketOptions());
     socket.connectToServer(serverName());
     if (!socket.waitForConnected(1000))
         return false;
@@ -56,7 +80,9 @@ void OneCopy::listen(std::function<void()> bringForward) {
     if (!lock_)
         return;
     server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    server_->setSocketOptions(socketOptions() == QLocalSocket::AbstractNamespaceOption
+                                  ? QLocalServer::AbstractNamespaceOption
+                                  : QLocalServer::UserAccessOption);
     // We hold the lock: a name left behind is that of a copy that is gone.
     QLocalServer::removeServer(serverName());
     if (!server_->listen(serverName())) {
@@ -73,6 +99,11 @@ void OneCopy::listen(std::function<void()> bringForward) {
             connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
         }
     });
+}
+
+void OneCopy::stopListening() {
+    if (server_)
+        server_->close();
 }
 
 } // namespace cindermoor

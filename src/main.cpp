@@ -3,6 +3,7 @@
 #include "Start.h"
 #include "util/console/CommandLine.h"
 #include "util/console/Console.h"
+#include "util/db/Database.h"
 #include "util/files/SessionBus.h"
 
 #include <QApplication>
@@ -29,11 +30,17 @@ int main(int argc, char** argv) {
                            : QStringLiteral("Cindermoor is already running with this data folder"));
         return 0;
     }
+    if (!copy.lockRefused().isEmpty()) {
+        console::err(copy.lockRefused() +
+                     QStringLiteral("; the game asks whether to play without saving"));
+        db::Database::keepOffTheDisk(copy.lockRefused());
+    }
     // Until the window is built and out, a later start hears only that the game runs.
     const auto window = cindermoor::Start::launchBehindSplash();
     copy.listen([&window] { window->bringForward(); });
     const int status = QApplication::exec();
     window->leave();
+    copy.stopListening();
     // What is left is memory and the window system's connection, which the system takes
     // back at once; taking the game apart piece by piece would keep the player waiting.
     std::fflush(nullptr);

@@ -94,17 +94,18 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
     };
 
     dao = std::make_unique<DaoService>(version);
-    try {
-        dao->updatePipSolution(27, QString::fromLatin1(kLevel27Pipes));
-    } catch (const std::exception& e) {
-        console::err(QStringLiteral("Level 27 could not be restored: ") + e.what());
+    if (dao->database().openFailure().isEmpty()) {
+        readStore();
+    } else {
+        // Nothing to read until the player chooses to play without saving.
+        profile = DaoService::blankProfile();
+        parseProfileProgress();
     }
-    customMouse = dao->isCustomMouse();
-    QStringList wanted{dao->language(), setting};
+    // The player's own choice is in the store, when there is one to read.
+    const QString chosen = dao->database().openFailure().isEmpty() ? dao->language() : QString();
+    QStringList wanted{chosen, setting};
     wanted << desktopLanguages([](const char* name) { return qEnvironmentVariable(name); });
     useLanguage(pickLanguage(wanted, [this](const QString& code) { return hasLanguage(code); }));
-    fullScreen = dao->isFullScreen();
-    loadProfile();
 
     initCursors();
 
@@ -128,6 +129,28 @@ AppService::AppService(int w, int h, GameWindow* mainWindow)
 }
 
 AppService::~AppService() = default;
+
+void AppService::readStore() {
+    try {
+        dao->updatePipSolution(27, QString::fromLatin1(kLevel27Pipes));
+    } catch (const std::exception& e) {
+        console::err(QStringLiteral("Level 27 could not be restored: ") + e.what());
+    }
+    customMouse = dao->isCustomMouse();
+    fullScreen = dao->isFullScreen();
+    loadProfile();
+}
+
+QString AppService::storeRefused() const {
+    const db::Database& store = dao->database();
+    return store.withoutSaving() ? QString() : store.openFailure();
+}
+
+void AppService::playWithoutSaving() {
+    dao->database().playWithoutSaving();
+    readStore();
+    initCursors();
+}
 
 bool AppService::hasLanguage(const QString& code) const {
     return code.size() == 2 && code.at(0).isLetter() && code.at(1).isLetter() &&

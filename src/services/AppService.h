@@ -54,6 +54,13 @@ public:
     QString getStoryImage(int n) const;
     QString getSetting(const QString& key) const;
 
+    // Store
+    // Why the store could not be opened at start and the game is not yet playing
+    // without saving; empty when it was opened.
+    QString storeRefused() const;
+    // A fresh store in memory from now on, the settings and the player read from it.
+    void playWithoutSaving();
+
     // Profile
     void loadProfile();
     void parseProfileProgress();
@@ -151,6 +158,8 @@ public:
     gui::MouseListener* actionListener = nullptr;
 
 private:
+    // What the game takes from the store at start: the settings and the current player.
+    void readStore();
     // The dictionary has texts in this language (a code such as "FR").
     bool hasLanguage(const QString& code) const;
 

@@ -286,6 +286,64 @@ def damaged_with_copies_ahead(case):
     return held == b"no database at all " and len(copies) == 3, f"kept={kept}, copies={copies}"
 
 
+def store_bytes(case):
+    """The store and its log as they lie on the disk."""
+    held = []
+    for path in (case.db, case.db + "-wal"):
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                held.append(f.read())
+    return held
+
+
+def unlockable_folder(case):
+    """A folder named like the lock file: the game says so, and stores nothing at all
+    (a second copy could be writing), not even its settings."""
+    case.make_player()
+    lock = os.path.join(case.folder, "cindermoor.lock")
+    os.remove(lock)
+    os.mkdir(lock)
+    before = store_bytes(case)
+    first, second = case.start(), case.start()
+    shown = wait_for(case.window_shown, START_WAIT)
+    time.sleep(1)
+    outputs = [case.lines(p) for p in (first, second)]
+    for lines in outputs:
+        ok, why = one_line(lines, "cannot be locked")
+        if not ok:
+            return ok, why
+    untouched = store_bytes(case) == before
+    return shown and untouched and case.player_kept(), f"window={shown}, untouched={untouched}"
+
+
+def store_cannot_be_made(case):
+    """No folder can be made where the store goes: the title says so, one console line."""
+    with open(case.folder, "w") as f:
+        f.write("not a folder")
+    proc = case.start()
+    shown = wait_for(case.window_shown, START_WAIT)
+    alive = proc.poll() is None
+    lines = case.lines(proc)
+    if not shown or not alive:
+        return False, f"no window (alive={alive}): {lines}"
+    # Said once, not again by every read that follows.
+    return len(lines) == 1 and "cannot be opened" in lines[0], f"said {lines}"
+
+
+def socket_in_runtime_folder(case):
+    """Later starts call the first through a socket in the user's runtime folder."""
+    case.make_player()
+    runtime = case.env["XDG_RUNTIME_DIR"]
+    before = set(os.listdir(runtime))
+    proc = case.start()
+    wait_for(case.window_shown, START_WAIT)
+    found = wait_for(lambda: any(n.startswith("cindermoor-")
+                                 for n in set(os.listdir(runtime)) - before), 3)
+    in_tmp = [n for n in os.listdir(tempfile.gettempdir()) if n.startswith("cindermoor-")]
+    case.lines(proc)
+    return found, f"runtime folder holds {os.listdir(runtime)}, /tmp holds {in_tmp}"
+
+
 def store_change(sql):
     def spoil(case):
         with sqlite3.connect(case.db) as c:
@@ -331,6 +389,9 @@ CASES = [
     ("a copy killed, then a new start", killed_then_started),
     ("a damaged database", damaged_database),
     ("a damaged database, older copies stamped ahead", damaged_with_copies_ahead),
+    ("a folder where the lock file goes", unlockable_folder),
+    ("a file where the data folder goes", store_cannot_be_made),
+    ("the calling socket in the runtime folder", socket_in_runtime_folder),
     ("LANGUAGE=XX", lambda c: runs_and_says(c, "LANGUAGE", settings={"language": "XX"})),
     ("MODE=99", lambda c: runs_and_says(c, "MODE", settings={"mode": "99"})),
     ("SPEED=2000000000", lambda c: runs_and_says(c, "SPEED", settings={"speed": "2000000000"})),

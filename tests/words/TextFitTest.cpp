@@ -157,6 +157,7 @@ const LabelBox kLabels[] = {
     {"menu.binary", 16, 200, ""},
     {"menu.sliding", 16, 200, ""},
     {"free.picture", 16, 250, ""},
+    {"store.unsaved", 16, 190, ""},
 };
 
 TEST_F(TextFitTest, LabelsFitTheirBoxes) {
@@ -216,6 +217,17 @@ QList<ZoneBox> zoneBoxes() {
         // the title screen's card after a damaged progress file was replaced
         {{"damaged.title"}, "", "", 20, 250, 64},
         {{"damaged.told"}, "", "", 16, 250, 108},
+        // the title screen's card when the store cannot be opened or locked, with a long
+        // folder in it
+        {{"store.title"}, "", "", 20, 392, 40},
+        // (the folder breaks after its separators: a long one, as the card breaks it)
+        {{"store.told"}, "", " /home/ a-rather-long-name/ .local/ share/ Cindermoor", 16, 392, 120},
+        {{"store.unlocked"},
+         "",
+         " /home/ a-rather-long-name/ .local/ share/ Cindermoor",
+         16,
+         392,
+         120},
         // the story screen
         {{"info.story1"}, "", "", 14, 300, 370},
         {{"info.story2"}, "", "", 14, 300, 212},

@@ -5,9 +5,11 @@
 #include "layout/items/gLabel.h"
 #include "layout/menu/Controls.h"
 #include "layout/menu/DamagedNote.h"
+#include "layout/menu/StoreNote.h"
 #include "services/AppService.h"
 #include "services/DaoService.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 
 namespace menu {
@@ -26,8 +28,8 @@ layout::ScreenRegistration reg("Book",
 } // namespace
 
 Book::Book(services::AppService& s)
-    : gPanel(s),
-      listener_(s, {[this](bool show) { showExitDialog(show); }, [this] { closeDamagedNote(); }}),
+    : gPanel(s), listener_(s, {[this](bool show) { showExitDialog(show); },
+                               [this] { closeDamagedNote(); }, [this] { playWithoutSaving(); }}),
       exitDialog_(
           new items::gDialog(s, s.getText(QStringLiteral("confirm.exit")), true, &listener_)) {
     addBackground(QStringLiteral("book"), QRect(0, 0, s.width, s.height));
@@ -41,9 +43,20 @@ Book::Book(services::AppService& s)
         add(damagedNote_, (s.width - DamagedNote::width) / 2, y(s.y0 + 210, s.y0 + 190),
             DamagedNote::width, DamagedNote::height);
     }
-    add(Controls::button(s, &listener_, QStringLiteral("MAIN"),
-                         s.getText(QStringLiteral("menu.open")), 24),
-        430, y(s.y0 + 578, s.y0 + 553), 190, 45);
+    // Until the player chooses, there is no store to enter with.
+    const QString refused = s.storeRefused();
+    if (!refused.isEmpty()) {
+        // Kept off a folder that is there: its lock failed.
+        const QString folder = s.dao->database().databaseFolder();
+        storeNote_ = new StoreNote(
+            s, folder, db::Database::keptOffTheDisk() && QFileInfo(folder).isDir(), &listener_);
+        add(storeNote_, (s.width - StoreNote::width) / 2, y(s.y0 + 230, s.y0 + 210),
+            StoreNote::width, StoreNote::height);
+    }
+    enter_ = add(Controls::button(s, &listener_, QStringLiteral("MAIN"),
+                                  s.getText(QStringLiteral("menu.open")), 24),
+                 430, y(s.y0 + 578, s.y0 + 553), 190, 45);
+    enter_->setVisible(!storeNote_);
     add(new items::gLabel(s.images.loadFileIcon(QStringLiteral("res/img/title.png"))), 120,
         y(30, 20), 800, 200);
     add(Controls::button(s, &listener_, QStringLiteral("EXIT"),
@@ -69,6 +82,13 @@ void Book::addLanguages() {
             ->setAccessibleName(l.ownName);
         x += kCaptionGap + width + kLanguageGap;
     }
+}
+
+void Book::playWithoutSaving() {
+    service().playWithoutSaving();
+    if (storeNote_)
+        storeNote_->hide();
+    enter_->show();
 }
 
 void Book::closeDamagedNote() {

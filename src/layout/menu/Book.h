@@ -11,6 +11,7 @@ class gLabel;
 namespace menu {
 
 class DamagedNote;
+class StoreNote;
 
 // The title screen: the way into the game, the exit, the two display settings and the
 // language.
@@ -24,6 +25,10 @@ public:
     // The card telling of a damaged progress file, null when there is none to tell.
     DamagedNote* damagedNote() const { return damagedNote_; }
     void closeDamagedNote();
+    // The card telling that the store could not be opened, null when it was.
+    StoreNote* storeNote() const { return storeNote_; }
+    // The player chose to play without saving: the card goes, the way in comes.
+    void playWithoutSaving();
 
 private:
     // The full-screen layout sits lower; a window loses the height of its frame.
@@ -37,6 +42,8 @@ private:
     BookListener listener_;
     items::gDialog* exitDialog_;
     DamagedNote* damagedNote_ = nullptr;
+    StoreNote* storeNote_ = nullptr;
+    QWidget* enter_ = nullptr;
 };
 
 } // namespace menu

@@ -43,7 +43,7 @@ void BookListener::act(const gui::MouseEvent& e) {
     const QString name = label->objectName();
     if (name == QLatin1String("EXIT")) {
         steps_.showExitDialog(true);
-    } else if (name == QLatin1String("YES")) {
+    } else if (name == QLatin1String("YES") || name == QLatin1String("QUIT")) {
         if (service_.window) {
             service_.window->exitGame();
         } else {
@@ -54,6 +54,8 @@ void BookListener::act(const gui::MouseEvent& e) {
         steps_.showExitDialog(false);
     } else if (name == QLatin1String("CLOSENOTE")) {
         steps_.closeDamagedNote();
+    } else if (name == QLatin1String("UNSAVED")) {
+        steps_.playWithoutSaving();
     } else if (name == QLatin1String("MAIN") || name == QLatin1String("FULLSCREEN") ||
                name == QLatin1String("MOUSE") || name.startsWith(QLatin1String("LANGUAGE_"))) {
         steps_.showExitDialog(false);

@@ -15,10 +15,11 @@ namespace menu {
 class BookListener : public gui::MouseListener {
 public:
     // What the title screen does on its own labels: show or hide the exit question,
-    // close the note on a damaged progress file.
+    // close the note on a damaged progress file, play without saving.
     struct Steps {
         std::function<void(bool)> showExitDialog;
         std::function<void()> closeDamagedNote;
+        std::function<void()> playWithoutSaving;
     };
 
     BookListener(services::AppService& service, Steps steps);

@@ -100,8 +100,9 @@ std::unique_ptr<Connection> Connection::open(const QString& file, Mode mode) {
     sqlite3_busy_timeout(handle, 5000);
 
     const QString uri =
-        mode == Mode::Scratch
-            ? QStringLiteral(":memory:")
+        mode == Mode::Scratch ? QStringLiteral(":memory:")
+        : mode == Mode::Memory
+            ? QStringLiteral("file:") + file + QStringLiteral("?mode=memory&cache=shared")
             : QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
     connection->execute(QStringLiteral("ATTACH DATABASE ?1 AS APP"), {uri});
     if (mode == Mode::Draft) {

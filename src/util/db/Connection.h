@@ -19,7 +19,9 @@ public:
     // Draft: a file being built aside, without journal or flushes; whoever builds it
     // makes it durable before it takes the game's name, and drops it on any failure.
     // Scratch: an empty APP in memory (the file is not used), gone with the connection.
-    enum class Mode { OpenExisting, Draft, Scratch };
+    // Memory: `file` names a store in memory that every connection of this process
+    // opening the same name shares (it lasts while one of them is open).
+    enum class Mode { OpenExisting, Draft, Scratch, Memory };
 
     // Throws DbError when the file cannot be opened or is no database.
     static std::unique_ptr<Connection> open(const QString& file, Mode mode);

@@ -34,6 +34,11 @@ void rollbackQuietly(Connection& connection) {
     }
 }
 
+QString& offTheDisk() {
+    static QString why;
+    return why;
+}
+
 } // namespace
 
 Database::Database(const QString& version, Setup setup)
@@ -43,17 +48,45 @@ Database::Database(const QString& version, Setup setup)
     folder_ = applicationData();
     if (folder_.isEmpty())
         console::err(QStringLiteral("No application-data folder: the game cannot keep its data"));
+    if (!offTheDisk().isEmpty()) {
+        openFailure_ = offTheDisk(); // said where it was decided
+        return;
+    }
     try {
         getConnection();
     } catch (const std::exception& e) {
-        console::err(QStringLiteral("The database cannot be opened: ") +
-                     QString::fromUtf8(e.what()));
+        openFailure_ = QString::fromUtf8(e.what());
+        console::err(QStringLiteral("The database cannot be opened: ") + openFailure_);
     }
 }
 
 Database::~Database() {
-    if (logKeeper_)
+    if (logKeeper_ && !withoutSaving())
         logKeeper_->checkpointOnClose();
+}
+
+void Database::keepOffTheDisk(const QString& why) {
+    offTheDisk() = why;
+}
+
+bool Database::keptOffTheDisk() {
+    return !offTheDisk().isEmpty();
+}
+
+void Database::playWithoutSaving() {
+    if (withoutSaving())
+        return;
+    const QString name = QStringLiteral("cindermoor-unsaved-") +
+                         QString::number(reinterpret_cast<quintptr>(this), 16);
+    auto keeper = Connection::open(name, Connection::Mode::Memory);
+    keeper->execute(QStringLiteral("BEGIN"));
+    createTables(*keeper);
+    storeVersion(*keeper);
+    keeper->execute(QStringLiteral("COMMIT"));
+    logKeeper_ = std::move(keeper);
+    memoryName_ = name;
+    versionChecked_ = true;
+    console::out(QStringLiteral("Playing without saving: nothing of this game is kept"));
 }
 
 QString Database::applicationData() {
@@ -75,6 +108,10 @@ QString Database::file() const {
 }
 
 std::unique_ptr<Connection> Database::getConnection() {
+    if (withoutSaving())
+        return Connection::open(memoryName_, Connection::Mode::Memory);
+    if (!offTheDisk().isEmpty())
+        throw DbError(offTheDisk().toStdString(), SQLITE_CANTOPEN);
     if (folder_.isEmpty())
         throw DbError("no application-data folder", DbError::kNoFolder);
     DatabaseFiles::ensureFolder(databaseFolder());

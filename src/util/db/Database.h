@@ -77,6 +77,17 @@ public:
     QString file() const;
     const QString& version() const { return version_; }
 
+    // From now on every Database of this process keeps off the file on the disk: it
+    // opens nothing there and tells `why` as its open failure (another copy of the game
+    // may be writing it, unseen).
+    static void keepOffTheDisk(const QString& why);
+    static bool keptOffTheDisk();
+    // Why the store could not be opened when this Database was made; empty when it was.
+    const QString& openFailure() const { return openFailure_; }
+    // From now on a fresh store in memory, gone when the game ends: play without saving.
+    void playWithoutSaving();
+    bool withoutSaving() const { return !memoryName_.isEmpty(); }
+
     // Where a damaged database found in this run was set aside, handed out once so the
     // player is told once; empty when there is none or it was taken.
     QString takeDamagedCopy() { return std::exchange(damagedCopy_, QString()); }
@@ -97,6 +108,8 @@ private:
     bool versionChecked_ = false;
     bool backedUp_ = false; // one copy per run, even when rebuilds keep failing
     QString damagedCopy_;
+    QString openFailure_;
+    QString memoryName_; // the store in memory, when playing without saving
     // Never used for a statement. While one connection stays open the engine keeps its
     // index of the write-ahead log, so each short connection neither rebuilds it from the
     // log nor makes every later commit copy the whole log back.

@@ -4,11 +4,16 @@
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Book.h"
 #include "layout/menu/DamagedNote.h"
+#include "layout/menu/StoreNote.h"
+#include "services/AppService.h"
+#include "util/db/Database.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <QTimer>
+
+#include <functional>
 
 using namespace menu_test;
 
@@ -212,5 +217,59 @@ TEST_F(BookTest, ALanguageSwitchSpeaksItAtOnceAndKeepsIt) {
         for (const services::Language& l : service().offeredLanguages())
             EXPECT_EQ(boxTicked(QStringLiteral("LANGUAGE_") + l.code), l.code == c.code)
                 << c.code << " " << l.code.toStdString();
+    }
+}
+
+// A store that cannot be opened (its folder cannot be made) or whose folder cannot be
+// locked against a second copy: the title says so with the folder, the way in waits for
+// the player's choice, and playing without saving plays on a store of its own that
+// leaves the disk as it was.
+TEST_F(BookTest, AStoreThatCannotBeOpenedIsToldAndThePlayerMayPlayWithoutSaving) {
+    EXPECT_EQ(book()->storeNote(), nullptr) << "nothing to tell on a fresh start";
+    const struct {
+        const char* name;
+        const char* told;
+        std::function<void(const QString& folder)> spoil;
+    } cases[] = {
+        {"a folder that cannot be locked", "store.unlocked",
+         [](const QString&) { db::Database::keepOffTheDisk(QStringLiteral("cannot lock")); }},
+        {"a file where the folder should be", "store.told",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir(folder).removeRecursively());
+             QFile in(folder);
+             ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        c.spoil(home->databaseFolder());
+        const QStringList before = QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden);
+        window = std::make_unique<cindermoor::Start>();
+        ASSERT_NE(book(), nullptr);
+        menu::StoreNote* note = book()->storeNote();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisibleTo(book()));
+        QString shown = note->told()->text();
+        shown.remove(QChar(0x200B));
+        EXPECT_EQ(shown, service()
+                             .getText(QString::fromLatin1(c.told))
+                             .arg(QDir::toNativeSeparators(home->databaseFolder())));
+        EXPECT_FALSE(label(QStringLiteral("MAIN"))->isVisibleTo(book()));
+
+        click(QStringLiteral("UNSAVED"));
+        EXPECT_FALSE(note->isVisibleTo(book()));
+        ASSERT_TRUE(label(QStringLiteral("MAIN"))->isVisibleTo(book()));
+        go(QStringLiteral("MAIN"));
+        services::ProfileMap slot = service().dao->getProfile(1);
+        service().dao->saveProfile(slot, QStringLiteral("Tess"), 2);
+        service().dao->setDefaultProfile(1);
+        service().loadProfile();
+        EXPECT_EQ(service().profile.value(QStringLiteral("name")), QStringLiteral("Tess"));
+        EXPECT_EQ(QDir(home->path()).entryList(QDir::AllEntries | QDir::Hidden), before)
+            << "nothing was written to the disk";
+        window.reset();
+        db::Database::keepOffTheDisk(QString());
+        QFile::remove(home->databaseFolder());
     }
 }
