@@ -1,5 +1,6 @@
 #include "app/PlayerStore.h"
 
+#include "rules/profile/Nickname.h"
 #include "services/AppService.h"
 
 namespace app {
@@ -23,7 +24,7 @@ std::vector<SlotName> PlayerStore::everySlot(services::AppService& s) {
 int PlayerStore::namesake(services::AppService& s, const QString& name, int except) {
     int found = 0;
     for (const SlotName& slot : everySlot(s))
-        if (slot.name == name && slot.id != except)
+        if (profile::Nickname::same(slot.name, name) && slot.id != except)
             found = slot.id;
     return found;
 }

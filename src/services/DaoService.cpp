@@ -4,6 +4,7 @@
 #include "rules/freeplay/GameRules.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
+#include "rules/profile/Nickname.h"
 #include "rules/profile/Progress.h"
 #include "services/LevelRow.h"
 #include "util/console/Console.h"
@@ -351,11 +352,12 @@ ProfileMap DaoService::getDefaultProfile() {
 
 bool DaoService::nameExists(const QString& name) {
     return reading(false, [this, &name] {
-        return !table()
-                    .query(
-                        QStringLiteral("SELECT NAME, SCORE, PLAYTIME FROM PROFILES WHERE NAME = ?"),
-                        {name})
-                    .isEmpty();
+        // Compared as they look, which SQL cannot: a name with an invisible character
+        // in it is the name without.
+        for (const Row& row : table().query(QStringLiteral("SELECT NAME FROM PROFILES")))
+            if (profile::Nickname::same(row.get(QStringLiteral("NAME")), name))
+                return true;
+        return false;
     });
 }
 
@@ -714,10 +716,9 @@ void DaoService::storePlayer(const PlayerRecord& p, int prfId, int replacedSlot)
             QStringLiteral("SELECT NAME FROM PROFILES WHERE PRF_ID = ?"), {num(prfId)});
         if (slot.get(QStringLiteral("NAME")) != QLatin1String("?"))
             throw std::invalid_argument("slot " + std::to_string(prfId) + " is not free");
-        const RowSet namesakes =
-            table().query(QStringLiteral("SELECT PRF_ID FROM PROFILES WHERE NAME = ?"), {p.name});
-        for (const Row& r : namesakes)
-            if (parseId(r.get(QStringLiteral("PRF_ID"))) != replacedSlot)
+        for (const Row& r : table().query(QStringLiteral("SELECT PRF_ID, NAME FROM PROFILES")))
+            if (profile::Nickname::same(r.get(QStringLiteral("NAME")), p.name) &&
+                parseId(r.get(QStringLiteral("PRF_ID"))) != replacedSlot)
                 throw std::invalid_argument("the name is taken");
         if (replacedSlot > 0)
             resetProfile(replacedSlot);

@@ -2,6 +2,7 @@
 
 #include "rules/board/Whole.h"
 #include "rules/freeplay/GameRules.h"
+#include "rules/profile/Nickname.h"
 #include "rules/profile/Progress.h"
 
 #include <QCryptographicHash>
@@ -276,9 +277,7 @@ PlayerFile::Reading decodeBody(const QByteArray& body, int version,
     const QStringList yesNo = {QStringLiteral("Y"), QStringLiteral("N")};
     const QStringList zeroOne = {QStringLiteral("0"), QStringLiteral("1")};
     p.name = c.text(QStringLiteral("name"));
-    static const QRegularExpression nickname(QStringLiteral("^[^'\\x00-\\x1f\\x7f]{1,10}$"));
-    if (!nickname.match(p.name).hasMatch() || p.name.trimmed().isEmpty() ||
-        p.name == QLatin1String("?"))
+    if (!profile::Nickname::valid(p.name))
         c.fail(QStringLiteral("the name is not a nickname"));
     p.doll = int(c.whole(QStringLiteral("doll"), 1, 2));
     p.started = c.text(QStringLiteral("started"), yesNo);

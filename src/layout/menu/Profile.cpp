@@ -9,6 +9,7 @@
 #include "layout/menu/Avatar.h"
 #include "layout/menu/Controls.h"
 #include "layout/menu/PlayerFileDialog.h"
+#include "rules/profile/Nickname.h"
 #include "services/AppService.h"
 #include "services/PlayerFile.h"
 #include "util/console/Console.h"
@@ -32,21 +33,6 @@ constexpr int kTransferY = kSaveY + 52;
 
 QString switchPicture(const QString& action, int on) {
     return on ? action.toLower() : action.toLower() + QLatin1Char('_');
-}
-
-// Controls (NUL and line breaks among them), line and paragraph separators and the marks
-// that turn the direction of the text: no part of a name, and a way to hide one.
-bool hasHiddenCharacters(const QString& name) {
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool turnsDirection = u == 0x061C || u == 0x200E || u == 0x200F ||
-                                    (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-        const QChar::Category kind = c.category();
-        if (turnsDirection || kind == QChar::Other_Control || kind == QChar::Separator_Line ||
-            kind == QChar::Separator_Paragraph)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -256,12 +242,12 @@ bool Profile::save() {
     // Compare what will be stored: a typed "'?'" would otherwise free the slot again,
     // and "O'Neil" would slip past an existing "ONeil".
     const QString name = storedName(typed);
-    if (name.trimmed().isEmpty() || name == kFreeName || hasHiddenCharacters(name)) {
+    if (!profile::Nickname::valid(name)) {
         showDialog(profileDialog_);
         return false;
     }
     const QString current = app::PlayerStore::inSlot(s, id_).name;
-    if (name != current && app::PlayerStore::nameTaken(s, name)) {
+    if (!profile::Nickname::same(name, current) && app::PlayerStore::nameTaken(s, name)) {
         showDialog(nicknameDialog_);
         return false;
     }

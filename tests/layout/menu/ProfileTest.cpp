@@ -98,7 +98,9 @@ TEST_F(ProfileTest, CreatingAPlayerShowsTheStoryOnceThenTheMainMenu) {
 }
 
 TEST_F(ProfileTest, SaveRefusesAnEmptyNickname) {
-    for (const char* name : {"", "?", "          ", " \t ", "'?'", "''"}) {
+    // Also what only looks empty or free: blanks, a zero-width space, a joiner alone.
+    for (const char* name :
+         {"", "?", "          ", " \t ", "'?'", "''", " ?", "?\u200B", "\u200D", "\u3164"}) {
         menu::Profile* editor = openEditor(2);
         ASSERT_NE(editor, nullptr);
         enterName(editor, QString::fromUtf8(name));
@@ -120,6 +122,7 @@ TEST_F(ProfileTest, SaveRefusesNicknamesWithControlCharacters) {
         QStringLiteral("Ann\n"),          QStringLiteral("\tAnn"),
         QString::fromUtf16(u"Ann\u202E"), QString::fromUtf16(u"\u2066Ann\u2069"),
         QString::fromUtf16(u"An\u200Fn"), QString::fromUtf16(u"Ann\u2028"),
+        QString::fromUtf16(u"Ann\u0085"), QString::fromUtf16(u"\u202AAnn"),
     };
     for (const QString& name : refused) {
         SCOPED_TRACE(name.toUtf8().toHex().toStdString());
@@ -142,7 +145,8 @@ TEST_F(ProfileTest, SaveRefusesNicknamesWithControlCharacters) {
 TEST_F(ProfileTest, SaveRefusesAnotherPlayersNicknameButKeepsOnesOwn) {
     createPlayer(1, QStringLiteral("ONeil"));
     dao().setStorySeen(1);
-    for (const char* name : {"ONeil", "O'Neil"}) {
+    // Also as it looks: with an invisible character, in full-width letters.
+    for (const char* name : {"ONeil", "O'Neil", "ONeil\u200B", "\uFEFFONeil", "ＯＮｅｉｌ"}) {
         menu::Profile* editor = openEditor(2);
         enterName(editor, QString::fromUtf8(name));
         click(QStringLiteral("LOGIN2"));
