@@ -171,6 +171,37 @@ bool listOf(const QString& list, int count, const QRegularExpression& entry) {
     return true;
 }
 
+// What a real player's lists and totals hold together: each medal the one its level's
+// wins make, each world's count of pieces what its levels gave, the share what the wins
+// make, no more pieces than were found, and no score without a win.
+QString checkHeld(const PlayerRecord& p, const QStringList& prc, const QStringList& puzz) {
+    using profile::Progress;
+    const QLatin1String one("1");
+    const QStringList cmp = p.cmp.split(QLatin1Char(','));
+    for (int n = 0; n < Progress::kLevels; ++n) {
+        const int won = int(prc.mid(Progress::kChests * n, Progress::kChests).count(one));
+        if (profile::medalNamed(cmp[n]) != Progress::medalOf(won))
+            return QStringLiteral("the medal of level %1 is not what its wins make").arg(n + 1);
+    }
+    const QStringList found = p.found.split(QLatin1Char(','));
+    const int perWorld = Progress::kChests * Progress::kLevelsPerWorld;
+    for (int w = 0; w < Progress::kWorlds; ++w) {
+        const int given = int(puzz.mid(perWorld * w, perWorld).count(one));
+        if (found[w].toInt() != given)
+            return QStringLiteral("world %1 counts %2 pieces where its levels gave %3")
+                .arg(w + 1)
+                .arg(found[w])
+                .arg(given);
+    }
+    const int wins = int(prc.count(one));
+    const double share = 100.0 * wins / Progress::kGames;
+    if (std::abs(p.pct.toDouble() - share) > 0.01)
+        return QStringLiteral("a share of %1 where the wins make %2").arg(p.pct).arg(share);
+    if (p.score > 0 && wins == 0 && !p.boss.contains(one))
+        return QStringLiteral("a score without a win");
+    return {};
+}
+
 QString checkProgress(const PlayerRecord& p) {
     static const QRegularExpression flag(QStringLiteral("^[01]$"));
     const QStringList games = profile::Campaign::chestCodes();
@@ -204,7 +235,7 @@ QString checkProgress(const PlayerRecord& p) {
         return QStringLiteral("boss is not 8 flags");
     if (!listOf(p.found, 8, found))
         return QStringLiteral("found is not 8 counts up to 30");
-    return {};
+    return checkHeld(p, prc, puzz);
 }
 
 // Free-play records: each of a board this game offers, once, and consistent in itself.
@@ -283,8 +314,8 @@ PlayerFile::Reading decodeBody(const QByteArray& body, int version,
     p.started = c.text(QStringLiteral("started"), yesNo);
     p.story = c.text(QStringLiteral("story"), {QStringLiteral("-1"), QStringLiteral("1")});
     // What the store takes: a total it would refuse later must not come in.
-    p.score = c.whole(QStringLiteral("score"), 0, double(board::kLargestTotal));
-    p.playTime = c.whole(QStringLiteral("playTime"), 0, double(board::kLargestTotal));
+    p.score = c.whole(QStringLiteral("score"), 0, double(board::kLargestBroughtTotal));
+    p.playTime = c.whole(QStringLiteral("playTime"), 0, double(board::kLargestBroughtTotal));
     p.sound = int(c.whole(QStringLiteral("sound"), 0, 1));
     p.effect = int(c.whole(QStringLiteral("effect"), 0, 1));
     p.timed = int(c.whole(QStringLiteral("timed"), 0, 1));
@@ -336,6 +367,11 @@ PlayerFile::Reading decodeBody(const QByteArray& body, int version,
             c.fail(QStringLiteral("a piece that this game does not have, or twice"));
         p.pieces << one;
     }
+    // Every piece a player holds came with a game that gave one.
+    if (!c.failed() && p.pieces.size() > p.puzz.count(QLatin1Char('1')))
+        c.fail(QStringLiteral("%1 pieces where %2 were found")
+                   .arg(p.pieces.size())
+                   .arg(p.puzz.count(QLatin1Char('1'))));
     if (version >= 2)
         p.bests = checkedBests(c);
     if (c.failed())

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <sys/stat.h>
 
@@ -109,6 +110,7 @@ TEST(PlayerFile, APlayerComesBackWholeThroughAFile) {
     fresh.cmp = QStringList(80, QStringLiteral("none")).join(',');
     fresh.boss = fresh.found = QStringLiteral("0,0,0,0,0,0,0,0");
     fresh.score = fresh.playTime = 0;
+    fresh.pct = QStringLiteral("0");
     const PlayerFile::Reading back = PlayerFile::decode(PlayerFile::encode(fresh), catalogue());
     EXPECT_EQ(back.refusal, Refusal::None) << back.why.toStdString();
     EXPECT_EQ(back.player, fresh);
@@ -310,5 +312,58 @@ TEST(PlayerFile, OnlyARegularFileIsRead) {
             continue;
         }
         EXPECT_EQ(reading.get().refusal, Refusal::Unreadable);
+    }
+}
+
+// A signed file whose figures no real player can have together is a file that lies.
+TEST(PlayerFile, FiguresNoRealPlayerHasTogetherAreRefused) {
+    const auto withAll = [](const QString& entry, int count) {
+        return QStringList(count, entry).join(QLatin1Char(','));
+    };
+    // A player who has won nothing: nothing found, no medal, no share.
+    PlayerRecord beginner = champion();
+    beginner.prc = beginner.puzz = withAll(QStringLiteral("0"), 240);
+    beginner.cmp = withAll(QStringLiteral("none"), 80);
+    beginner.boss = beginner.found = withAll(QStringLiteral("0"), 8);
+    beginner.pct = QStringLiteral("0");
+    beginner.pieces.clear();
+    beginner.score = 0;
+    const PlayerFile::Reading honest =
+        PlayerFile::decode(PlayerFile::encode(beginner), catalogue());
+    ASSERT_EQ(honest.refusal, Refusal::None) << honest.why.toStdString();
+
+    const struct {
+        const char* what;
+        std::function<void(PlayerRecord&)> lie;
+    } cases[] = {
+        {"a total at the store's limit, with no room to play on",
+         [](PlayerRecord& p) { p.score = 1'000'000'000'000LL; }},
+        {"a play time at the store's limit",
+         [](PlayerRecord& p) { p.playTime = 1'000'000'000'000LL; }},
+        {"a silver medal where all three games were won",
+         [](PlayerRecord& p) { p.cmp = QStringLiteral("silver") + p.cmp.mid(4); }},
+        {"a world counting a piece its levels did not give",
+         [](PlayerRecord& p) { p.found = QStringLiteral("25,25,25,25,25,25,25,24"); }},
+        {"a share of one half where every game was won",
+         [](PlayerRecord& p) { p.pct = QStringLiteral("50"); }},
+        {"pieces of a picture without a piece found",
+         [&](PlayerRecord& p) {
+             const QList<PlayerRecord::Piece> pieces = p.pieces;
+             p = beginner;
+             p.pieces = pieces;
+         }},
+        {"a score without a win",
+         [&](PlayerRecord& p) {
+             p = beginner;
+             p.score = 682;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerRecord lying = champion();
+        c.lie(lying);
+        const PlayerFile::Reading r = PlayerFile::decode(PlayerFile::encode(lying), catalogue());
+        EXPECT_EQ(r.refusal, Refusal::Damaged);
+        EXPECT_FALSE(r.why.isEmpty());
     }
 }

@@ -10,6 +10,10 @@ namespace board {
 // times over), and far from where adding a game's result to it could overflow.
 constexpr long long kLargestTotal = 1'000'000'000'000LL;
 
+// The most a player brought from a file may hold: under it lies room for the whole
+// campaign to be played many times over before a total reaches kLargestTotal.
+constexpr long long kLargestBroughtTotal = kLargestTotal - 1'000'000'000LL;
+
 // Games played, a free-play score: far from where counting one more could overflow an int.
 constexpr long long kLargestCount = 1'000'000'000LL;
 

@@ -1,5 +1,6 @@
 #include "rules/level/LevelResult.h"
 
+#include "rules/board/Whole.h"
 #include "rules/level/AchievementRules.h"
 
 #include <algorithm>
@@ -29,9 +30,11 @@ LevelResult LevelResult::of(const StoredPlayer& stored, const PlayedGame& game,
     r.won = game.won;
     // The sessions count on a clock that never goes back; should one still hand in less
     // than nothing, the game counts as no time rather than taking time away.
-    r.seconds = std::max(0LL, game.seconds);
+    r.seconds = std::clamp(game.seconds, 0LL, board::kLargestTotal);
     r.progress = stored.progress;
-    r.totalTime = stored.totalTime + r.seconds;
+    // Totals stop at the most the store keeps: a win never makes a total that the
+    // store's reader would then refuse.
+    r.totalTime = std::min(stored.totalTime + r.seconds, board::kLargestTotal);
     // A lost game keeps only its play time; its score is shown, never stored.
     r.totalScore = stored.totalScore;
     if (game.won) {
@@ -39,7 +42,7 @@ LevelResult LevelResult::of(const StoredPlayer& stored, const PlayedGame& game,
             game.boss()
                 ? bossBonus
                 : winBonusLeast + std::uniform_int_distribution<int>(0, winBonusRange - 1)(random);
-        r.totalScore += game.score + r.bonus;
+        r.totalScore = std::min(r.totalScore + game.score + r.bonus, board::kLargestTotal);
     }
     r.score = game.score + r.bonus;
 

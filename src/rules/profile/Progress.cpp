@@ -183,6 +183,10 @@ Medal Progress::earnedMedal(int level) const {
     int won = 0;
     for (int chest = 0; chest < kChests; ++chest)
         won += this->won(level, chest) ? 1 : 0;
+    return medalOf(won);
+}
+
+Medal Progress::medalOf(int won) {
     switch (won) {
     case 1:
         return Medal::Bronze;

@@ -72,6 +72,8 @@ public:
     void recordBossWin(int world);
     // The medal the level's won games make.
     Medal earnedMedal(int level) const;
+    // The medal of a level with this many of its games won.
+    static Medal medalOf(int won);
 
     // The lists as they are stored.
     QString prc() const { return prc_.join(QLatin1Char(',')); }

@@ -187,3 +187,27 @@ TEST(LevelResult, PlayTimeBelowZeroCountsAsNone) {
         EXPECT_EQ(r.totalTime, 3600);
     }
 }
+
+// The store keeps totals up to 10^12: a player at or near it who wins again stays at it,
+// rather than reaching a total the store's reader would call damaged.
+TEST(LevelResult, TotalsStopAtTheMostTheStoreKeeps) {
+    constexpr long long kMost = 1'000'000'000'000LL;
+    const struct {
+        const char* what;
+        PlayedGame game;
+        long long score;
+        long long time;
+    } cases[] = {
+        {"a won level game near the top", levelGame(1, true, 682, 60), kMost - 10, kMost - 5},
+        {"a won level game at the top", levelGame(1, true, 682, 60), kMost, kMost},
+        {"a lost level game", levelGame(1, false, 682, 60), kMost, kMost - 1},
+        {"a won boss", bossGame(true, 900), kMost - 1, kMost},
+        {"a game of endless seconds", levelGame(1, true, 10, 9'000'000'000'000'000LL), 5, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LevelResult r = resultOf(player("1,2,3", c.score, c.time), c.game);
+        EXPECT_EQ(r.totalScore, std::min(kMost, c.score + (c.game.won ? r.score : 0)));
+        EXPECT_EQ(r.totalTime, std::min(kMost, c.time + c.game.seconds));
+    }
+}
