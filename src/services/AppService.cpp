@@ -214,6 +214,15 @@ int AppService::getProfileInt(const QString& key) const {
     return profile.value(key).trimmed().toInt();
 }
 
+QStringList AppService::takeDamagedFields() {
+    const int id = playerId();
+    const QString damaged = profile.value(QStringLiteral("damaged"));
+    if (id < 1 || damaged.isEmpty() || toldDamaged_.contains(id))
+        return {};
+    toldDamaged_.insert(id);
+    return damaged.split(QLatin1Char(','));
+}
+
 ProfileMap AppService::getProfileById(int slot) {
     return dao->getProfile(slot);
 }

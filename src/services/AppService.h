@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,9 @@ public:
     void parseProfileProgress();
     int getProfileInt(const QString& key) const;
     ProfileMap getProfileById(int slot);
+    // The fields of the current player that the store could not read ("SCORE", "PRC"...),
+    // handed out once a run for each player, so the player is told once.
+    QStringList takeDamagedFields();
     // The current player's slot, -1 for none.
     int playerId() const { return getProfileInt(QStringLiteral("id")); }
 
@@ -167,6 +171,7 @@ private:
     xml::XlmLibReader dictionaryReader_;
     xml::XlmLibReader propsReader_;
     QCursor cursors_[3];
+    QSet<int> toldDamaged_; // players told of their damaged fields this run
     std::vector<QFont> fonts_;
     std::mt19937 seeds_{std::random_device{}()};
 };

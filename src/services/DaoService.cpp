@@ -144,8 +144,50 @@ RowSet checkedRows(RowSet rows, const char* table, const Range (&ranges)[N]) {
     return rows;
 }
 
-ProfileMap toProfile(const Row& row) {
-    checkNumbers(row, "PROFILES", kProfileNumbers, Empty::Allowed);
+// What a checked column of a player reads as when its stored value is damaged: a new
+// player's value.
+QString blankValue(const QString& column) {
+    static const QMap<QString, QString> blanks = {{QStringLiteral("STORY"), QStringLiteral("-1")},
+                                                  {QStringLiteral("SOUND"), QStringLiteral("1")},
+                                                  {QStringLiteral("EFFECT"), QStringLiteral("1")},
+                                                  {QStringLiteral("TIMED"), QStringLiteral("1")},
+                                                  {QStringLiteral("MISTAKES"), QStringLiteral("1")},
+                                                  {QStringLiteral("DOLL_ID"), QStringLiteral("1")}};
+    return blanks.value(column, QStringLiteral("0"));
+}
+
+// A player's row with each damaged number read as a new player's, and the columns that
+// were damaged, each said once on the console. A damaged value spoils its own field
+// alone: the rest of the player reads as stored. The slot's number is no field: a row
+// without one is no player at all (throws).
+Row repaired(Row row, QStringList& damaged) {
+    for (const Range& r : kProfileNumbers) {
+        const QString column = QLatin1String(r.column);
+        if (!row.has(column) || row.get(column).trimmed().isEmpty())
+            continue;
+        try {
+            checkNumbers(row, "PROFILES", {r}, Empty::Allowed);
+        } catch (const std::invalid_argument& e) {
+            if (column == QLatin1String("PRF_ID"))
+                throw;
+            console::err(QString::fromUtf8(e.what()));
+            damaged << column;
+            row.put(column, blankValue(column));
+        }
+    }
+    const QString name = row.get(QStringLiteral("NAME"));
+    if (row.has(QStringLiteral("NAME")) && name != QLatin1String("?") &&
+        !profile::Nickname::showable(name)) {
+        console::err(QStringLiteral("PROFILES.NAME is damaged: not a nickname"));
+        damaged << QStringLiteral("NAME");
+        row.put(QStringLiteral("NAME"), profile::Nickname::visible(name));
+    }
+    return row;
+}
+
+ProfileMap toProfile(const Row& stored) {
+    QStringList damaged;
+    const Row row = repaired(stored, damaged);
     const auto v = [&row](const char* columnName) { return row.get(QLatin1String(columnName)); };
     ProfileMap p;
     p.insert(QStringLiteral("id"), v("PRF_ID"));
@@ -171,6 +213,19 @@ ProfileMap toProfile(const Row& row) {
     p.insert(QStringLiteral("clocks"), v("CLOCKS"));
     p.insert(QStringLiteral("hints"), v("HINTS"));
     p.insert(QStringLiteral("hints_man"), v("HINTS_MAN"));
+    // A slot set up with a nickname has its lists; one that lost their shape reads as a
+    // player who has won nothing there.
+    if (!p.value(QStringLiteral("seq")).isEmpty()) {
+        for (const QString& key : profile::Progress::malformed(p)) {
+            const QString column =
+                key == QLatin1String("found") ? QStringLiteral("FND") : key.toUpper();
+            console::err(
+                QStringLiteral("PROFILES.%1 is damaged: not a list of its shape").arg(column));
+            damaged << column;
+            p.insert(key, profile::Progress::blankList(key));
+        }
+    }
+    p.insert(QStringLiteral("damaged"), damaged.join(QLatin1Char(',')));
     return p;
 }
 
@@ -202,7 +257,8 @@ ProfileMap DaoService::blankProfile() {
             {QStringLiteral("clocks"), QStringLiteral("0")},
             {QStringLiteral("hints"), QStringLiteral("0")},
             {QStringLiteral("hints_man"), QStringLiteral("N")},
-            {QStringLiteral("started"), QStringLiteral("false")}};
+            {QStringLiteral("started"), QStringLiteral("false")},
+            {QStringLiteral("damaged"), QString()}};
 }
 
 // Settings
@@ -543,12 +599,23 @@ QStringList DaoService::getPuzzlePieces(int prfId, const QString& skin) {
 
 RowSet DaoService::getHighScores() {
     return reading(RowSet(), [this] {
-        const RowSet rows =
-            table().query(QStringLiteral("SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE "
-                                         "NAME <>  '?' ORDER BY SCORE desc"));
+        // One damaged row reads as its player with that figure at nothing; the others
+        // stay as they are, in the order of the figures they show.
+        std::vector<Row> rows;
+        for (const Row& row :
+             table().query(QStringLiteral("SELECT NAME, PCT, SCORE, PLAYTIME FROM PROFILES WHERE "
+                                          "NAME <>  '?' ORDER BY SCORE desc"))) {
+            QStringList damaged;
+            rows.push_back(repaired(row, damaged));
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+            return a.get(QStringLiteral("SCORE")).trimmed().toLongLong() >
+                   b.get(QStringLiteral("SCORE")).trimmed().toLongLong();
+        });
+        RowSet sorted;
         for (const Row& row : rows)
-            checkNumbers(row, "PROFILES", kProfileNumbers, Empty::Allowed);
-        return rows;
+            sorted.add(row);
+        return sorted;
     });
 }
 

@@ -160,20 +160,9 @@ private:
     QString why_;
 };
 
-// A comma-separated list of `count` entries, each matching `entry`.
-bool listOf(const QString& list, int count, const QRegularExpression& entry) {
-    const QStringList parts = list.split(QLatin1Char(','));
-    if (parts.size() != count)
-        return false;
-    for (const QString& part : parts)
-        if (!entry.match(part).hasMatch())
-            return false;
-    return true;
-}
-
 // What a real player's lists and totals hold together: each medal the one its level's
 // wins make, each world's count of pieces what its levels gave, the share what the wins
-// make, no more pieces than were found, and no score without a win.
+// make, and no score without a win.
 QString checkHeld(const PlayerRecord& p, const QStringList& prc, const QStringList& puzz) {
     using profile::Progress;
     const QLatin1String one("1");
@@ -203,16 +192,17 @@ QString checkHeld(const PlayerRecord& p, const QStringList& prc, const QStringLi
 }
 
 QString checkProgress(const PlayerRecord& p) {
-    static const QRegularExpression flag(QStringLiteral("^[01]$"));
-    const QStringList games = profile::Campaign::chestCodes();
-    const QRegularExpression game(QStringLiteral("^(%1)$").arg(games.join(QLatin1Char('|'))));
-    static const QRegularExpression medal(QStringLiteral("^(none|bronze|silver|gold)$"));
-    // Pieces found in a world: at most one per game of its ten levels.
-    static const QRegularExpression found(QStringLiteral("^([0-9]|[12][0-9]|30)$"));
-    if (!listOf(p.seq, profile::Progress::kGames, game))
-        return QStringLiteral("seq is not 240 games");
+    const QStringList malformed =
+        profile::Progress::malformed({{QStringLiteral("seq"), p.seq},
+                                      {QStringLiteral("prc"), p.prc},
+                                      {QStringLiteral("puzz"), p.puzz},
+                                      {QStringLiteral("cmp"), p.cmp},
+                                      {QStringLiteral("boss"), p.boss},
+                                      {QStringLiteral("found"), p.found}});
+    if (!malformed.isEmpty())
+        return malformed.join(QLatin1Char(',')) + QStringLiteral(" not of their stored shape");
     const QStringList seq = p.seq.split(QLatin1Char(','));
-    QStringList each = games;
+    QStringList each = profile::Campaign::chestCodes();
     each.sort();
     for (int n = 0; n < profile::Progress::kLevels; ++n) {
         QStringList level = seq.mid(profile::Campaign::chests * n, profile::Campaign::chests);
@@ -220,21 +210,11 @@ QString checkProgress(const PlayerRecord& p) {
         if (level != each)
             return QStringLiteral("seq of level %1 is not the three games").arg(n + 1);
     }
-    if (!listOf(p.prc, 240, flag))
-        return QStringLiteral("prc is not 240 flags");
-    if (!listOf(p.puzz, 240, flag))
-        return QStringLiteral("puzz is not 240 flags");
     const QStringList prc = p.prc.split(QLatin1Char(','));
     const QStringList puzz = p.puzz.split(QLatin1Char(','));
-    for (int i = 0; i < 240; ++i)
+    for (int i = 0; i < profile::Progress::kGames; ++i)
         if (puzz[i] == QLatin1String("1") && prc[i] != QLatin1String("1"))
             return QStringLiteral("a gift of a game not won (entry %1)").arg(i);
-    if (!listOf(p.cmp, 80, medal))
-        return QStringLiteral("cmp is not 80 medals");
-    if (!listOf(p.boss, 8, flag))
-        return QStringLiteral("boss is not 8 flags");
-    if (!listOf(p.found, 8, found))
-        return QStringLiteral("found is not 8 counts up to 30");
     return checkHeld(p, prc, puzz);
 }
 

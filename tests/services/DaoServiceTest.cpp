@@ -1,6 +1,7 @@
 #include "services/DaoService.h"
 #include "rules/level/gBoss.h"
 #include "rules/level/gLevel.h"
+#include "rules/profile/Progress.h"
 #include "support/ServiceSupport.h"
 #include "util/console/Console.h"
 
@@ -373,16 +374,16 @@ TEST_F(DaoServiceTest, QuotesInStoredTextStayValues) {
         {"pipe board", [&] { dao.updatePipSolution(3, quoted); },
          [&] { return scalar("SELECT PIP_SOLUTION FROM LEVELS WHERE LVL_ID = 3") == quoted; }},
         {"boss list", [&] { dao.saveBossResult(2, quoted, true, 5, 5); },
-         [&] { return dao.getProfile(2).value("boss") == quoted; }},
+         // As stored: no list of the game's shape, which the profile's reader refuses.
+         [&] { return scalar("SELECT BOSS FROM PROFILES WHERE PRF_ID = 2") == quoted; }},
         {"level lists",
          [&] {
              dao.saveLevelResult(2, quoted, QStringLiteral("1.5"), quoted, quoted, quoted, 7, 8);
          },
          [&] {
-             const ProfileMap p = dao.getProfile(2);
-             return p.value("prc") == quoted && p.value("cmp") == quoted &&
-                    p.value("puzz") == quoted && p.value("found") == quoted &&
-                    p.value("pct") == QStringLiteral("(1.5%)");
+             return scalar("SELECT PRC || CMP || PUZZ || FND FROM PROFILES WHERE PRF_ID = 2") ==
+                        quoted + quoted + quoted + quoted &&
+                    dao.getProfile(2).value("pct") == QStringLiteral("(1.5%)");
          }},
     };
     for (const auto& c : cases) {
@@ -443,9 +444,6 @@ TEST_F(DaoServiceTest, FreePlayRecordsKeepTheBestsOfWinsPerBoardKind) {
 TEST(DaoServiceRanges, NumbersOutOfTheirRangeAreDamagedInput) {
     const freeplay::Puzzle pipes{freeplay::Game::Pipes, 8, freeplay::Difficulty::Normal, 3};
     using Read = std::function<bool(DaoService&)>; // true: the read gave the stored rows
-    const Read profile = [](DaoService& d) { return d.getProfile(2).value("name") == "Ana"; };
-    const Read current = [](DaoService& d) { return d.getDefaultProfile().value("name") == "Ana"; };
-    const Read scores = [](DaoService& d) { return !d.getHighScores().isEmpty(); };
     const Read player = [](DaoService& d) { return d.getPlayer(2).name == "Ana"; };
     const Read levels = [](DaoService& d) { return d.getLevels().size() == 80; };
     const Read level = [](DaoService& d) { return d.getLevel(5)->levelId == 5; };
@@ -461,11 +459,6 @@ TEST(DaoServiceRanges, NumbersOutOfTheirRangeAreDamagedInput) {
         Read read;
         const char* column; // named in what the read says
     } cases[] = {
-        {"UPDATE PROFILES SET SCORE = '99999999999999999999' WHERE PRF_ID = 2", profile, "SCORE"},
-        {"UPDATE PROFILES SET PLAYTIME = -5 WHERE PRF_ID = 2", profile, "PLAYTIME"},
-        {"UPDATE PROFILES SET STORY = 7 WHERE PRF_ID = 2", current, "STORY"},
-        {"UPDATE PROFILES SET PCT = 'nan' WHERE PRF_ID = 2", scores, "PCT"},
-        {"UPDATE PROFILES SET SCORE = 1e300 WHERE PRF_ID = 2", scores, "SCORE"},
         {"UPDATE PROFILES SET DOLL_ID = 2147483648 WHERE PRF_ID = 2", player, "DOLL_ID"},
         {"UPDATE AVATAR_PROFILE SET GEAR_ID = -3 WHERE PRF_ID = 2", player, "GEAR_ID"},
         {"UPDATE LEVELS SET LVL_X = 2147483648 WHERE LVL_ID = 5", levels, "LVL_X"},
@@ -502,5 +495,74 @@ TEST(DaoServiceRanges, NumbersOutOfTheirRangeAreDamagedInput) {
             EXPECT_TRUE(std::string(e.what()).find(c.column) != std::string::npos) << e.what();
         }
         EXPECT_FALSE(gave);
+    }
+}
+
+// One damaged figure of a player spoils that figure alone: the player still reads, with
+// the figure as a new player's and named as damaged, and the other players keep theirs,
+// in the high scores too.
+TEST(DaoServiceRanges, ADamagedFigureSpoilsOnlyItsOwnField) {
+    const struct {
+        const char* spoil;
+        const char* column;
+        const char* key;
+        const char* readsAs;
+    } cases[] = {
+        {"SCORE = 9223372036854775807", "SCORE", "totalScore", "0"},
+        {"SCORE = '99999999999999999999'", "SCORE", "totalScore", "0"},
+        {"SCORE = 'Inf'", "SCORE", "totalScore", "0"},
+        {"PLAYTIME = -9223372036854775808", "PLAYTIME", "totalTime", "0"},
+        {"PLAYTIME = 'Inf'", "PLAYTIME", "totalTime", "0"},
+        {"PCT = 1e308", "PCT", "pct", "(0%)"},
+        {"STORY = 7", "STORY", "story", "-1"},
+        {"PRC = '1'", "PRC", "prc", nullptr},
+        {"CMP = 'gold'", "CMP", "cmp", nullptr},
+        {"FND = '1,2'", "FND", "found", nullptr},
+        {"NAME = char(8238) || 'anA'", "NAME", "name", "anA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spoil);
+        testing_support::ScopedDataHome home;
+        DaoService dao{QStringLiteral("1.39")};
+        for (const auto& [slot, name] : {std::pair{2, "Ana"}, std::pair{3, "Bea"}}) {
+            ProfileMap p = dao.getProfile(slot);
+            dao.saveProfile(p, QString::fromLatin1(name), 1);
+        }
+        dao.setDefaultProfile(2);
+        dao.saveLevelResult(2, profile::Progress::blankList("prc").replace(0, 1, "1"), "0.42",
+                            "bronze," + profile::Progress::blankList("cmp").mid(5),
+                            profile::Progress::blankList("puzz"), QString(), 700, 61);
+        dao.saveLevelResult(3, profile::Progress::blankList("prc"), "0",
+                            profile::Progress::blankList("cmp"),
+                            profile::Progress::blankList("puzz"), QString(), 500, 30);
+        const ProfileMap before = dao.getProfile(2);
+        dao.database().execute(QStringLiteral("UPDATE PROFILES SET ") +
+                               QString::fromLatin1(c.spoil) + QStringLiteral(" WHERE PRF_ID = 2"));
+
+        console::Capture capture;
+        const ProfileMap after = dao.getDefaultProfile();
+        ASSERT_EQ(capture.errLines().size(), 1) << capture.lines().join('\n').toStdString();
+        EXPECT_TRUE(capture.errLines()[0].contains(QLatin1String(c.column)));
+        EXPECT_EQ(after.value("id"), QStringLiteral("2"));
+        EXPECT_EQ(after.value("damaged"), QString::fromLatin1(c.column));
+        const QString readsAs = c.readsAs
+                                    ? QString::fromLatin1(c.readsAs)
+                                    : profile::Progress::blankList(QString::fromLatin1(c.key));
+        EXPECT_EQ(after.value(c.key), readsAs);
+        for (auto i = before.begin(); i != before.end(); ++i) {
+            if (i.key() != QLatin1String(c.key) && i.key() != QLatin1String("damaged")) {
+                EXPECT_EQ(after.value(i.key()), i.value()) << i.key().toStdString();
+            }
+        }
+
+        const db::RowSet scores = dao.getHighScores();
+        ASSERT_EQ(scores.size(), 2);
+        QStringList names;
+        for (const db::Row& row : scores)
+            names << row.get("NAME") + "=" + row.get("SCORE");
+        const QString ana = c.column == QLatin1String("NAME") ? "anA" : "Ana";
+        const QString anaScore = c.column == QLatin1String("SCORE") ? "0" : "700";
+        EXPECT_TRUE(names.contains("Bea=500")) << names.join(' ').toStdString();
+        EXPECT_TRUE(names.contains(ana + "=" + anaScore)) << names.join(' ').toStdString();
     }
 }

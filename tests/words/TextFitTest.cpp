@@ -217,6 +217,16 @@ QList<ZoneBox> zoneBoxes() {
         // the title screen's card after a damaged progress file was replaced
         {{"damaged.title"}, "", "", 20, 250, 64},
         {{"damaged.told"}, "", "", 16, 250, 108},
+        // the main menu's card when part of the player could not be read, every field
+        {{"damaged.part.title"}, "", "", 20, 250, 64},
+        {{"damaged.part.told"}, "", "", 16, 250, 108},
+        {{"damaged.field.score", "damaged.field.time", "damaged.field.name", "damaged.field.share",
+          "damaged.field.levels", "damaged.field.settings"},
+         ", ",
+         "",
+         14,
+         250,
+         86},
         // the title screen's card when the store cannot be opened or locked, with a long
         // folder in it
         {{"store.title"}, "", "", 20, 392, 40},

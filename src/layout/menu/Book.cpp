@@ -39,7 +39,7 @@ Book::Book(services::AppService& s)
     // Told once: the next title screen of this run, and the next start, say nothing.
     const QString damaged = s.dao ? s.dao->database().takeDamagedCopy() : QString();
     if (!damaged.isEmpty()) {
-        damagedNote_ = new DamagedNote(s, damaged, &listener_);
+        damagedNote_ = DamagedNote::ofFile(s, damaged, &listener_);
         add(damagedNote_, (s.width - DamagedNote::width) / 2, y(s.y0 + 210, s.y0 + 190),
             DamagedNote::width, DamagedNote::height);
     }

@@ -7,6 +7,7 @@
 #include "layout/items/gTextZone.h"
 #include "layout/menu/Avatar.h"
 #include "layout/menu/Controls.h"
+#include "layout/menu/DamagedNote.h"
 #include "services/AppService.h"
 
 namespace menu {
@@ -17,6 +18,9 @@ layout::ScreenRegistration reg("Main",
 
 Main::Main(services::AppService& s) : gPanel(s), random_(s.seed()) {
     Controls::paintMenuBackground(*this);
+    // Added first, so that it lies above everything else.
+    if (const QStringList damaged = s.takeDamagedFields(); !damaged.isEmpty())
+        addDamagedNote(damaged);
     addMenu();
     addTotals();
     const app::Player player = app::PlayerStore::current(s);
@@ -66,6 +70,32 @@ void Main::addTotals() {
                                      .valueColour = s.darkRed});
     const QString name = p.exists() ? p.name : s.getText(QStringLiteral("menu.welcome"));
     add(Controls::caption(name, s.font(22), s.red), s.x0 + 266, s.y0 + 100, 250, 50);
+}
+
+void Main::addDamagedNote(const QStringList& columns) {
+    services::AppService& s = service();
+    // The player's words for the stored columns, each named once.
+    const auto wordsFor = [](const QString& column) {
+        if (column == QLatin1String("SCORE"))
+            return QStringLiteral("damaged.field.score");
+        if (column == QLatin1String("PLAYTIME"))
+            return QStringLiteral("damaged.field.time");
+        if (column == QLatin1String("NAME"))
+            return QStringLiteral("damaged.field.name");
+        if (column == QLatin1String("PCT"))
+            return QStringLiteral("damaged.field.share");
+        const QStringList lists = {"SEQ", "PRC", "PUZZ", "CMP", "BOSS", "FND"};
+        return lists.contains(column) ? QStringLiteral("damaged.field.levels")
+                                      : QStringLiteral("damaged.field.settings");
+    };
+    QStringList fields;
+    for (const QString& column : columns)
+        if (const QString words = s.getText(wordsFor(column)); !fields.contains(words))
+            fields << words;
+    damagedNote_ = add(new DamagedNote(s, s.getText(QStringLiteral("damaged.part.title")),
+                                       s.getText(QStringLiteral("damaged.part.told")),
+                                       fields.join(QStringLiteral(", "))),
+                       s.x0 + 235, s.y0 + 150, DamagedNote::width, DamagedNote::height);
 }
 
 void Main::addWelcome() {

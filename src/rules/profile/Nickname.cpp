@@ -11,10 +11,15 @@ bool turnsDirection(char32_t u) {
            (u >= 0x2066 && u <= 0x2069);
 }
 
-bool hides(char32_t u) {
+bool hidesText(char32_t u) {
     const QChar::Category kind = QChar::category(u);
     return turnsDirection(u) || kind == QChar::Other_Control || kind == QChar::Separator_Line ||
-           kind == QChar::Separator_Paragraph || u == U'\'';
+           kind == QChar::Separator_Paragraph;
+}
+
+// The quote too: the store takes it out of a name.
+bool hides(char32_t u) {
+    return hidesText(u) || u == U'\'';
 }
 
 // Takes no room and draws nothing: format characters, variation selectors, the
@@ -34,6 +39,23 @@ QString Nickname::comparable(const QString& name) {
         if (!invisible(char32_t(c)))
             kept.append(QChar::fromUcs4(char32_t(c)));
     return kept.simplified();
+}
+
+bool Nickname::showable(const QString& name) {
+    for (const uint c : name.toUcs4())
+        if (hidesText(char32_t(c)))
+            return false;
+    const QString seen = comparable(name);
+    return !seen.isEmpty() && seen != QLatin1String("?");
+}
+
+QString Nickname::visible(const QString& name) {
+    QString shown;
+    int kept = 0;
+    for (const uint c : name.toUcs4())
+        if (!hides(char32_t(c)) && kept++ < kLongest)
+            shown.append(QChar::fromUcs4(char32_t(c)));
+    return valid(shown) ? shown : QStringLiteral("-");
 }
 
 Nickname::Fault Nickname::check(const QString& name) {

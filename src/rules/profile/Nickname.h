@@ -28,6 +28,13 @@ public:
 
     static Fault check(const QString& name);
     static bool valid(const QString& name) { return check(name) == Fault::None; }
+    // What a name read back from the store must be for it to be shown: nothing that
+    // hides or turns text, and something that shows and is not the free slot's "?".
+    // (Its length and quotes are the writers' to keep.)
+    static bool showable(const QString& name);
+    // A stored name that is not showable, as it can be shown: without the characters
+    // that hide or turn text, cut to kLongest; "-" when nothing of it would show.
+    static QString visible(const QString& name);
     // The form two names are compared in.
     static QString comparable(const QString& name);
     static bool same(const QString& a, const QString& b) { return comparable(a) == comparable(b); }

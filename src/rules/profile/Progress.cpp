@@ -1,5 +1,7 @@
 #include "rules/profile/Progress.h"
 
+#include <QRegularExpression>
+
 #include "rules/profile/Counting.h"
 
 #include <algorithm>
@@ -237,6 +239,66 @@ QStringList Progress::oversized(bool pieceWon) const {
     if (pieceWon && found().size() > kLongestList)
         lines << QStringLiteral("newFound too big");
     return lines;
+}
+
+namespace {
+
+// A comma-separated list of `count` entries, each matching `entry`.
+bool listOf(const QString& list, int count, const QRegularExpression& entry) {
+    const QStringList parts = list.split(QLatin1Char(','));
+    if (parts.size() != count)
+        return false;
+    for (const QString& part : parts)
+        if (!entry.match(part).hasMatch())
+            return false;
+    return true;
+}
+
+// Every entry a game of the chests; which game stands behind which chest is the writer's.
+bool gameList(const QString& seq) {
+    const QStringList games = Campaign::chestCodes();
+    const QRegularExpression game(QStringLiteral("^(%1)$").arg(games.join(QLatin1Char('|'))));
+    return listOf(seq, Progress::kGames, game);
+}
+
+} // namespace
+
+QStringList Progress::malformed(const QMap<QString, QString>& profile) {
+    static const QRegularExpression flag(QStringLiteral("^[01]$"));
+    static const QRegularExpression medal(QStringLiteral("^(none|bronze|silver|gold)$"));
+    static const QRegularExpression found(QStringLiteral("^([0-9]|[12][0-9]|30)$"));
+    const auto v = [&profile](const char* key) { return profile.value(QLatin1String(key)); };
+    QStringList bad;
+    if (!gameList(v("seq")))
+        bad << QStringLiteral("seq");
+    if (!listOf(v("prc"), kGames, flag))
+        bad << QStringLiteral("prc");
+    if (!listOf(v("puzz"), kGames, flag))
+        bad << QStringLiteral("puzz");
+    if (!listOf(v("cmp"), kLevels, medal))
+        bad << QStringLiteral("cmp");
+    if (!listOf(v("boss"), kWorlds, flag))
+        bad << QStringLiteral("boss");
+    if (!listOf(v("found"), kWorlds, found))
+        bad << QStringLiteral("found");
+    return bad;
+}
+
+QString Progress::blankList(const QString& key) {
+    const auto repeated = [](const QString& entry, int count) {
+        return QStringList(count, entry).join(QLatin1Char(','));
+    };
+    if (key == QLatin1String("seq")) {
+        QStringList seq;
+        for (int n = 0; n < kLevels; ++n)
+            seq << Campaign::chestCodes();
+        return seq.join(QLatin1Char(','));
+    }
+    if (key == QLatin1String("cmp"))
+        return repeated(medalName(Medal::None), kLevels);
+    if (key == QLatin1String("boss") || key == QLatin1String("found"))
+        return repeated(QStringLiteral("0"), kWorlds);
+    return repeated(QStringLiteral("0"), kGames);
 }
 
 } // namespace profile

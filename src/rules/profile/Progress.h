@@ -45,6 +45,15 @@ public:
     // A new player's lists: a random game order behind every level's chests, nothing won.
     static Progress fresh(std::mt19937& random);
 
+    // The keys ("seq", "prc", "puzz", "cmp", "boss", "found") of the lists in a profile
+    // map that do not have their stored shape: 240 game codes, 240 flags of games won and of pieces
+    // received, 80 medals, 8 boss flags and 8 counts of pieces found, each at most the 30 games of
+    // a world.
+    static QStringList malformed(const QMap<QString, QString>& profile);
+    // The list of a player who has won nothing, under its key; the game order is the
+    // chest games in their own order behind every level.
+    static QString blankList(const QString& key);
+
     // A player without lists (a free slot).
     bool empty() const { return seq_.isEmpty(); }
     // The game (1 binary puzzle, 2 pipes, 3 match game) behind a chest; 0 when unknown.

@@ -1,6 +1,9 @@
 #include "MenuFixture.h"
 
+#include "layout/items/gTextZone.h"
+#include "layout/menu/DamagedNote.h"
 #include "layout/menu/Main.h"
+#include "services/AppService.h"
 
 #include <QLocale>
 
@@ -102,4 +105,43 @@ TEST_F(MenuFixture, MenuEntriesLeadToTheirScreens) {
         click(QString::fromLatin1(c.action));
         EXPECT_STREQ(screen()->metaObject()->className(), c.screen) << c.action;
     }
+}
+
+// A player with a damaged figure is greeted as ever, with that figure at nothing, and is
+// told once which part could not be read; the other players keep their scores.
+TEST_F(MenuFixture, MainTellsOnceWhichPartOfThePlayerWasDamaged) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    createPlayer(3, QStringLiteral("Cy"));
+    sql(QStringLiteral("UPDATE PROFILES SET SCORE = 800 WHERE PRF_ID = 3"));
+    createPlayer(4, QStringLiteral("Bea"));
+    sql(QStringLiteral(
+        "UPDATE PROFILES SET SCORE = 9223372036854775807, PLAYTIME = 3725 WHERE PRF_ID = 4"));
+    service().loadProfile();
+    go(QStringLiteral("MAIN"));
+    auto* main = screenAs<menu::Main>();
+    ASSERT_NE(main, nullptr);
+    const int x0 = service().x0, y0 = service().y0;
+    const auto textAt = [&](int x, int y, int w, int h) {
+        items::gLabel* l = labelAt(main, QRect(x0 + x, y0 + y, w, h));
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(textAt(266, 100, 250, 50), QStringLiteral("Bea"));
+    EXPECT_EQ(textAt(545, 468, 150, 20), QStringLiteral("0"));
+    EXPECT_EQ(textAt(665, 468, 150, 20), QStringLiteral("1:02:05"));
+    menu::DamagedNote* note = main->damagedNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(main));
+    EXPECT_EQ(note->place()->text(), service().getText(QStringLiteral("damaged.field.score")));
+    click(QStringLiteral("CLOSENOTE"));
+    EXPECT_FALSE(note->isVisibleTo(main));
+
+    go(QStringLiteral("SCORES"));
+    go(QStringLiteral("MAIN"));
+    ASSERT_NE(screenAs<menu::Main>(), nullptr);
+    EXPECT_EQ(screenAs<menu::Main>()->damagedNote(), nullptr) << "told once";
+    const db::RowSet scores = service().dao->getHighScores();
+    ASSERT_EQ(scores.size(), 2);
+    EXPECT_EQ(scores.get(0).get("NAME"), QStringLiteral("Cy"));
+    EXPECT_EQ(scores.get(0).get("SCORE"), QStringLiteral("800"));
+    QLocale::setDefault(QLocale::c());
 }

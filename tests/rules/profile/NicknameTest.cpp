@@ -94,3 +94,13 @@ TEST(Nickname, NamesThatLookAlikeAreTheSameName) {
         EXPECT_EQ(Nickname::same(c.b, c.a), c.same);
     }
 }
+
+// A stored name that breaks the rule is shown without what hides or turns it, never as
+// the free slot.
+TEST(Nickname, ABrokenStoredNameShowsWhatShowsOfIt) {
+    EXPECT_EQ(Nickname::visible(withCode(QString(), 0x202E, "boB")), QStringLiteral("boB"));
+    EXPECT_EQ(Nickname::visible(QStringLiteral("Bo\nb'")), QStringLiteral("Bob"));
+    EXPECT_EQ(Nickname::visible(QStringLiteral("abcdefghijklmn")), QStringLiteral("abcdefghij"));
+    EXPECT_EQ(Nickname::visible(withCode(QStringLiteral("?"), 0x2028)), QStringLiteral("-"));
+    EXPECT_EQ(Nickname::visible(QStringLiteral("\x01\x02")), QStringLiteral("-"));
+}
